@@ -1,0 +1,59 @@
+# Targets of one host version V:
+#   achost-acV          the stand-in host (shared library the bundle and the tools link against)
+#   achost-testing-acV  what tests use to set up and inspect the host project
+#   corvane-code-acV    the add-on's code as objects, shared by the bundle and the tests
+#   corvane-acV         the loadable bundle
+#   corvane-host-acV    the program that loads a bundle and runs its menu commands
+#   corvane-tests-acV   the tests
+function(corvane_add_version V)
+    set(def HOST_VERSION=${V})
+
+    add_library(achost-ac${V} SHARED ${HOST_SOURCES})
+    target_include_directories(achost-ac${V} PUBLIC ${PROJECT_SOURCE_DIR}/host/include
+                               PRIVATE ${PROJECT_SOURCE_DIR}/host/src)
+    target_compile_definitions(achost-ac${V} PUBLIC ${def})
+    target_compile_options(achost-ac${V} PRIVATE ${CORVANE_WARNINGS})
+    target_link_libraries(achost-ac${V} PUBLIC corvane_deps)
+
+    add_library(corvane-code-ac${V} OBJECT ${ADDON_SOURCES})
+    target_include_directories(corvane-code-ac${V} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(corvane-code-ac${V} PRIVATE ${CORVANE_WARNINGS})
+    target_link_libraries(corvane-code-ac${V} PUBLIC achost-ac${V})
+
+    add_library(corvane-ac${V} MODULE $<TARGET_OBJECTS:corvane-code-ac${V}>)
+    set_target_properties(corvane-ac${V} PROPERTIES PREFIX "" OUTPUT_NAME corvane-ac${V})
+    target_link_libraries(corvane-ac${V} PRIVATE achost-ac${V})
+    target_link_options(corvane-ac${V} PRIVATE -Wl,--no-undefined)
+
+    add_executable(corvane-host-ac${V} ${HOST_APP_SOURCES})
+    target_compile_options(corvane-host-ac${V} PRIVATE ${CORVANE_WARNINGS})
+    target_link_libraries(corvane-host-ac${V} PRIVATE achost-ac${V})
+    add_dependencies(corvane-host-ac${V} corvane-ac${V})
+
+    if(CORVANE_TESTS)
+        add_library(achost-testing-ac${V} STATIC ${HOST_TESTING_SOURCES})
+        target_include_directories(achost-testing-ac${V} PUBLIC ${PROJECT_SOURCE_DIR}/host/testing ${PROJECT_SOURCE_DIR}/host/src)
+        target_compile_options(achost-testing-ac${V} PRIVATE ${CORVANE_WARNINGS})
+        target_link_libraries(achost-testing-ac${V} PUBLIC achost-ac${V} GTest::gtest GTest::gmock)
+
+        add_executable(corvane-tests-ac${V} ${TEST_SOURCES} $<TARGET_OBJECTS:corvane-code-ac${V}>)
+        target_include_directories(corvane-tests-ac${V} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src
+                                   ${PROJECT_SOURCE_DIR}/tests)
+        target_compile_options(corvane-tests-ac${V} PRIVATE ${CORVANE_WARNINGS})
+        target_compile_definitions(corvane-tests-ac${V} PRIVATE
+            CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+            CORVANE_BUNDLE_PATH="$<TARGET_FILE:corvane-ac${V}>"
+            CORVANE_HOST_APP_PATH="$<TARGET_FILE:corvane-host-ac${V}>")
+        target_link_libraries(corvane-tests-ac${V} PRIVATE achost-testing-ac${V} GTest::gtest_main)
+        add_dependencies(corvane-tests-ac${V} corvane-ac${V} corvane-host-ac${V})
+        gtest_discover_tests(corvane-tests-ac${V} TEST_PREFIX "ac${V}." DISCOVERY_TIMEOUT 60
+                             PROPERTIES LABELS "ac${V}" ENVIRONMENT "CORVANE_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
+
+        find_package(benchmark QUIET)
+        if(CORVANE_BENCH AND benchmark_FOUND AND BENCH_SOURCES AND V STREQUAL "24" AND NOT CORVANE_SANITIZE)
+            add_executable(corvane-bench ${BENCH_SOURCES} $<TARGET_OBJECTS:corvane-code-ac${V}>)
+            target_include_directories(corvane-bench PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+            target_link_libraries(corvane-bench PRIVATE achost-testing-ac${V} benchmark::benchmark)
+        endif()
+    endif()
+endfunction()

@@ -1,0 +1,29 @@
+// Relocatable memory blocks. Every handle is tracked by the host: releasing an unknown or
+// already released handle is recorded as a fault, and tests can ask for handles left allocated.
+#pragma once
+
+#include "GSTypes.hpp"
+
+constexpr GSFlags ALLOCATE_CLEAR = 1;
+
+// Allocates a zero-filled block of nBytes (flags and action code are accepted for form's sake).
+GSHandle BMAllocateHandle(GSSize nBytes, GSFlags flags, Int16 actionCode);
+// Resizes the block; the handle stays the same, new bytes are zero. Returns the handle, or
+// nullptr when the handle is unknown.
+GSHandle BMReallocHandle(GSHandle handle, GSSize newSize, GSFlags flags, Int16 actionCode);
+// Releases the block and sets *handle to nullptr. A null handle is ignored.
+void BMKillHandle(GSHandle* handle);
+GSSize BMGetHandleSize(GSConstHandle handle);
+
+GSPtr BMAllocatePtr(GSSize nBytes, GSFlags flags, Int16 actionCode);
+void BMKillPtr(GSPtr* ptr);
+
+// Typed convenience forms, as the host's add-on code writes them.
+template <typename T> inline T** BMhAllocClear(GSSize nBytes) {
+    return reinterpret_cast<T**>(BMAllocateHandle(nBytes, ALLOCATE_CLEAR, 0));
+}
+template <typename T> inline void BMhKill(T*** handle) {
+    GSHandle h = reinterpret_cast<GSHandle>(*handle);
+    BMKillHandle(&h);
+    *handle = nullptr;
+}

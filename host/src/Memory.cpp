@@ -1,0 +1,119 @@
+#include "GSMemory.hpp"
+#include "HostState.hpp"
+#include "Memory.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+
+namespace {
+
+struct Block {
+    GSSize size;
+    bool isHandle;
+};
+
+std::map<const void*, Block>& Blocks() {
+    static std::map<const void*, Block> blocks;
+    return blocks;
+}
+
+std::string Describe(const void* p) {
+    std::ostringstream out;
+    out << p;
+    return out.str();
+}
+
+// Blocks left over from one test do not leak into the next: a reset forgets them (they are
+// reported by the test that left them).
+Host::ResetHook resetBlocks([] { Blocks().clear(); });
+
+} // namespace
+
+GSHandle BMAllocateHandle(GSSize nBytes, GSFlags, Int16) {
+    if (nBytes < 0)
+        return nullptr;
+    auto* data = static_cast<char*>(std::calloc(1, static_cast<size_t>(nBytes) + 1));
+    auto* handle = static_cast<char**>(std::malloc(sizeof(char*)));
+    *handle = data;
+    Blocks()[handle] = {nBytes, true};
+    return handle;
+}
+
+GSHandle BMReallocHandle(GSHandle handle, GSSize newSize, GSFlags, Int16) {
+    auto it = Blocks().find(handle);
+    if (handle == nullptr || it == Blocks().end() || !it->second.isHandle || newSize < 0) {
+        Host::RecordMisuse("BMReallocHandle of an unknown handle " + Describe(handle));
+        return nullptr;
+    }
+    GSSize oldSize = it->second.size;
+    auto* data = static_cast<char*>(std::realloc(*handle, static_cast<size_t>(newSize) + 1));
+    if (newSize > oldSize)
+        std::memset(data + oldSize, 0, static_cast<size_t>(newSize - oldSize) + 1);
+    *handle = data;
+    it->second.size = newSize;
+    return handle;
+}
+
+void BMKillHandle(GSHandle* handle) {
+    if (handle == nullptr || *handle == nullptr)
+        return;
+    auto it = Blocks().find(*handle);
+    if (it == Blocks().end() || !it->second.isHandle) {
+        Host::RecordMisuse("BMKillHandle of an unknown or released handle " + Describe(*handle));
+        *handle = nullptr;
+        return;
+    }
+    Blocks().erase(it);
+    std::free(**handle);
+    std::free(*handle);
+    *handle = nullptr;
+}
+
+GSSize BMGetHandleSize(GSConstHandle handle) {
+    auto it = Blocks().find(handle);
+    if (handle == nullptr || it == Blocks().end() || !it->second.isHandle) {
+        Host::RecordMisuse("BMGetHandleSize of an unknown handle " + Describe(handle));
+        return 0;
+    }
+    return it->second.size;
+}
+
+GSPtr BMAllocatePtr(GSSize nBytes, GSFlags, Int16) {
+    if (nBytes < 0)
+        return nullptr;
+    auto* data = static_cast<char*>(std::calloc(1, static_cast<size_t>(nBytes) + 1));
+    Blocks()[data] = {nBytes, false};
+    return data;
+}
+
+void BMKillPtr(GSPtr* ptr) {
+    if (ptr == nullptr || *ptr == nullptr)
+        return;
+    auto it = Blocks().find(*ptr);
+    if (it == Blocks().end() || it->second.isHandle) {
+        Host::RecordMisuse("BMKillPtr of an unknown or released pointer " + Describe(*ptr));
+        *ptr = nullptr;
+        return;
+    }
+    Blocks().erase(it);
+    std::free(*ptr);
+    *ptr = nullptr;
+}
+
+namespace Host {
+
+std::vector<LiveBlock> LiveBlocks() {
+    std::vector<LiveBlock> result;
+    for (const auto& [block, info] : Blocks())
+        result.push_back({block, info.size, info.isHandle});
+    return result;
+}
+
+bool IsLiveHandle(GSConstHandle handle) {
+    auto it = Blocks().find(handle);
+    return handle != nullptr && it != Blocks().end() && it->second.isHandle;
+}
+
+} // namespace Host

@@ -1,0 +1,69 @@
+#include "HostTest.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace HostTesting {
+
+std::filesystem::path SourceDir() {
+#ifdef CORVANE_SOURCE_DIR
+    return CORVANE_SOURCE_DIR;
+#else
+    if (const char* dir = std::getenv("CORVANE_SOURCE_DIR"))
+        return dir;
+    return std::filesystem::current_path();
+#endif
+}
+
+void HostTest::SetUp() {
+    Host::ResetProject();
+    std::filesystem::path base = std::filesystem::temp_directory_path();
+    if (const char* dir = std::getenv("CORVANE_TEST_TMP"))
+        base = dir;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    tempDir_ = base / (name + "." + std::to_string(::getpid()));
+    std::filesystem::remove_all(tempDir_);
+    std::filesystem::create_directories(tempDir_);
+}
+
+void HostTest::TearDown() {
+    for (const auto& block : Host::LiveBlocks())
+        ADD_FAILURE() << (block.isHandle ? "handle " : "pointer ") << block.block << " of " << block.size
+                      << " bytes left allocated";
+    for (const auto& misuse : Host::Misuses())
+        ADD_FAILURE() << "host misuse: " << misuse;
+    std::error_code ignored;
+    std::filesystem::remove_all(tempDir_, ignored);
+    Host::ResetProject();
+}
+
+std::filesystem::path HostTest::WriteFile(const std::string& relative, const std::string& content) const {
+    std::filesystem::path path = tempDir_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+std::vector<std::string> HostTest::CallsOf(const std::string& call) const {
+    std::vector<std::string> details;
+    for (const auto& record : Host::CallLog())
+        if (record.call == call)
+            details.push_back(record.detail);
+    return details;
+}
+
+std::vector<std::string> HostTest::CallSequence(const std::vector<std::string>& calls) const {
+    std::vector<std::string> sequence;
+    for (const auto& record : Host::CallLog())
+        for (const auto& call : calls)
+            if (record.call == call)
+                sequence.push_back(record.detail.empty() ? record.call : record.call + " " + record.detail);
+    return sequence;
+}
+
+} // namespace HostTesting

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets everything up, builds all six host versions and one sanitizer build, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+jobs=$(nproc)
+
+cmake -S . -B build/all -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/all -j"$jobs"
+
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCORVANE_VERSIONS=24 -DCORVANE_SANITIZE=ON \
+      -DCORVANE_BENCH=OFF >/dev/null
+cmake --build build/asan -j"$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+status=0
+echo "== all host versions"
+ctest --test-dir build/all -j"$jobs" --output-on-failure || status=1
+echo "== host version 24 under AddressSanitizer and UndefinedBehaviorSanitizer"
+ctest --test-dir build/asan -j"$jobs" --output-on-failure || status=1
+exit $status

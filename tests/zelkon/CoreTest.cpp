@@ -1,0 +1,113 @@
+#include "zelkon/HasChildren.hpp"
+#include "zelkon/Strings.hpp"
+#include "zelkon/VirtualSharedFromThis.hpp"
+#include "zelkon/ZelkonException.hpp"
+
+#include <GSRoot.hpp>
+#include <gtest/gtest.h>
+#include <utf8.h>
+
+namespace {
+
+using zelkon::S;
+using zelkon::U;
+
+std::string Bytes(std::initializer_list<int> bytes) {
+    std::string s;
+    for (int b : bytes)
+        s += static_cast<char>(b);
+    return s;
+}
+
+TEST(Conversions, EmptyAndSurrogatePairsRoundTrip) {
+    EXPECT_EQ(U(std::string()), u"");
+    EXPECT_EQ(S(std::u16string()), "");
+    const std::string grin = Bytes({0xF0, 0x9F, 0x98, 0x80});
+    EXPECT_EQ(U(grin), (std::u16string{0xD83D, 0xDE00}));
+    EXPECT_EQ(S(std::u16string{0xD83D, 0xDE00}), grin);
+    EXPECT_EQ(S(U("Hőszigetelés")), "Hőszigetelés");
+}
+
+TEST(Conversions, MalformedUtf8Throws) {
+    EXPECT_THROW(U(Bytes({'a', 0xFF})), utf8::invalid_utf8);
+    EXPECT_THROW(U(Bytes({'a', 0xC3})), utf8::not_enough_room);
+    EXPECT_THROW(U(Bytes({0xED, 0xA0, 0x80})), utf8::invalid_code_point);
+}
+
+TEST(Conversions, UnpairedSurrogatesThrow) {
+    const std::u16string cases[] = {{u'a', 0xD800}, {0xD800, 0x0041}, {0xDC00}};
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.size());
+        EXPECT_THROW(S(text), utf8::invalid_utf16);
+    }
+}
+
+TEST(Conversions, HostStringStopsAtFirstNul) {
+    const char16_t units[] = {u'a', u'b', 0, u'c', u'd'};
+    GS::UniString text(units, 5);
+    ASSERT_EQ(text.GetLength(), 5u);
+    EXPECT_EQ(U(text), u"ab");
+}
+
+TEST(Exceptions, MessagesAndFamilies) {
+    zelkon::FileNotFoundException missing("/tmp/x.xml");
+    EXPECT_STREQ(missing.what(), "File not found: /tmp/x.xml");
+    EXPECT_THROW(throw missing, zelkon::ZelkonException);
+    try {
+        throw zelkon::NotImplementedException("Circle2::CurveContainsPoint()");
+    } catch (const zelkon::ZelkonException&) {
+        FAIL() << "not implemented is no ZelkonException";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Method not implemented: Circle2::CurveContainsPoint()");
+    }
+}
+
+struct Group;
+struct Item : zelkon::VirtualSharedFromThis<Item>, zelkon::HasParent<Group> {};
+struct Group : zelkon::VirtualSharedFromThis<Group>, zelkon::HasChildren<Group, Item> {};
+
+TEST(HasChildren, UniqueAddsOnceAndLinksParent) {
+    auto group = std::make_shared<Group>();
+    auto item = std::make_shared<Item>();
+    EXPECT_TRUE(group->AddChild(item, true));
+    EXPECT_FALSE(group->AddChild(item, true));
+    EXPECT_EQ(group->children.size(), 1u);
+    EXPECT_TRUE(group->AddChild(item, false));
+    EXPECT_EQ(group->children.size(), 2u);
+    EXPECT_EQ(item->parent.lock(), group);
+}
+
+TEST(HasChildren, ParentLinkExpiresWithGroup) {
+    auto item = std::make_shared<Item>();
+    {
+        auto group = std::make_shared<Group>();
+        group->AddChild(item, true);
+        group->children.clear();
+    }
+    EXPECT_EQ(item->parent.lock(), nullptr);
+}
+
+TEST(HasChildren, UnownedParentThrowsAndKeepsChild) {
+    Group group;
+    auto item = std::make_shared<Item>();
+    EXPECT_THROW(group.AddChild(item, true), std::bad_weak_ptr);
+    EXPECT_EQ(group.children.size(), 1u);
+    EXPECT_EQ(item->parent.lock(), nullptr);
+}
+
+struct IconOwner : virtual zelkon::VirtualSharedFromThis<IconOwner> {};
+struct Content : virtual zelkon::VirtualSharedFromThis<Content> {};
+struct ContentIcon : IconOwner, Content {};
+
+TEST(VirtualSharedFromThis, OneSelfReferenceForSeveralBases) {
+    auto icon = std::make_shared<ContentIcon>();
+    IconOwner& owner = *icon;
+    Content& content = *icon;
+    EXPECT_EQ(owner.SharedFromThis<ContentIcon>(), icon);
+    EXPECT_EQ(content.SharedFromThis<ContentIcon>(), icon);
+    EXPECT_EQ(owner.SharedFromThis<Group>(), nullptr);
+    ContentIcon onStack;
+    EXPECT_THROW(onStack.IconOwner::SharedFromThis<ContentIcon>(), std::bad_weak_ptr);
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+// The one place where UTF-8, UTF-16 and the host's strings meet.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+namespace GS {
+class UniString;
+}
+
+namespace zelkon {
+
+// UTF-8 to UTF-16; throws utf8-cpp's exceptions on malformed input.
+std::u16string U(const std::string& utf8);
+// A literal or C string is UTF-8 text, not a host string.
+inline std::u16string U(const char* utf8) { return U(std::string(utf8)); }
+// The host string's code units up to its first NUL.
+std::u16string U(const GS::UniString& text);
+// UTF-16 to UTF-8; throws utf8::invalid_utf16 on an unpaired surrogate.
+std::string S(const std::u16string& utf16);
+
+namespace detail {
+
+// Builds a text by stream insertion inside one expression.
+template <typename Writer> std::string Stringize(Writer writer) {
+    std::stringstream stream(std::ios::in | std::ios::out);
+    writer(stream);
+    return stream.str();
+}
+
+} // namespace detail
+} // namespace zelkon
