@@ -4,6 +4,7 @@
 #include "GSRoot.hpp"
 #include "APIErrors.h"
 #include "API_Base.h"
+#include "API_Attributes.h"
 #include "Location.hpp"
 #include "Folder.hpp"
 #include "FileSystem.hpp"
