@@ -1,11 +1,10 @@
 #include "db/DBEntity.hpp"
 
 #include "zelkon/Strings.hpp"
+#include "zelkon/importers/Converters.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <locale>
-#include <sstream>
 #include <unordered_set>
 
 namespace Corvane {
@@ -155,10 +154,8 @@ std::u16string Template::TLayer::VegsoLambda_Ustr() const {
     if (!(lambda > 0.000999 && lambda < 999.9))
         return u"-";
     const double truncated = static_cast<std::int32_t>(lambda * 10000) / 10000.0;
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << truncated;
-    return zelkon::U(text.str());
+    return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(truncated,
+                                                                                         std::locale::classic());
 }
 
 void Template::SetDefaultProduct(const std::shared_ptr<Product>& product) {
