@@ -4,3 +4,4 @@
 #include "GSRoot.hpp"
 #include "APIErrors.h"
 #include "API_Base.h"
+#include "API_Attributes.h"
