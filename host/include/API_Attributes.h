@@ -3,14 +3,11 @@
 #pragma once
 
 #include "API_Base.h"
+#include "API_LibParts.h"
 #include "GSRoot.hpp"
+#include "Location.hpp"
 
 #include <cstring>
-
-namespace IO {
-class Location;
-}
-struct API_AddParType;
 
 enum API_AttrTypeID : Int32 {
     API_ZombieAttrID = 0,
@@ -240,7 +237,8 @@ union API_Attribute {
 };
 
 // Definition data that travels with an attribute record: host handles, each an array of records.
-// A handle left empty means none.
+// A handle left empty means none. The zone category's parameter list is one of the host's
+// parameter lists, with array handles of its own.
 struct API_AttributeDefExt {
     API_FillLine** fill_lineItems;
     double** fill_lineLength;
@@ -254,7 +252,8 @@ struct API_AttributeDefExt {
 // The attribute of the header's type with its index when positive, otherwise with its name
 // (the UTF-16 name when uniStringNamePtr is set and not empty, else the narrow name), otherwise
 // with its guid. The record is filled; the UTF-16 name and a building material's texts go where
-// the caller's pointers point.
+// the caller's pointers point. A surface material with a texture comes with a new location of
+// the texture's file in texture.fileLoc, which the caller deletes.
 GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute);
 // Finds the attribute of the header's type by name (as ACAPI_Attribute_Get, the index ignored)
 // and writes its index and guid into the header.

@@ -230,12 +230,20 @@ GSErrCode TakeKindData(const API_Attribute& attribute, const API_AttributeDefExt
                 return APIERR_BADINDEX;
         return NoError;
     }
-    case API_ZoneCatID:
-        // Kept as bytes: the stand-in does not look into the parameter records.
-        if (!ReadRecords(reinterpret_cast<char**>(d.zone_addParItems), entry.additionalParameters,
-                         "zone category parameters"))
+    case API_ZoneCatID: {
+        std::vector<API_AddParType>& parameters = entry.additionalParameters;
+        if (!ReadRecords(d.zone_addParItems, parameters, "zone category parameters"))
             return APIERR_BADPARS;
+        entry.parameterArrays.assign(parameters.size(), {});
+        for (size_t i = 0; i < parameters.size(); ++i) {
+            if (parameters[i].typeMod != API_ParArray)
+                continue;
+            if (!ReadRecords(parameters[i].value.array, entry.parameterArrays[i], "zone category parameter array"))
+                return APIERR_BADPARS;
+            parameters[i].value.array = nullptr;
+        }
         return NoError;
+    }
     default:
         return NoError;
     }
@@ -329,6 +337,8 @@ GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute) {
     }
     *attribute = entry->record;
     attribute->header.uniStringNamePtr = namePtr;
+    if (entry->Type() == API_MaterialID && attribute->material.texture.name[0] != 0)
+        attribute->material.texture.fileLoc = new IO::Location(GS::UniString(attribute->material.texture.name));
     if (namePtr != nullptr)
         *namePtr = entry->name;
     if (entry->Type() == API_BuildingMaterialID) {
@@ -382,7 +392,10 @@ GSErrCode ACAPI_Attribute_GetDefExt(API_AttrTypeID typeID, API_AttributeIndex in
         defs->cwall_compLItems = Host::NewHandle(entry->skinLines);
         break;
     case API_ZoneCatID:
-        defs->zone_addParItems = reinterpret_cast<API_AddParType**>(Host::NewHandle(entry->additionalParameters));
+        defs->zone_addParItems = Host::NewHandle(entry->additionalParameters);
+        for (size_t i = 0; i < entry->additionalParameters.size(); ++i)
+            if (entry->additionalParameters[i].typeMod == API_ParArray)
+                (*defs->zone_addParItems)[i].value.array = Host::NewHandle(entry->parameterArrays[i]);
         break;
     default:
         break;
@@ -474,6 +487,7 @@ GSErrCode ACAPI_DisposeAttrDefsHdlsExt(API_AttributeDefExt* defs) {
     kill(defs->sfill_Arcs);
     kill(defs->cwall_compItems);
     kill(defs->cwall_compLItems);
-    kill(defs->zone_addParItems);
+    if (defs->zone_addParItems != nullptr)
+        ACAPI_DisposeAddParHdl(&defs->zone_addParItems);
     return NoError;
 }

@@ -26,8 +26,9 @@ struct AttributeEntry {
     // Composite structures.
     std::vector<API_CWallComponent> skins;
     std::vector<API_CWallLineComponent> skinLines;
-    // Zone categories: the additional-parameter records as bytes.
-    std::vector<char> additionalParameters;
+    // Zone categories: the parameter list, its array handles held as bytes by entry.
+    std::vector<API_AddParType> additionalParameters;
+    std::vector<std::vector<char>> parameterArrays;
 
     API_AttrTypeID Type() const { return record.header.typeID; }
     API_AttributeIndex Index() const { return record.header.index; }

@@ -320,6 +320,50 @@ TEST_F(Attributes, CompositeRefusals) {
     }
 }
 
+TEST_F(Attributes, ZoneCategoryParametersAreCopiedWithTheirArrays) {
+    API_AddParType parameters[2];
+    parameters[0].typeID = APIParT_Length;
+    parameters[0].value.real = 1.5;
+    parameters[1].typeID = APIParT_RealNum;
+    parameters[1].typeMod = API_ParArray;
+    parameters[1].dim1 = 2;
+    parameters[1].dim2 = 1;
+    parameters[1].value.array = reinterpret_cast<GSHandle>(HandleOf(std::vector<double>{4, 5}));
+    GS::UniString name(u"Office");
+    API_Attribute category = Record(API_ZoneCatID, &name);
+    API_AttributeDefExt defs{};
+    defs.zone_addParItems = HandleOf(std::vector<API_AddParType>(parameters, parameters + 2));
+    ASSERT_EQ(InCommand([&] { return ACAPI_Attribute_CreateExt(&category, &defs); }), NoError);
+    ACAPI_DisposeAttrDefsHdlsExt(&defs); // releases the arrays too
+
+    API_AttributeDefExt read{};
+    ASSERT_EQ(ACAPI_Attribute_GetDefExt(API_ZoneCatID, category.header.index, &read), NoError);
+    auto readParameters = RecordsOf(read.zone_addParItems);
+    ASSERT_EQ(readParameters.size(), 2u);
+    EXPECT_EQ(readParameters[0].value.real, 1.5);
+    EXPECT_EQ(RecordsOf(reinterpret_cast<double**>(readParameters[1].value.array)), (std::vector<double>{4, 5}));
+    ACAPI_DisposeAttrDefsHdlsExt(&read);
+}
+
+TEST_F(Attributes, ASurfaceMaterialWithATextureComesWithItsLocation) {
+    auto textured = HostTesting::NewAttribute(API_MaterialID, u"Oak");
+    std::u16string texture = u"Oak.jpg";
+    std::copy(texture.begin(), texture.end(), textured.record.material.texture.name);
+    const API_AttributeIndex oak = HostTesting::AddAttribute(textured);
+    const API_AttributeIndex plain = HostTesting::AddSurfaceMaterial(u"Plain");
+
+    API_Attribute material = Record(API_MaterialID, nullptr);
+    material.header.index = oak;
+    ASSERT_EQ(ACAPI_Attribute_Get(&material), NoError);
+    ASSERT_NE(material.material.texture.fileLoc, nullptr);
+    delete material.material.texture.fileLoc;
+
+    material = Record(API_MaterialID, nullptr);
+    material.header.index = plain;
+    ASSERT_EQ(ACAPI_Attribute_Get(&material), NoError);
+    EXPECT_EQ(material.material.texture.fileLoc, nullptr);
+}
+
 TEST_F(Attributes, InjectedFaultsAndTheCallLog) {
     Host::InjectFault("ACAPI_Attribute_CreateExt", "6 Glass", APIERR_GENERAL);
     GS::UniString glass(u"Glass"), stone(u"Stone");

@@ -1,6 +1,8 @@
 #include "zelkon/importers/XmlFile.hpp"
 
 #include "zelkon/ZelkonException.hpp"
+#include "zelkon/platform/Files.hpp"
+#include "zelkon/platform/Paths.hpp"
 
 #include <boost/filesystem.hpp>
 
@@ -16,17 +18,20 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-// TODO(platform): fold into zelkon::platform::TryOpenIfstream once it is on main.
-std::ifstream TryOpenBinaryInput(const fs::path& path) {
-    return std::ifstream(path.string(), std::ios::in | std::ios::binary);
-}
-
 struct StringWriter : pugi::xml_writer {
     std::string text;
     void write(const void* data, std::size_t size) override {
         text.append(static_cast<const char*>(data), size);
     }
 };
+
+// A file without elements is an empty document when nothing but markup the parser drops (the
+// declaration, comments, white space) is in it; text outside any element is a damaged file.
+bool HoldsNoData(const std::string& content) {
+    pugi::xml_document fragment;
+    return fragment.load_buffer(content.data(), content.size(), pugi::parse_default | pugi::parse_fragment) &&
+           !fragment.first_child();
+}
 
 [[noreturn]] void ThrowSaveFailure(const std::string& path, int error) {
     throw ZelkonException("Xml file could not be saved: " + path + " (" + std::strerror(error) + ")");
@@ -36,7 +41,8 @@ struct StringWriter : pugi::xml_writer {
 
 XmlFileLoad LoadXmlFile(const std::string& path, pugi::xml_document& document) {
     document.reset();
-    std::ifstream stream = TryOpenBinaryInput(fs::path(path));
+    const fs::path filePath = platform::ToPath(path);
+    std::ifstream stream = platform::TryOpenIfstream(filePath, std::ios::binary);
     if (!stream.is_open())
         return XmlFileLoad::NotOpened;
 
@@ -44,7 +50,7 @@ XmlFileLoad LoadXmlFile(const std::string& path, pugi::xml_document& document) {
     // not a shorter file.
     std::string content;
     boost::system::error_code ignored;
-    const auto size = fs::file_size(fs::path(path), ignored);
+    const auto size = fs::file_size(filePath, ignored);
     if (!ignored)
         content.reserve(static_cast<std::size_t>(size));
     char chunk[1 << 16];
@@ -54,7 +60,8 @@ XmlFileLoad LoadXmlFile(const std::string& path, pugi::xml_document& document) {
         throw ZelkonException("Xml file cannot be read: " + path);
 
     const pugi::xml_parse_result result = document.load_buffer(content.data(), content.size());
-    if (result.status == pugi::status_ok || result.status == pugi::status_no_document_element)
+    if (result.status == pugi::status_ok || (result.status == pugi::status_no_document_element &&
+                                             HoldsNoData(content)))
         return XmlFileLoad::Loaded;
     document.reset();
     throw ZelkonException("Xml parse error in " + path + ": " + result.description() + " at offset " +
@@ -63,7 +70,7 @@ XmlFileLoad LoadXmlFile(const std::string& path, pugi::xml_document& document) {
 
 bool XmlFileIsMissing(const std::string& path) {
     boost::system::error_code error;
-    return fs::status(fs::path(path), error).type() == fs::file_not_found;
+    return fs::status(platform::ToPath(path), error).type() == fs::file_not_found;
 }
 
 void SaveXmlFile(const pugi::xml_document& document, const std::string& path) {
@@ -71,7 +78,7 @@ void SaveXmlFile(const pugi::xml_document& document, const std::string& path) {
     document.save(writer, "\t", pugi::format_indent, pugi::encoding_auto);
 
     // Through a link, replace the file it points to, not the link.
-    fs::path target(path);
+    fs::path target = platform::ToPath(path);
     boost::system::error_code error;
     if (fs::is_symlink(fs::symlink_status(target, error)) && fs::exists(target, error))
         target = fs::canonical(target, error);
