@@ -32,7 +32,9 @@ public:
 
     AABB operator-() const { return AABB(max, min); }
 
-    static AABB Union(const AABB& a, const AABB& b) { return AABB(glm::min(a.min, b.min), glm::max(a.max, b.max)); }
+    static AABB Union(const AABB& a, const AABB& b) {
+        return AABB(glm::min(a.min, b.min), glm::max(a.max, b.max));
+    }
     AABB& operator+=(const AABB& other) {
         min = glm::min(min, other.min);
         max = glm::max(max, other.max);
@@ -40,7 +42,8 @@ public:
     }
 
     static const AABB& Infinite() {
-        static const AABB box(Vector(-std::numeric_limits<T>::infinity()), Vector(std::numeric_limits<T>::infinity()));
+        static const AABB box(Vector(-std::numeric_limits<T>::infinity()),
+                              Vector(std::numeric_limits<T>::infinity()));
         return box;
     }
     // Neutral for Union: min +inf, max -inf.

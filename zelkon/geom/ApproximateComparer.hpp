@@ -8,11 +8,11 @@
 namespace zelkon::geom {
 
 template <typename T> struct ApproximateComparer {
-    T linear;      // compared with lengths, coordinates and their differences
+    T linear; // compared with lengths, coordinates and their differences
     T negLinear;
-    T square;      // compared with squared distances and cross products
+    T square; // compared with squared distances and cross products
     T negSquare;
-    T third;       // linear * sqrt(linear)
+    T third; // linear * sqrt(linear)
     T negThird;
 
     static ApproximateComparer Make(T epsilon) {

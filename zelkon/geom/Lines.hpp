@@ -23,7 +23,9 @@ template <typename T, int N> class LineSegment;
 template <typename T> struct IntersectionResult2;
 
 namespace detail {
-inline const char* ZeroDirectionText() { return "Direction vector of a line can't be zero!"; }
+inline const char* ZeroDirectionText() {
+    return "Direction vector of a line can't be zero!";
+}
 } // namespace detail
 
 // a·x + b·y + c = 0; (a, b) is the normal, (-b, a) the direction the line was built with.
@@ -156,7 +158,9 @@ public:
     bool ContainsPoint(const Point& p, const Comparer& apx = DefaultApx()) const {
         return apx.IsZero(Length() - (glm::distance(p, start) + glm::distance(p, end)));
     }
-    bool CurveContainsPoint(const Point& p, const Comparer& apx = DefaultApx()) const { return ContainsPoint(p, apx); }
+    bool CurveContainsPoint(const Point& p, const Comparer& apx = DefaultApx()) const {
+        return ContainsPoint(p, apx);
+    }
 
     IntersectionResult2<T> Intersect(const LineSegment& other, const Comparer& apx = DefaultApx()) const;
     IntersectionResult2<T> Intersect(const Line2<T>& l, const Comparer& apx = DefaultApx()) const {
@@ -185,7 +189,9 @@ template <typename T> struct IntersectionResult2 {
     bool Overlap = false;
 
     static IntersectionResult2 None() { return {}; }
-    static IntersectionResult2 OfPoint(const Point& p, bool overlap) { return {p, GeometryFlags::Point, overlap}; }
+    static IntersectionResult2 OfPoint(const Point& p, bool overlap) {
+        return {p, GeometryFlags::Point, overlap};
+    }
     static IntersectionResult2 OfLine(const Line2<T>& l) { return {l, GeometryFlags::Line, false}; }
     static IntersectionResult2 OfSegment(const LineSegment<T, 2>& s, bool overlap) {
         return {s, GeometryFlags::LineSegment, overlap};
@@ -196,7 +202,8 @@ template <typename T> IntersectionResult2<T> Line2<T>::LineIsc_IfTrue(bool flag)
     return flag ? IntersectionResult2<T>::OfLine(*this) : IntersectionResult2<T>::None();
 }
 
-template <typename T> IntersectionResult2<T> Line2<T>::Intersect(const Line2& other, const Comparer& apx) const {
+template <typename T>
+IntersectionResult2<T> Line2<T>::Intersect(const Line2& other, const Comparer& apx) const {
     const T a1 = a, b1 = b, c1 = c;
     const T a2 = other.a, b2 = other.b, c2 = other.c;
     if (apx.IsZero(a1)) {
@@ -225,7 +232,8 @@ IntersectionResult2<T> Line2<T>::Intersect(const LineSegment<T, 2>& s, const Com
         const Point& p = boost::get<Point>(r.Value);
         const T length = s.Length();
         if (apx.Equal(p, s.start) || apx.Equal(p, s.end) ||
-            (glm::distance(p, s.start) - apx.linear < length && glm::distance(p, s.end) - apx.linear < length))
+            (glm::distance(p, s.start) - apx.linear < length &&
+             glm::distance(p, s.end) - apx.linear < length))
             return r;
         return IntersectionResult2<T>::None();
     }
@@ -274,8 +282,11 @@ IntersectionResult2<T> LineSegment<T, 2>::CommonLineIntersection(const LineSegme
 
 // [LS:(x,y)->(x,y)] in the stream's current number format.
 template <typename T> std::ostream& operator<<(std::ostream& out, const LineSegment<T, 2>& s) {
-    return out << "[LS:" << "(" << s.start.x << "," << s.start.y << ")" << "->" << "(" << s.end.x << ","
-               << s.end.y << ")" << "]";
+    return out << "[LS:"
+               << "(" << s.start.x << "," << s.start.y << ")"
+               << "->"
+               << "(" << s.end.x << "," << s.end.y << ")"
+               << "]";
 }
 
 } // namespace zelkon::geom

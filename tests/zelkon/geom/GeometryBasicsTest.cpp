@@ -139,7 +139,8 @@ TEST(GeometryFlags, ValuesAndNames) {
 
 TEST(EnumNameTable, FirstPairWinsForARepeatedValue) {
     enum class Colour { Red, Green };
-    const zelkon::EnumNameTable<Colour> table{{Colour::Red, "red"}, {Colour::Green, "green"}, {Colour::Red, "rot"}};
+    const zelkon::EnumNameTable<Colour> table{
+        {Colour::Red, "red"}, {Colour::Green, "green"}, {Colour::Red, "rot"}};
     EXPECT_EQ(table.valueToName.at(Colour::Red), "red");
     EXPECT_EQ(table.nameToValue.count("rot"), 0u);
     EXPECT_EQ(table.nameToValue.at("green"), Colour::Green);

@@ -1,6 +1,6 @@
+#include "zelkon/geom/Lines.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/geom/GeometryTraits.hpp"
-#include "zelkon/geom/Lines.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -72,15 +72,29 @@ TYPED_TEST(LinesTest, SegmentIntersections) {
         {"parallel on different lines", S(0, 0, 1, 0), S(0, 1, 1, 1), {GeometryFlags::None, false}},
         {"collinear end to end", S(0, 0, 1, 0), S(1, 0, 2, 0), {GeometryFlags::Point, true, {1, 0}}},
         {"collinear with a gap", S(0, 0, 1, 0), S(2, 0, 3, 0), {GeometryFlags::None, false}},
-        {"collinear gap below tolerance", S(0, 0, 1, 0), S(1 + tiny, 0, 2, 0),
+        {"collinear gap below tolerance",
+         S(0, 0, 1, 0),
+         S(1 + tiny, 0, 2, 0),
          {GeometryFlags::Point, true, {1 + tiny, 0}}},
-        {"collinear overlapping", S(0, 0, 2, 0), S(1, 0, 3, 0), {GeometryFlags::LineSegment, true, {1, 0}, {2, 0}}},
-        {"collinear overlapping, both reversed", S(2, 0, 0, 0), S(3, 0, 1, 0),
+        {"collinear overlapping",
+         S(0, 0, 2, 0),
+         S(1, 0, 3, 0),
          {GeometryFlags::LineSegment, true, {1, 0}, {2, 0}}},
-        {"collinear, second inside first", S(0, 0, 4, 0), S(2, 0, 1, 0),
+        {"collinear overlapping, both reversed",
+         S(2, 0, 0, 0),
+         S(3, 0, 1, 0),
          {GeometryFlags::LineSegment, true, {1, 0}, {2, 0}}},
-        {"collinear vertical", S(0, 0, 0, 3), S(0, 5, 0, 1), {GeometryFlags::LineSegment, true, {0, 1}, {0, 3}}},
-        {"collinear diagonal (tie: by y)", S(2, 2, 0, 0), S(1, 1, 3, 3),
+        {"collinear, second inside first",
+         S(0, 0, 4, 0),
+         S(2, 0, 1, 0),
+         {GeometryFlags::LineSegment, true, {1, 0}, {2, 0}}},
+        {"collinear vertical",
+         S(0, 0, 0, 3),
+         S(0, 5, 0, 1),
+         {GeometryFlags::LineSegment, true, {0, 1}, {0, 3}}},
+        {"collinear diagonal (tie: by y)",
+         S(2, 2, 0, 0),
+         S(1, 1, 3, 3),
          {GeometryFlags::LineSegment, true, {1, 1}, {2, 2}}},
         {"identical", S(0, 0, 1, 1), S(0, 0, 1, 1), {GeometryFlags::LineSegment, true, {0, 0}, {1, 1}}},
     };
@@ -139,7 +153,9 @@ TYPED_TEST(LinesTest, LineWithSegment) {
         {"crossing", S(1, -1, 1, 1), {GeometryFlags::Point, false, {1, 0}}},
         {"at the start", S(1, 0, 1, 2), {GeometryFlags::Point, false, {1, 0}}},
         {"at the end", S(2, 3, 2, 0), {GeometryFlags::Point, false, {2, 0}}},
-        {"beyond the start by less than the tolerance", S(1, tiny, 1, 2), {GeometryFlags::Point, false, {1, 0}}},
+        {"beyond the start by less than the tolerance",
+         S(1, tiny, 1, 2),
+         {GeometryFlags::Point, false, {1, 0}}},
         {"beyond the start", S(1, T(0.1), 1, 2), {GeometryFlags::None, false}},
         {"on the line", S(0, 0, 3, 0), {GeometryFlags::LineSegment, true, {0, 0}, {3, 0}}},
         {"parallel", S(0, 1, 3, 1), {GeometryFlags::None, false}},
@@ -215,7 +231,8 @@ TEST(LineSegment, LongestCoordAndOrdering) {
         LineSegment<double, 2> s;
         int longest;
     } cases[] = {
-        {{0, 0, 3, 1}, 0}, {{0, 0, -3, 1}, 0}, {{0, 0, 1, 3}, 1}, {{0, 0, 2, 2}, 1}, {{0, 0, -2, 2}, 1}, {{0, 0, 0, 0}, 1},
+        {{0, 0, 3, 1}, 0}, {{0, 0, -3, 1}, 0}, {{0, 0, 1, 3}, 1},
+        {{0, 0, 2, 2}, 1}, {{0, 0, -2, 2}, 1}, {{0, 0, 0, 0}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.s.end.x);
@@ -288,7 +305,8 @@ TEST(GeometryTraits, TellSegmentsFromOtherCurves) {
     EXPECT_EQ((GeometryTraits<LineSegment<double, 2>>::Start(s)), glm::dvec2(1, 2));
     EXPECT_EQ((GeometryTraits<LineSegment<double, 2>>::End(s)), glm::dvec2(3, 4));
     const Line2<double> line = s.Line();
-    EXPECT_TRUE(GeometryTraits<Line2<double>>::CurveContainsPoint(line, glm::dvec2(5, 6), Line2<double>::DefaultApx()));
+    EXPECT_TRUE(GeometryTraits<Line2<double>>::CurveContainsPoint(line, glm::dvec2(5, 6),
+                                                                  Line2<double>::DefaultApx()));
     EXPECT_EQ(GeometryTraits<Line2<double>>::GetBaseCurve(line).c, line.c);
 }
 
