@@ -2,7 +2,8 @@
 #   achost-acV          the stand-in host (shared library the bundle and the tools link against)
 #   achost-testing-acV  what tests use to set up and inspect the host project
 #   corvane-code-acV    the add-on's code as objects, shared by the bundle and the tests
-#   corvane-acV         the loadable bundle
+#   corvane-acV         the loadable bundle, in its own folder acV/ with its resource file
+#                       corvane-acV.rsrc.xml beside it
 #   corvane-host-acV    the program that loads a bundle and runs its menu commands
 #   corvane-tests-acV   the tests
 function(corvane_add_version V)
@@ -20,13 +21,28 @@ function(corvane_add_version V)
     target_compile_options(corvane-code-ac${V} PRIVATE ${CORVANE_WARNINGS})
     target_link_libraries(corvane-code-ac${V} PUBLIC achost-ac${V})
 
-    add_library(corvane-ac${V} MODULE $<TARGET_OBJECTS:corvane-code-ac${V}>)
-    set_target_properties(corvane-ac${V} PROPERTIES PREFIX "" OUTPUT_NAME corvane-ac${V})
+    # The bundle: the add-on's code and the development kit's glue (host/addon). Its own symbols
+    # bind inside it, so a program that links the add-on's code too can still load it.
+    set(bundle_dir ${CMAKE_BINARY_DIR}/ac${V})
+    add_library(corvane-ac${V} MODULE $<TARGET_OBJECTS:corvane-code-ac${V}> ${HOST_ADDON_SOURCES})
+    set_target_properties(corvane-ac${V} PROPERTIES PREFIX "" OUTPUT_NAME corvane-ac${V}
+                          LIBRARY_OUTPUT_DIRECTORY ${bundle_dir})
+    target_compile_options(corvane-ac${V} PRIVATE ${CORVANE_WARNINGS})
     target_link_libraries(corvane-ac${V} PRIVATE achost-ac${V})
-    target_link_options(corvane-ac${V} PRIVATE -Wl,--no-undefined)
+    target_link_options(corvane-ac${V} PRIVATE -Wl,--no-undefined -Wl,-Bsymbolic)
+
+    # The resource file beside the bundle, named after it.
+    set(bundle_resources ${bundle_dir}/corvane-ac${V}.rsrc.xml)
+    add_custom_command(OUTPUT ${bundle_resources}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/Corvane.rsrc.xml ${bundle_resources}
+        DEPENDS ${PROJECT_SOURCE_DIR}/resources/Corvane.rsrc.xml
+        COMMENT "Resources of corvane-ac${V}")
+    add_custom_target(corvane-resources-ac${V} DEPENDS ${bundle_resources})
+    add_dependencies(corvane-ac${V} corvane-resources-ac${V})
 
     add_executable(corvane-host-ac${V} ${HOST_APP_SOURCES})
     target_compile_options(corvane-host-ac${V} PRIVATE ${CORVANE_WARNINGS})
+    target_include_directories(corvane-host-ac${V} PRIVATE ${PROJECT_SOURCE_DIR}/host/src)
     target_link_libraries(corvane-host-ac${V} PRIVATE achost-ac${V})
     add_dependencies(corvane-host-ac${V} corvane-ac${V})
 
@@ -35,6 +51,9 @@ function(corvane_add_version V)
         target_include_directories(achost-testing-ac${V} PUBLIC ${PROJECT_SOURCE_DIR}/host/testing ${PROJECT_SOURCE_DIR}/host/src)
         target_compile_options(achost-testing-ac${V} PRIVATE ${CORVANE_WARNINGS})
         target_link_libraries(achost-testing-ac${V} PUBLIC achost-ac${V} GTest::gtest GTest::gmock)
+        # Tests run as the add-on of the bundle built for this version (its own location).
+        target_compile_definitions(achost-testing-ac${V} PRIVATE CORVANE_BUNDLE_PATH="$<TARGET_FILE:corvane-ac${V}>")
+        add_dependencies(achost-testing-ac${V} corvane-resources-ac${V})
 
         add_executable(corvane-tests-ac${V} ${TEST_SOURCES} $<TARGET_OBJECTS:corvane-code-ac${V}>)
         target_include_directories(corvane-tests-ac${V} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src

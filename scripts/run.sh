@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build/run -DCORVANE_VERSIONS=24 -DCORVANE_TESTS=OFF >/dev/null
 cmake --build build/run -j"$(nproc)" --target corvane-host-ac24 corvane-ac24
-build/run/corvane-host-ac24 --bundle build/run/corvane-ac24.so --appdata samples/appdata "$@"
+build/run/corvane-host-ac24 --bundle build/run/ac24/corvane-ac24.so --appdata samples/appdata "$@"

@@ -1,25 +1,186 @@
-// corvane-host: loads an add-on bundle and runs its menu commands.
-#include <dlfcn.h>
+// corvane-host: loads an add-on bundle, runs its menu commands and prints what the host would
+// show the user, then a summary of the project.
+#include "APIErrors.h"
+#include "AddOnLoader.hpp"
+#include "AddOnState.hpp"
+#include "Elements.hpp"
+#include "Environment.hpp"
+#include "HostState.hpp"
+#include "Report.hpp"
+
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
+
+namespace {
+
+const char* usage =
+    "usage: corvane-host --bundle PATH [--appdata DIR] [--appdata-local DIR] [--appdata-roaming DIR]\n"
+    "                    [--menu N]... [--answer N]...\n"
+    "  --bundle PATH          the add-on bundle to load\n"
+    "  --appdata DIR          the shared application-data folder\n"
+    "  --appdata-local DIR    the user's local application-data folder\n"
+    "  --appdata-roaming DIR  the user's roaming application-data folder\n"
+    "  --menu N               run the command of menu N (repeatable, in order)\n"
+    "  --answer N             the button taken at the next alert (repeatable; 1 otherwise)\n";
+
+std::string Utf8(const std::u16string& text) { return GS::UniString(text).ToCStr().Get(); }
+
+std::string Code(GSErrCode err) {
+    if (err == NoError)
+        return "0";
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(err));
+    return text;
+}
+
+bool ParseNumber(const char* text, long* value) {
+    char* end = nullptr;
+    *value = std::strtol(text, &end, 10);
+    return *text != '\0' && *end == '\0';
+}
+
+// Addresses and files the add-on opens are appended to this file instead of being opened.
+struct OpenLog {
+    std::string path;
+    OpenLog() {
+        char name[] = "/tmp/corvane-host-opened.XXXXXX";
+        int fd = mkstemp(name);
+        if (fd >= 0) {
+            close(fd);
+            path = name;
+            setenv("CORVANE_OPEN_LOG", name, 1);
+        }
+    }
+    ~OpenLog() {
+        if (!path.empty())
+            std::remove(path.c_str());
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+void PrintAddOn(const API_EnvirParams& envir) {
+#if HOST_VERSION <= 20
+    std::printf("Add-on: %s\n  %s\n", envir.addOnInfo.name, envir.addOnInfo.description);
+#else
+    std::printf("Add-on: %s\n  %s\n", envir.addOnInfo.name.ToCStr().Get(), envir.addOnInfo.description.ToCStr().Get());
+#endif
+}
+
+void PrintMenus() {
+    std::printf("Menus:\n");
+    for (const auto& menu : Host::Menus())
+        for (size_t i = 0; i < menu.items.size(); ++i)
+            std::printf("  %d/%zu  %s > %s  (prompt: %s)%s\n", menu.menuResID, i + 1, Utf8(menu.title).c_str(),
+                        Utf8(menu.items[i]).c_str(), Utf8(menu.prompts[i]).c_str(),
+                        menu.handler ? "" : "  [no handler]");
+}
+
+void PrintSession(const OpenLog& opened) {
+    std::printf("Alerts:\n");
+    for (const auto& alert : Host::Alerts()) {
+        std::string texts;
+        for (const auto& text : alert.texts)
+            texts += (texts.empty() ? "" : " | ") + Utf8(text);
+        std::printf("  [%s] %s  -> button %d\n", alert.source.c_str(), texts.c_str(), alert.answer);
+    }
+    std::printf("Session report:\n");
+    for (const auto& entry : Host::SessionReport())
+        std::printf("  %s%s\n", entry.alert ? "(alert) " : "", Utf8(entry.text).c_str());
+    std::printf("Opened:\n");
+    for (const auto& line : opened.Lines())
+        std::printf("  %s\n", line.c_str());
+}
+
+void PrintProject() {
+    const Host::ToolboxState& toolbox = Host::Toolbox();
+    std::printf("Project:\n  tool selected: %s\n",
+                toolbox.anySelected ? Host::ElemTypeName(toolbox.selected.typeID).c_str() : "none");
+    std::printf("  tool settings opened:");
+    for (const auto& item : toolbox.settingsDialogs)
+        std::printf(" %s", Host::ElemTypeName(item.typeID).c_str());
+    std::printf("%s\n  tool defaults changed:%s\n", toolbox.settingsDialogs.empty() ? " none" : "",
+                Host::ChangedDefaults().empty() ? " none" : "");
+    for (const auto& [type, variation] : Host::ChangedDefaults())
+        std::printf("    %s\n", Host::DescribeElement(Host::ToolDefaults(type, variation)).c_str());
+    for (const auto& misuse : Host::Misuses())
+        std::printf("  host misuse: %s\n", misuse.c_str());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::string bundle;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--bundle") == 0 && i + 1 < argc)
-            bundle = argv[++i];
+    std::vector<long> menus;
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        long number = 0;
+        if (option == "--help" || option == "-h") {
+            std::printf("%s", usage);
+            return 0;
+        } else if (value == nullptr) {
+            std::fprintf(stderr, "corvane-host: %s needs a value\n%s", option.c_str(), usage);
+            return 2;
+        } else if (option == "--bundle") {
+            bundle = value;
+        } else if (option == "--appdata" || option == "--appdata-local" || option == "--appdata-roaming") {
+            Host::SetSetting(option.substr(2), value);
+        } else if (option == "--menu" && ParseNumber(value, &number) && number > 0 && number <= 32767) {
+            menus.push_back(number);
+        } else if (option == "--answer" && ParseNumber(value, &number) && number > 0) {
+            Host::ScriptAlertAnswer(Int32(number));
+        } else {
+            std::fprintf(stderr, "corvane-host: bad option %s %s\n%s", option.c_str(), value, usage);
+            return 2;
+        }
+        ++i;
+    }
     if (bundle.empty()) {
-        std::fprintf(stderr, "usage: corvane-host --bundle PATH\n");
+        std::fprintf(stderr, "%s", usage);
         return 2;
     }
-    void* handle = dlopen(bundle.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        std::fprintf(stderr, "corvane-host: cannot load %s: %s\n", bundle.c_str(), dlerror());
+
+    OpenLog opened;
+    Host::AddOnLoader addOn;
+    std::string error;
+    if (!addOn.Load(bundle, &error)) {
+        std::fprintf(stderr, "corvane-host: %s: %s\n", bundle.c_str(), error.c_str());
         return 1;
     }
-    std::printf("loaded %s\n", bundle.c_str());
-    dlclose(handle);
+    API_EnvirParams envir = Host::MakeEnvirParams();
+    if (addOn.CheckEnvironment(&envir) != APIAddon_Normal) {
+        std::printf("The add-on does not register in this host.\n");
+        return 0;
+    }
+    PrintAddOn(envir);
+    if (GSErrCode err = addOn.RegisterInterface())
+        std::printf("RegisterInterface: error %s\n", Code(err).c_str());
+    if (GSErrCode err = addOn.Initialize())
+        std::printf("Initialize: error %s\n", Code(err).c_str());
+    PrintMenus();
+    for (long menu : menus) {
+        if (Host::FindMenu(GSResID(menu)) == nullptr) {
+            std::printf("Menu command %ld: no such menu\n", menu);
+            continue;
+        }
+        GSErrCode err = Host::RunMenuCommand(GSResID(menu));
+        std::printf("Menu command %ld: result %s\n", menu, Code(err).c_str());
+    }
+    if (GSErrCode err = addOn.FreeData())
+        std::printf("FreeData: error %s\n", Code(err).c_str());
+    PrintSession(opened);
+    PrintProject();
     return 0;
 }

@@ -27,3 +27,6 @@ constexpr GSErrCode APIERR_NEEDSUNDOSCOPE = static_cast<GSErrCode>(0x8106038A);
 
 // File-system errors of InputOutput.
 constexpr GSErrCode IO_ERR_NOTFOUND = static_cast<GSErrCode>(0x80010001);
+constexpr GSErrCode IO_ERR_BADNAME = static_cast<GSErrCode>(0x80010002);
+constexpr GSErrCode IO_ERR_BADLOCATION = static_cast<GSErrCode>(0x80010003);
+constexpr GSErrCode IO_ERR_GENERAL = static_cast<GSErrCode>(0x80010004);

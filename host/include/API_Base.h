@@ -18,6 +18,18 @@ struct API_Guid {
 
 constexpr API_Guid APINULLGuid{};
 
+struct API_Coord {
+    double x;
+    double y;
+};
+
+// Colour components from 0 to 1.
+struct API_RGBColor {
+    double red;
+    double green;
+    double blue;
+};
+
 // The text form puts time_low first (most significant byte first), as the host's does.
 GS::Guid APIGuid2GSGuid(const API_Guid& guid);
 API_Guid GSGuid2APIGuid(const GS::Guid& guid);

@@ -90,6 +90,8 @@ std::string GetSetting(const std::string& name, const std::string& fallback) {
     return fallback;
 }
 
+void ClearSettings() { TheState().settings.clear(); }
+
 void SetChangePolicy(ChangePolicy policy) { TheState().policy = policy; }
 ChangePolicy GetChangePolicy() { return TheState().policy; }
 

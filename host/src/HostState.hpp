@@ -42,6 +42,8 @@ std::vector<std::string>& Misuses();
 // Falls back to the environment variable CORVANE_HOST_<NAME> when not set.
 void SetSetting(const std::string& name, const std::string& value);
 std::string GetSetting(const std::string& name, const std::string& fallback = {});
+// Forgets every setting made with SetSetting (the environment stays).
+void ClearSettings();
 
 // Project changes are accepted while a menu command or an undoable command runs.
 enum class ChangePolicy { InsideCommands, OnlyUndoable, Always };

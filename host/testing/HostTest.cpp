@@ -18,6 +18,11 @@ std::filesystem::path SourceDir() {
 
 void HostTest::SetUp() {
     Host::ResetProject();
+    // Settings of an earlier test are forgotten; the add-on is the bundle built for this version.
+    Host::ClearSettings();
+#ifdef CORVANE_BUNDLE_PATH
+    Host::SetSetting("own-location", CORVANE_BUNDLE_PATH);
+#endif
     std::filesystem::path base = std::filesystem::temp_directory_path();
     if (const char* dir = std::getenv("CORVANE_TEST_TMP"))
         base = dir;
@@ -40,6 +45,7 @@ void HostTest::TearDown() {
     std::error_code ignored;
     std::filesystem::remove_all(tempDir_, ignored);
     Host::ResetProject();
+    Host::ClearSettings();
 }
 
 std::filesystem::path HostTest::WriteFile(const std::string& relative, const std::string& content) const {

@@ -1,0 +1,254 @@
+#include "Elements.hpp"
+#include "APIErrors.h"
+#include "GuidGenerator.hpp"
+#include "HostState.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <sstream>
+
+API_Element::API_Element() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
+
+namespace Host {
+namespace {
+
+struct TypeInfo {
+    API_ElemTypeID type;
+    const char* name;
+    std::vector<ElementField> fields;
+};
+
+#define CORVANE_FIELD(path, kind) ElementField{#path, offsetof(API_Element, path), sizeof(API_Element::path), FieldKind::kind}
+
+const std::vector<TypeInfo>& Types() {
+    static const std::vector<TypeInfo> types = {
+        {API_WallID,
+         "wall",
+         {CORVANE_FIELD(wall.modelElemStructureType, Int32), CORVANE_FIELD(wall.composite, Int32),
+          CORVANE_FIELD(wall.buildingMaterial, Int32), CORVANE_FIELD(wall.thickness, Double)}},
+        {API_ColumnID, "column", {}},
+        {API_BeamID, "beam", {}},
+        {API_WindowID,
+         "window",
+         {CORVANE_FIELD(window.openingBase.libInd, Int32), CORVANE_FIELD(window.openingBase.width, Double),
+          CORVANE_FIELD(window.openingBase.height, Double)}},
+        {API_DoorID,
+         "door",
+         {CORVANE_FIELD(door.openingBase.libInd, Int32), CORVANE_FIELD(door.openingBase.width, Double),
+          CORVANE_FIELD(door.openingBase.height, Double)}},
+        {API_ObjectID,
+         "object",
+         {CORVANE_FIELD(object.libInd, Int32), CORVANE_FIELD(object.xRatio, Double),
+          CORVANE_FIELD(object.yRatio, Double)}},
+        {API_LampID, "lamp", {}},
+        {API_SlabID,
+         "slab",
+         {CORVANE_FIELD(slab.modelElemStructureType, Int32), CORVANE_FIELD(slab.composite, Int32),
+          CORVANE_FIELD(slab.buildingMaterial, Int32), CORVANE_FIELD(slab.thickness, Double)}},
+        {API_RoofID,
+         "roof",
+         {CORVANE_FIELD(roof.shellBase.modelElemStructureType, Int32), CORVANE_FIELD(roof.shellBase.composite, Int32),
+          CORVANE_FIELD(roof.shellBase.buildingMaterial, Int32), CORVANE_FIELD(roof.shellBase.thickness, Double)}},
+        {API_MeshID, "mesh", {}},
+        {API_TextID, "text", {}},
+        {API_LabelID, "label", {CORVANE_FIELD(label.labelClass, Int32), CORVANE_FIELD(label.libInd, Int32)}},
+        {API_ZoneID, "zone", {}},
+        {API_HatchID, "hatch", {}},
+        {API_LineID, "line", {}},
+        {API_PolyLineID, "polyline", {}},
+        {API_ArcID, "arc", {}},
+        {API_CircleID, "circle", {}},
+        {API_HotspotID, "hotspot", {}},
+        {API_ShellID,
+         "shell",
+         {CORVANE_FIELD(shell.shellBase.modelElemStructureType, Int32), CORVANE_FIELD(shell.shellBase.composite, Int32),
+          CORVANE_FIELD(shell.shellBase.buildingMaterial, Int32), CORVANE_FIELD(shell.shellBase.thickness, Double)}},
+        {API_SkylightID,
+         "skylight",
+         {CORVANE_FIELD(skylight.openingBase.libInd, Int32), CORVANE_FIELD(skylight.openingBase.width, Double),
+          CORVANE_FIELD(skylight.openingBase.height, Double)}},
+    };
+    return types;
+}
+
+#undef CORVANE_FIELD
+
+const TypeInfo* InfoOf(API_ElemTypeID type) {
+    for (const auto& info : Types())
+        if (info.type == type)
+            return &info;
+    return nullptr;
+}
+
+struct Project {
+    std::vector<API_Element> elements;
+    std::map<std::pair<Int32, GSType>, API_Element> defaults;
+    std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>> changedDefaults;
+};
+
+Project project;
+ResetHook resetElements([] { project = Project(); });
+
+std::string Detail(const API_Elem_Head& head) {
+    return std::to_string(head.typeID) + "/" + std::to_string(head.variationID);
+}
+
+} // namespace
+
+bool IsKnownElemType(API_ElemTypeID type) { return InfoOf(type) != nullptr; }
+
+std::string ElemTypeName(API_ElemTypeID type) {
+    const TypeInfo* info = InfoOf(type);
+    return info ? info->name : "type " + std::to_string(type);
+}
+
+bool IsKnownVariation(API_ElemTypeID type, API_ElemVariationID variation) {
+    return IsKnownElemType(type) && (variation == APIVarId_Generic || (type == API_LabelID && variation == APIVarId_Symb));
+}
+
+const std::vector<ElementField>& FieldsOf(API_ElemTypeID type) {
+    static const std::vector<ElementField> none;
+    const TypeInfo* info = InfoOf(type);
+    return info ? info->fields : none;
+}
+
+int CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Element& mask, API_Element* into) {
+    const auto* maskBytes = reinterpret_cast<const unsigned char*>(&mask);
+    int copied = 0;
+    for (const auto& field : FieldsOf(type))
+        if (maskBytes[field.offset] == 0xFF) {
+            std::memcpy(reinterpret_cast<char*>(into) + field.offset, reinterpret_cast<const char*>(&from) + field.offset,
+                        field.size);
+            ++copied;
+        }
+    return copied;
+}
+
+std::string DescribeElement(const API_Element& element) {
+    std::ostringstream out;
+    out << ElemTypeName(element.header.typeID);
+    if (element.header.variationID != APIVarId_Generic) {
+        out << '/';
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out << static_cast<char>((element.header.variationID >> shift) & 0xFF);
+    }
+    const char* separator = ": ";
+    for (const auto& field : FieldsOf(element.header.typeID)) {
+        const char* at = reinterpret_cast<const char*>(&element) + field.offset;
+        std::string name = field.name;
+        out << separator << name.substr(name.rfind('.') + 1) << ' ';
+        if (field.kind == FieldKind::Int32) {
+            Int32 value;
+            std::memcpy(&value, at, sizeof value);
+            out << value;
+        } else {
+            double value;
+            std::memcpy(&value, at, sizeof value);
+            out << value;
+        }
+        separator = ", ";
+    }
+    return out.str();
+}
+
+std::vector<API_Element>& PlacedElements() { return project.elements; }
+
+API_Element* FindElement(const API_Guid& guid) {
+    for (auto& element : project.elements)
+        if (element.header.guid == guid)
+            return &element;
+    return nullptr;
+}
+
+API_Guid PlaceElement(const API_Element& element) {
+    API_Element placed = element;
+    placed.header.guid = NewGuid();
+    project.elements.push_back(placed);
+    return placed.header.guid;
+}
+
+API_Element& ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation) {
+    auto key = std::make_pair(Int32(type), variation);
+    auto it = project.defaults.find(key);
+    if (it == project.defaults.end()) {
+        API_Element defaults;
+        defaults.header.typeID = type;
+        defaults.header.variationID = variation;
+        it = project.defaults.emplace(key, defaults).first;
+    }
+    return it->second;
+}
+
+std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>>& ChangedDefaults() { return project.changedDefaults; }
+
+} // namespace Host
+
+GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo) {
+    if (element == nullptr)
+        return APIERR_BADPARS;
+    if (auto err = Host::Enter("ACAPI_Element_GetDefaults", Host::Detail(element->header)))
+        return err;
+    if (!Host::IsKnownVariation(element->header.typeID, element->header.variationID))
+        return APIERR_BADELEMENTTYPE;
+    *element = Host::ToolDefaults(element->header.typeID, element->header.variationID);
+    if (memo != nullptr)
+        *memo = API_ElementMemo();
+    return NoError;
+}
+
+GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo*, const API_Element* mask) {
+    if (element == nullptr || mask == nullptr)
+        return APIERR_BADPARS;
+    if (auto err = Host::Enter("ACAPI_Element_ChangeDefaults", Host::Detail(element->header)))
+        return err;
+    if (!Host::IsKnownVariation(element->header.typeID, element->header.variationID))
+        return APIERR_BADELEMENTTYPE;
+    if (!Host::ChangesAllowed())
+        return APIERR_REFUSEDCMD;
+    API_ElemTypeID type = element->header.typeID;
+    if (Host::CopyMaskedFields(type, *element, *mask, &Host::ToolDefaults(type, element->header.variationID)) == 0)
+        return NoError;
+    auto key = std::make_pair(type, element->header.variationID);
+    auto& changed = Host::ChangedDefaults();
+    if (std::find(changed.begin(), changed.end(), key) == changed.end())
+        changed.push_back(key);
+    return NoError;
+}
+
+GSErrCode ACAPI_Element_Get(API_Element* element, UInt32) {
+    if (element == nullptr)
+        return APIERR_BADPARS;
+    if (auto err = Host::Enter("ACAPI_Element_Get", APIGuidToString(element->header.guid).ToCStr().Get()))
+        return err;
+    const API_Element* placed = Host::FindElement(element->header.guid);
+    if (placed == nullptr)
+        return APIERR_BADID;
+    *element = *placed;
+    return NoError;
+}
+
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo*, UInt64, bool) {
+    if (element == nullptr || mask == nullptr)
+        return APIERR_BADPARS;
+    if (auto err = Host::Enter("ACAPI_Element_Change", APIGuidToString(element->header.guid).ToCStr().Get()))
+        return err;
+    API_Element* placed = Host::FindElement(element->header.guid);
+    if (placed == nullptr)
+        return APIERR_BADID;
+    if (placed->header.typeID != element->header.typeID)
+        return APIERR_BADPARS;
+    if (!Host::ChangesAllowed())
+        return APIERR_REFUSEDCMD;
+    Host::CopyMaskedFields(placed->header.typeID, *element, *mask, placed);
+    return NoError;
+}
+
+GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo) {
+    if (memo == nullptr)
+        return APIERR_BADPARS;
+    Host::Log("ACAPI_DisposeElemMemoHdls");
+    if (memo->params != nullptr)
+        ACAPI_DisposeAddParHdl(&memo->params);
+    return NoError;
+}

@@ -1,0 +1,87 @@
+#include "ListHelpers.hpp"
+
+#include "zelkon/ZelkonException.hpp"
+
+#include <locale>
+#include <sstream>
+
+namespace Corvane::utils {
+
+namespace {
+
+template <typename Number> std::vector<Number> GetNumList(const std::string& text) {
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    std::vector<Number> numbers;
+    Number number{};
+    while (stream >> number) {
+        numbers.push_back(number);
+        if (stream.peek() == ',')
+            stream.get();
+    }
+    return numbers;
+}
+
+} // namespace
+
+std::vector<std::string> GetStringList(const std::string& text, char separator) {
+    std::istringstream stream(text);
+    std::vector<std::string> pieces;
+    std::string piece;
+    while (std::getline(stream, piece, separator))
+        if (!piece.empty())
+            pieces.push_back(piece);
+    return pieces;
+}
+
+std::vector<std::u16string> GetStringList(const std::u16string& text, char separator) {
+    const char16_t unit = static_cast<unsigned char>(separator);
+    std::vector<std::u16string> pieces;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(unit, start)) != std::u16string::npos; start = at + 1)
+        pieces.push_back(text.substr(start, at - start));
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+std::vector<double> GetRealNumList(const std::string& text) { return GetNumList<double>(text); }
+
+std::vector<int> GetIntNumList(const std::string& text) { return GetNumList<int>(text); }
+
+int String2AcElemType(const std::string& text) {
+    if (text == "Wall")
+        return Wall;
+    if (text == "Slab")
+        return Slab;
+    if (text == "Roof")
+        return Roof;
+    if (text == "Shell")
+        return Shell;
+    if (text == "Object")
+        return Object;
+    return 0;
+}
+
+Layer_Type String2LayerType(const std::string& text) {
+    if (text == "core")
+        return Layer_Type::core;
+    if (text == "finish")
+        return Layer_Type::finish;
+    if (text == "other")
+        return Layer_Type::other;
+    if (text.empty())
+        return Layer_Type::none;
+    throw zelkon::ZelkonException("Unknown layer type!");
+}
+
+Fill_Direction String2FillDir(const std::string& text) {
+    if (text == "projectorigin")
+        return Fill_Direction::projectorigin;
+    if (text == "elementorigin")
+        return Fill_Direction::elementorigin;
+    if (text == "fittoskin")
+        return Fill_Direction::fittoskin;
+    throw zelkon::ZelkonException("Unknown fill direction!");
+}
+
+} // namespace Corvane::utils

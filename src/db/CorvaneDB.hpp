@@ -1,0 +1,172 @@
+// The in-memory catalogue of one menu command.
+#pragma once
+
+#include "db/DBEntity.hpp"
+
+#include <boost/range/iterator_range.hpp>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Corvane {
+
+namespace detail {
+
+// An ordered list of entities with unique ids (the first added wins) and an index by id and,
+// optionally, by name (the first added of a name wins). Ids and names are indexed when an entity
+// is added: an entity's Id and Name must not change while it is in the list.
+template <typename T> class EntityList {
+public:
+    using Items = std::vector<std::shared_ptr<T>>;
+
+    explicit EntityList(bool byName) : byName_(byName) {}
+
+    const Items& items() const { return items_; }
+
+    bool Add(const std::shared_ptr<T>& entity) {
+        if (!ids_.emplace(entity->Id, items_.size()).second)
+            return false;
+        if (byName_)
+            names_.emplace(entity->Name, items_.size());
+        items_.push_back(entity);
+        return true;
+    }
+
+    // Null when absent; otherwise the stored pointer.
+    const std::shared_ptr<T>* Find(const std::u16string& id) const { return At(ids_, id); }
+    const std::shared_ptr<T>* FindByName(const std::u16string& name) const { return At(names_, name); }
+
+    bool Remove(const std::u16string& id) {
+        auto found = ids_.find(id);
+        if (found == ids_.end())
+            return false;
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(found->second));
+        Reindex();
+        return true;
+    }
+
+private:
+    using Index = std::unordered_map<std::u16string, std::size_t>;
+
+    const std::shared_ptr<T>* At(const Index& index, const std::u16string& key) const {
+        auto found = index.find(key);
+        return found == index.end() ? nullptr : &items_[found->second];
+    }
+
+    void Reindex() {
+        ids_.clear();
+        names_.clear();
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            ids_.emplace(items_[i]->Id, i);
+            if (byName_)
+                names_.emplace(items_[i]->Name, i);
+        }
+    }
+
+    bool byName_;
+    Items items_;
+    Index ids_;
+    Index names_;
+};
+
+} // namespace detail
+
+// A read-only view of one of the catalogue's lists, in order of addition.
+template <typename T>
+using EntityRange = boost::iterator_range<typename std::vector<std::shared_ptr<T>>::const_iterator>;
+
+// One list per entity kind, in order of addition. An add keeps the entity already present under
+// the same id (two empty ids are the same id); ids and names are compared as exact UTF-16 code
+// units. A find or remove of an absent id or name throws zelkon::ZelkonException "Invalid <Kind> id: "
+// (or "name: ") followed by the text in UTF-8. Lookups are indexed; an entity's Id and Name must not
+// change while it is in the catalogue.
+class CorvaneDB {
+public:
+    CorvaneDB() = default;
+    CorvaneDB(const CorvaneDB&) = delete;
+    CorvaneDB& operator=(const CorvaneDB&) = delete;
+    CorvaneDB(CorvaneDB&&) = default;
+    CorvaneDB& operator=(CorvaneDB&&) = default;
+    virtual ~CorvaneDB() = default;
+
+    EntityRange<LayerGroup> LayerGroups() const;
+    void AddLayerGroup(const std::shared_ptr<LayerGroup>& group);
+    bool ContainsLayerGroup(const std::u16string& id) const;
+    const std::shared_ptr<LayerGroup>& FindLayerGroup(const std::u16string& id) const;
+
+    EntityRange<Template> Templates() const;
+    void AddTemplate(const std::shared_ptr<Template>& tmpl);
+    bool ContainsTemplate(const std::u16string& id) const;
+    const std::shared_ptr<Template>& FindTemplate(const std::u16string& id) const;
+    void RemoveTemplate(const std::u16string& id);
+
+    EntityRange<Product> Products() const;
+    void AddProduct(const std::shared_ptr<Product>& product);
+    bool ContainsProduct(const std::u16string& id) const;
+    const std::shared_ptr<Product>& FindProduct(const std::u16string& id) const;
+    bool ContainsProductByName(const std::u16string& name) const;
+    const std::shared_ptr<Product>& FindProductByName(const std::u16string& name) const;
+    void RemoveProduct(const std::u16string& id);
+
+    EntityRange<ProdGroup> ProdGroups() const;
+    void AddProdGroup(const std::shared_ptr<ProdGroup>& group);
+    bool ContainsProdGroup(const std::u16string& id) const;
+    const std::shared_ptr<ProdGroup>& FindProdGroup(const std::u16string& id) const;
+
+    EntityRange<ACFill> ACFills() const;
+    void AddACFill(const std::shared_ptr<ACFill>& fill);
+    bool ContainsACFill(const std::u16string& id) const;
+    const std::shared_ptr<ACFill>& FindACFill(const std::u16string& id) const;
+    bool ContainsACFillByName(const std::u16string& name) const;
+    const std::shared_ptr<ACFill>& FindACFillByName(const std::u16string& name) const;
+
+    EntityRange<ACSurface> ACSurfaces() const;
+    void AddACSurface(const std::shared_ptr<ACSurface>& surface);
+    bool ContainsACSurface(const std::u16string& id) const;
+    const std::shared_ptr<ACSurface>& FindACSurface(const std::u16string& id) const;
+    bool ContainsACSurfaceByName(const std::u16string& name) const;
+    const std::shared_ptr<ACSurface>& FindACSurfaceByName(const std::u16string& name) const;
+
+    EntityRange<FeluletiEllenallas> FeluletiEllenallasok() const;
+    void AddFeluletiEllenallas(const std::shared_ptr<FeluletiEllenallas>& set);
+    bool ContainsFeluletiEllenallas(const std::u16string& id) const;
+    const std::shared_ptr<FeluletiEllenallas>& FindFeluletiEllenallas(const std::u16string& id) const;
+
+    EntityRange<Download> Downloads() const;
+    void AddDownload(const std::shared_ptr<Download>& download);
+    bool ContainsDownload(const std::u16string& id) const;
+    const std::shared_ptr<Download>& FindDownload(const std::u16string& id) const;
+
+    EntityRange<AdditionalParameter> AdditionalParameters() const;
+    void AddAdditionalParameter(const std::shared_ptr<AdditionalParameter>& parameter);
+    bool ContainsAdditionalParameter(const std::u16string& id) const;
+    const std::shared_ptr<AdditionalParameter>& FindAdditionalParameter(const std::u16string& id) const;
+
+    EntityRange<CustomText> CustomTexts() const;
+    void AddCustomText(const std::shared_ptr<CustomText>& text);
+    bool ContainsCustomText(const std::u16string& id) const;
+    const std::shared_ptr<CustomText>& FindCustomText(const std::u16string& id) const;
+
+private:
+    detail::EntityList<LayerGroup> layerGroups_{false};
+    detail::EntityList<Template> templates_{false};
+    detail::EntityList<Product> products_{true};
+    detail::EntityList<ProdGroup> prodGroups_{false};
+    detail::EntityList<ACFill> fills_{true};
+    detail::EntityList<ACSurface> surfaces_{true};
+    detail::EntityList<FeluletiEllenallas> resistances_{false};
+    detail::EntityList<Download> downloads_{false};
+    detail::EntityList<AdditionalParameter> parameters_{false};
+    detail::EntityList<CustomText> texts_{false};
+
+public:
+    // False until the reader has read every section; the controller does not go on without it.
+    bool Loaded = false;
+    // The catalogue file's "ver"; empty when it gives none.
+    std::u16string Version;
+};
+
+} // namespace Corvane

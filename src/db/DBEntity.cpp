@@ -1,0 +1,171 @@
+#include "db/DBEntity.hpp"
+
+#include "zelkon/Strings.hpp"
+#include "zelkon/importers/Converters.hpp"
+
+#include <algorithm>
+#include <locale>
+#include <unordered_set>
+
+namespace Corvane {
+
+bool IsSafePictureName(const std::string& utf8Name) {
+    if (utf8Name.empty() || utf8Name[0] == '/' || utf8Name[0] == '\\')
+        return false;
+    if (utf8Name.size() >= 2 && utf8Name[1] == ':')
+        return false;
+    std::size_t start = 0;
+    while (start <= utf8Name.size()) {
+        std::size_t end = utf8Name.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = utf8Name.size();
+        if (utf8Name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool IsSafePictureName(const std::u16string& name) {
+    // Only ASCII decides; other code units stand in as a letter.
+    std::string ascii(name.size(), 'x');
+    std::transform(name.begin(), name.end(), ascii.begin(),
+                   [](char16_t c) { return c < 0x80 ? static_cast<char>(c) : 'x'; });
+    return IsSafePictureName(ascii);
+}
+
+std::ostream& DBEntity::PrintName(std::ostream& out) const {
+    out << zelkon::S(Name) << ")" << std::endl;
+    return out;
+}
+
+std::ostream& CustomText::PrintImpl(std::ostream& out) const { return PrintName(out); }
+std::ostream& ACFill::PrintImpl(std::ostream& out) const { return PrintName(out); }
+std::ostream& ACSurface::PrintImpl(std::ostream& out) const { return PrintName(out); }
+std::ostream& Download::PrintImpl(std::ostream& out) const { return PrintName(out); }
+std::ostream& FeluletiEllenallas::PrintImpl(std::ostream& out) const { return PrintName(out); }
+std::ostream& AdditionalParameter::PrintImpl(std::ostream& out) const { return PrintName(out); }
+std::ostream& Product::PrintImpl(std::ostream& out) const { return PrintName(out); }
+std::ostream& ProdGroup::PrintImpl(std::ostream& out) const { return PrintName(out); }
+std::ostream& LayerGroup::PrintImpl(std::ostream& out) const { return PrintName(out); }
+std::ostream& Template::PrintImpl(std::ostream& out) const { return PrintName(out); }
+
+std::shared_ptr<Product> ProdGroup::GetFirstProduct() const {
+    if (!children.empty())
+        return children.front();
+    for (const auto& sub : SubGroups)
+        if (auto product = sub->GetFirstProduct())
+            return product;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<Product>> ProdGroup::GetAllProducts() const {
+    std::vector<std::shared_ptr<Product>> result = children;
+    std::unordered_set<const Product*> seen;
+    for (const auto& product : result)
+        seen.insert(product.get());
+    for (const auto& sub : SubGroups)
+        for (auto& product : sub->GetAllProducts())
+            if (seen.insert(product.get()).second)
+                result.push_back(std::move(product));
+    return result;
+}
+
+void ProdGroup::AppendTemplate(const std::shared_ptr<Template>& tmpl, bool recursive) {
+    const bool present = std::any_of(Templates.begin(), Templates.end(),
+                                     [&](const std::weak_ptr<Template>& t) { return t.lock() == tmpl; });
+    if (!present)
+        Templates.push_back(tmpl);
+    if (recursive)
+        for (const auto& sub : SubGroups)
+            sub->AppendTemplate(tmpl, true);
+}
+
+std::shared_ptr<Product> LayerGroup::GetFirstProduct() const {
+    for (const auto& group : MemberGroups)
+        if (auto product = group->GetFirstProduct())
+            return product;
+    return MemberProducts.empty() ? nullptr : MemberProducts.front();
+}
+
+std::vector<std::shared_ptr<Product>> LayerGroup::GetAllProducts() const {
+    std::vector<std::shared_ptr<Product>> result;
+    std::unordered_set<std::u16string> ids;
+    auto append = [&](const std::shared_ptr<Product>& product) {
+        if (ids.insert(product->Id).second)
+            result.push_back(product);
+    };
+    for (const auto& group : MemberGroups)
+        for (const auto& product : group->GetAllProducts())
+            append(product);
+    for (const auto& product : MemberProducts)
+        append(product);
+    return result;
+}
+
+bool LayerGroup::ContainsProdGroup(const std::shared_ptr<ProdGroup>& group) const {
+    for (auto current = group; current; current = current->ParentGroup.lock())
+        for (const auto& member : MemberGroups)
+            if (member->Id == current->Id)
+                return true;
+    return false;
+}
+
+bool LayerGroup::ContainsProduct(const std::shared_ptr<Product>& product) const {
+    if (!product)
+        return false;
+    for (const auto& member : MemberProducts)
+        if (member->Id == product->Id)
+            return true;
+    return ContainsProdGroup(product->parent.lock());
+}
+
+void Template::TLayer::SetProductData(std::shared_ptr<Product> product) {
+    CurrentProduct = product;
+    Thickness = product->Thickness;
+    Name = product->Name;
+    Lambda = product->ThCond;
+    LayerType = product->Type;
+    Fill = product->Fill;
+    FillForegroundPen = product->FillForegroundPen;
+    FillBackgroundPen = product->FillBackgroundPen;
+    FillDirection = Fill_Direction::projectorigin;
+    Surface = product->Surface;
+    Priority = product->Priority;
+    TopLinePen = product->FillForegroundPen;
+    BottomLinePen = product->FillForegroundPen;
+    SideLinePen = product->FillForegroundPen;
+    Density = product->Density;
+    HeatCapacity = product->HeatCap;
+    EmbodiedEnergy = product->EmbEnergy;
+    EmbodiedCarbon = product->EmbCarbon;
+}
+
+void Template::TLayer::CopyData(const std::shared_ptr<TLayer>& other) {
+    std::vector<std::string> results = std::move(ParameterResults);
+    *this = *other;
+    ParameterResults = std::move(results);
+}
+
+std::u16string Template::TLayer::VegsoLambda_Ustr() const {
+    if (CurrentProduct->IgnoreUvCalv)
+        return u"-";
+    const double lambda = Lambda > 0 ? Lambda : CurrentProduct->ThCond;
+    if (!(lambda > 0.000999 && lambda < 999.9))
+        return u"-";
+    const double truncated = static_cast<std::int32_t>(lambda * 10000) / 10000.0;
+    return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(truncated,
+                                                                                         std::locale::classic());
+}
+
+void Template::SetDefaultProduct(const std::shared_ptr<Product>& product) {
+    for (const auto& layer : Layers) {
+        if (!layer->ChoiceGroup)
+            continue;
+        layer->SetProductData(layer->DefaultProduct);
+        if (product && layer->ChoiceGroup->ContainsProduct(product))
+            layer->SetProductData(product);
+    }
+}
+
+} // namespace Corvane

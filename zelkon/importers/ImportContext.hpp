@@ -1,0 +1,119 @@
+// The store of imported objects, keyed by (key, class), through which a record reaches the
+// records read before it.
+#pragma once
+
+#include "zelkon/importers/Importers.hpp"
+
+#include <boost/container_hash/hash.hpp>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+
+namespace zelkon {
+
+namespace importers::detail {
+
+// The key of a record without one: such an object is imported but never stored.
+template <typename Key> struct MissingKey;
+template <> struct MissingKey<int> {
+    static int Get() { return std::numeric_limits<int>::max(); }
+    static bool Is(int key) { return key == std::numeric_limits<int>::max(); }
+};
+template <> struct MissingKey<std::u16string> {
+    static std::u16string Get() { return {}; }
+    static bool Is(const std::u16string& key) { return key.empty(); }
+};
+
+} // namespace importers::detail
+
+// Base of a file kind's import context: Derived derives publicly from
+// ImportContext<Derived, BaseObject, Key, Category>. Objects are registered once per class of
+// their chain, so a reference finds them under the class it expects.
+template <typename Derived, typename BaseObject, typename Key, typename Category> class ImportContext {
+public:
+    using KeyType = Key;
+    using BaseObjectType = BaseObject;
+    using CategoryType = Category;
+
+    using StoreKey = std::pair<Key, std::type_index>;
+    struct StoreKeyHash {
+        std::size_t operator()(const StoreKey& key) const {
+            std::size_t seed = std::hash<Key>()(key.first);
+            boost::hash_combine(seed, key.second.hash_code());
+            return seed;
+        }
+    };
+    using ObjectStore = std::unordered_map<StoreKey, std::shared_ptr<BaseObject>, StoreKeyHash>;
+
+    // Names the object importer of T; tells StoreIfNotNull the class to register under.
+    template <typename T, typename Node> struct ObjectImporterTraits {
+        using Class = T;
+        using Importer = importers::ObjectImporter<Derived, T, Node, Category>;
+    };
+
+    static Key MissingKey() { return importers::detail::MissingKey<Key>::Get(); }
+
+    // Registers the object under (key, Traits::Class), replacing an earlier entry; an empty
+    // pointer or the missing key registers nothing.
+    template <typename Traits, typename T>
+    void StoreIfNotNull(const std::shared_ptr<T>& object, const Key& key) {
+        if (!object || importers::detail::MissingKey<Key>::Is(key))
+            return;
+        store_.insert_or_assign(StoreKey(key, std::type_index(typeid(typename Traits::Class))),
+                                std::shared_ptr<BaseObject>(object));
+    }
+
+    // The object registered under (key, E), or empty.
+    template <typename E> std::shared_ptr<E> Lookup(const Key& key) const {
+        const auto found = store_.find(StoreKey(key, std::type_index(typeid(E))));
+        if (found == store_.end())
+            return nullptr;
+        if constexpr (std::is_polymorphic_v<BaseObject>)
+            return std::dynamic_pointer_cast<E>(found->second);
+        else
+            return std::static_pointer_cast<E>(found->second);
+    }
+
+    // Creates and reads one object of class T from the node and registers it under T (its base
+    // importers register it under their classes on the way).
+    template <typename T, typename Node> std::shared_ptr<T> ImportObject(const Node& node) {
+        std::shared_ptr<T> object;
+        Key key = MissingKey();
+        importers::ObjectImporter<Derived, T, Node, Category>()(Self(), node, object, key);
+        StoreIfNotNull<ObjectImporterTraits<T, Node>>(object, key);
+        return object;
+    }
+
+    // Runs the importer of base class B on the object, then registers the object under B.
+    template <typename B, typename T, typename Node>
+    void ImportObjectBase(const Node& node, std::shared_ptr<T>& object, Key& key) {
+        std::shared_ptr<B> base = object;
+        importers::ObjectImporter<Derived, B, Node, Category>()(Self(), node, base, key);
+        StoreIfNotNull<ObjectImporterTraits<B, Node>>(object, key);
+    }
+
+    template <typename T, typename Node> T Import(const Node& node) {
+        return importers::ValueImporter<Derived, T, Node, Category>()(Self(), node);
+    }
+    template <typename T, typename Node> T Import(const Node& node) const {
+        return importers::ValueImporter<Derived, T, Node, Category>()(Self(), node);
+    }
+
+    const ObjectStore& Store() const { return store_; }
+
+protected:
+    ImportContext() { store_.max_load_factor(1.0f); }
+
+private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+    const Derived& Self() const { return static_cast<const Derived&>(*this); }
+
+    ObjectStore store_;
+};
+
+} // namespace zelkon

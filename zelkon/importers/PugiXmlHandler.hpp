@@ -1,0 +1,61 @@
+// An XML file used as a small record store: root element, named sections below it, records whose
+// attributes are their fields.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zelkon {
+
+// Every operation other than Open and Close opens a closed store first and closes it after, so
+// that it reads the file before and writes it after; between an explicit Open and Close the
+// operations work in memory and the one Close writes all their changes.
+class PugiXmlHandler {
+public:
+    using Attribute = std::pair<std::string, std::string>;
+    using AttributeList = std::vector<Attribute>;
+
+    // Copies the texts; the file is not touched.
+    PugiXmlHandler(const std::string& filePath, const std::string& rootName, const std::string& version);
+
+    // Reads the file. A missing file gives an empty document (the next Close creates it); a file
+    // that is there but cannot be read, or has content that does not parse, throws
+    // ZelkonException naming the file and leaves the store closed, so it is never written over.
+    void Open();
+    // Writes the document to the file (atomically: the old file stays whole when writing fails),
+    // empties it and marks the store closed. A failed write throws ZelkonException naming the
+    // file; the store is closed all the same.
+    void Close();
+
+    // Appends one record, its attributes in list order, at the end of the section.
+    void AddNode(const std::string& recordName, const AttributeList& attributes,
+                 const std::string& sectionName);
+    // Removes every record of that name in the section whose attribute matches byte for byte (an
+    // absent attribute has the empty value); an empty attribute name matches every record.
+    void RemoveNode(const std::string& recordName, const Attribute& match, const std::string& sectionName);
+    // The attributes of the index-th record of that name in the section, in element order.
+    bool GetNode(const std::string& recordName, short index, const std::string& sectionName,
+                 AttributeList& attributes);
+    // The root's "version" attribute, or the empty text; creates nothing.
+    void GetVersion(std::string& version);
+    // Empties the document; on a closed store the file is then written empty.
+    void EraseContent();
+
+    // The section element (the root itself for the root's name); creates a missing root, with the
+    // version attribute, and a missing section. Does not open or close the store.
+    pugi::xml_node FindNode(const std::string& sectionName);
+
+    bool IsOpen() const { return open_; }
+
+private:
+    std::string filePath_;
+    std::string rootName_;
+    std::string version_;
+    bool open_ = false;
+    pugi::xml_document document_;
+};
+
+} // namespace zelkon

@@ -1,0 +1,54 @@
+#include "zelkon/platform/Files.hpp"
+
+#include <boost/filesystem/operations.hpp>
+
+#include <memory>
+
+namespace zelkon {
+namespace platform {
+
+std::ifstream TryOpenIfstream(const boost::filesystem::path& path, std::ios::openmode mode) {
+    return std::ifstream(path.string(), mode | std::ios::in);
+}
+
+std::ofstream TryOpenOfstream(const boost::filesystem::path& path, std::ios::openmode mode) {
+    return std::ofstream(path.string(), mode | std::ios::out);
+}
+
+void TryOpenOfstream(std::ofstream& stream, const boost::filesystem::path& path, std::ios::openmode mode) {
+    stream.open(path.string(), mode | std::ios::out);
+}
+
+std::int64_t ReadFile(const char* path, char*& buffer) {
+    // A folder opens as a stream too, and reports a size it cannot deliver.
+    boost::system::error_code error;
+    if (!boost::filesystem::is_regular_file(ToPath(std::string(path)), error))
+        return 0;
+    std::ifstream stream = TryOpenIfstream(path, std::ios::binary);
+    if (!stream.is_open())
+        return 0;
+    const std::int64_t length = detail::ReadWhole(stream, buffer);
+    stream.close();
+    return length;
+}
+
+namespace detail {
+
+std::int64_t ReadWhole(std::istream& stream, char*& buffer) {
+    if (!stream.seekg(0, std::ios::end))
+        return 0;
+    const std::streamoff size = stream.tellg();
+    if (size <= 0 || !stream.seekg(0, std::ios::beg))
+        return 0;
+    std::unique_ptr<char[]> data(new char[static_cast<std::size_t>(size)]);
+    stream.read(data.get(), size);
+    const std::streamsize read = stream.gcount();
+    if (read <= 0)
+        return 0;
+    buffer = data.release();
+    return read;
+}
+
+} // namespace detail
+} // namespace platform
+} // namespace zelkon
