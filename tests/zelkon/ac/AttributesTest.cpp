@@ -191,7 +191,7 @@ TEST(AttributePrint, UnpairedSurrogateThrows) {
     EXPECT_THROW(Print(fill), utf8::invalid_utf16);
 }
 
-TEST(Attributes, DefaultBuildingMaterialIsAllZero) {
+TEST(AttributeKinds, DefaultBuildingMaterialIsAllZero) {
     const BuildingMaterialAttribute m;
     EXPECT_EQ(m.id, u"");
     EXPECT_EQ(m.manufacturer, u"");
