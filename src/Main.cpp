@@ -17,7 +17,9 @@ struct MenuEntry {
 };
 constexpr MenuEntry menus[] = {{32502, 32522}, {32503, 32523}, {32504, 32524}};
 
-GSErrCode MenuCommandHandler(const API_MenuParams*) { return NoError; }
+GSErrCode MenuCommandHandler(const API_MenuParams*) {
+    return NoError;
+}
 
 } // namespace
 
@@ -37,7 +39,8 @@ API_AddonType CheckEnvironment(API_EnvirParams* envir) {
     ACAPI_Resource_GetLocUStr(name, 32000, 1, module);
     ACAPI_Resource_GetLocUStr(format, 32000, 2, module);
     envir->addOnInfo.name = GS::UniString(name);
-    envir->addOnInfo.description = GS::UniString::Printf(GS::UniString(format), Corvane::version_ustr.ToCStr().Get());
+    envir->addOnInfo.description =
+        GS::UniString::Printf(GS::UniString(format), Corvane::version_ustr.ToCStr().Get());
 #endif
     return APIAddon_Normal;
 }
@@ -56,4 +59,6 @@ GSErrCode Initialize() {
     return NoError;
 }
 
-GSErrCode FreeData() { return NoError; }
+GSErrCode FreeData() {
+    return NoError;
+}

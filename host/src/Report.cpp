@@ -18,11 +18,18 @@ ResetHook resetSession([] {
 
 } // namespace
 
-std::vector<ReportEntry>& SessionReport() { return report; }
-std::vector<AlertRecord>& Alerts() { return alerts; }
-void ScriptAlertAnswer(Int32 answer) { answers.push_back(answer); }
+std::vector<ReportEntry>& SessionReport() {
+    return report;
+}
+std::vector<AlertRecord>& Alerts() {
+    return alerts;
+}
+void ScriptAlertAnswer(Int32 answer) {
+    answers.push_back(answer);
+}
 
-Int32 ShowAlert(const std::string& source, std::vector<std::u16string> texts, std::vector<std::u16string> buttons) {
+Int32 ShowAlert(const std::string& source, std::vector<std::u16string> texts,
+                std::vector<std::u16string> buttons) {
     Int32 answer = 1;
     if (!answers.empty()) {
         answer = answers.front();
@@ -41,6 +48,7 @@ std::u16string FormatReport(const std::u16string& format, va_list args) {
         }
         if (i + 1 == format.size()) {
             RecordMisuse("ACAPI_WriteReport: the format ends with '%'");
+            out += u'%';
             break;
         }
         char16_t spec = format[++i];
@@ -56,6 +64,8 @@ std::u16string FormatReport(const std::u16string& format, va_list args) {
             std::string sequence = "%";
             sequence += GS::UniString(std::u16string(1, spec)).ToCStr().Get();
             RecordMisuse("ACAPI_WriteReport: the format holds " + sequence);
+            out += u'%';
+            out += spec;
         }
     }
     return out;
