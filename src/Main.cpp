@@ -1,5 +1,6 @@
 // The add-on's entry points.
 #include "ACAPinc.h"
+#include "Main.hpp"
 
 #include <cstdio>
 
