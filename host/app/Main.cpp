@@ -152,6 +152,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    for (const char* setting : {"appdata", "appdata-local", "appdata-roaming"}) {
+        std::string folder = Host::GetSetting(setting);
+        if (!folder.empty() && access(folder.c_str(), F_OK) != 0)
+            std::fprintf(stderr, "corvane-host: note: the folder %s (--%s) does not exist\n", folder.c_str(), setting);
+    }
+
     OpenLog opened;
     Host::AddOnLoader addOn;
     std::string error;
