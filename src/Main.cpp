@@ -18,7 +18,9 @@ struct MenuEntry {
 };
 constexpr MenuEntry menus[] = {{32502, 32522}, {32503, 32523}, {32504, 32524}};
 
-GSErrCode MenuCommandHandler(const API_MenuParams*) { return NoError; }
+GSErrCode MenuCommandHandler(const API_MenuParams*) {
+    return NoError;
+}
 
 } // namespace
 
@@ -38,7 +40,8 @@ API_AddonType CheckEnvironment(API_EnvirParams* envir) {
     ACAPI_Resource_GetLocUStr(name, 32000, 1, module);
     ACAPI_Resource_GetLocUStr(format, 32000, 2, module);
     envir->addOnInfo.name = GS::UniString(name);
-    envir->addOnInfo.description = GS::UniString::Printf(GS::UniString(format), Corvane::version_ustr.ToCStr().Get());
+    envir->addOnInfo.description =
+        GS::UniString::Printf(GS::UniString(format), Corvane::version_ustr.ToCStr().Get());
 #endif
     return APIAddon_Normal;
 }
@@ -57,4 +60,6 @@ GSErrCode Initialize() {
     return NoError;
 }
 
-GSErrCode FreeData() { return NoError; }
+GSErrCode FreeData() {
+    return NoError;
+}

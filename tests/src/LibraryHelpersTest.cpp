@@ -1,0 +1,187 @@
+#include "LibraryHelpers.hpp"
+
+#include "HostTest.hpp"
+#include "LibraryList.hpp"
+
+#include "zelkon/ac/interop/GSException.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Corvane::utils::TryLoadLibraryIfNotPresent;
+using Corvane::utils::TryOpenPdfIfPresent;
+using Corvane::utils::UnloadLibraryIfPresent;
+using zelkon::ac::interop::GSException;
+
+// A shared application-data folder with an empty "Corvane" data folder; what the add-on opens
+// is logged instead of opened.
+class DataFolderTest : public HostTesting::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        appData_ = fs::absolute(TempDir() / "appdata").lexically_normal();
+        fs::create_directories(DataFolder());
+        Host::SetSetting("appdata", appData_.string());
+        openLog_ = TempDir() / "opened.log";
+        const char* old = std::getenv("CORVANE_OPEN_LOG");
+        oldOpenLog_ = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv("CORVANE_OPEN_LOG", openLog_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (oldOpenLog_)
+            setenv("CORVANE_OPEN_LOG", oldOpenLog_->c_str(), 1);
+        else
+            unsetenv("CORVANE_OPEN_LOG");
+        Host::SetSetting("appdata", "");
+        HostTest::TearDown();
+    }
+
+    fs::path DataFolder() const { return appData_ / "Corvane"; }
+    std::string Library() const { return (DataFolder() / "CorvaneLibrary").string(); }
+    std::string Other() const { return (TempDir() / "other library").string(); }
+
+    std::vector<std::string> Opened() const {
+        std::vector<std::string> lines;
+        std::ifstream in(openLog_);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+private:
+    fs::path appData_;
+    fs::path openLog_;
+    std::optional<std::string> oldOpenLog_;
+};
+
+TEST_F(DataFolderTest, AddsTheLibraryFolderOnceAndKeepsTheOthers) {
+    fs::create_directories(Library());
+    fs::create_directories(Other());
+    Host::LibraryList() = {Other()};
+
+    EXPECT_EQ(InCommand([] { return TryLoadLibraryIfNotPresent("CorvaneLibrary"); }), NoError);
+    EXPECT_EQ(Host::LibraryList(), (std::vector<std::string>{Other(), Library()}));
+
+    EXPECT_EQ(InCommand([] { return TryLoadLibraryIfNotPresent("CorvaneLibrary"); }), NoError);
+    EXPECT_EQ(Host::LibraryList(), (std::vector<std::string>{Other(), Library()}));
+    EXPECT_EQ(CallsOf("ACAPI_Environment"), (std::vector<std::string>{"GLIB", "SLIB", "GLIB"}));
+}
+
+TEST_F(DataFolderTest, AMissingLibraryFolderIsAGeneralError) {
+    EXPECT_EQ(InCommand([] { return TryLoadLibraryIfNotPresent("CorvaneLibrary"); }), APIERR_GENERAL);
+    EXPECT_TRUE(Host::LibraryList().empty());
+    EXPECT_EQ(CallsOf("ACAPI_Environment"), std::vector<std::string>{"GLIB"});
+}
+
+TEST_F(DataFolderTest, ARefusedListIsLeftAlone) {
+    fs::create_directories(Library());
+    Host::InjectFault("ACAPI_Environment", "GLIB", APIERR_GENERAL);
+    EXPECT_EQ(InCommand([] { return TryLoadLibraryIfNotPresent("CorvaneLibrary"); }), NoError);
+    EXPECT_TRUE(Host::LibraryList().empty());
+    EXPECT_TRUE(CallsOf("IO::FileSystem::GetSpecialLocation").empty());
+}
+
+TEST_F(DataFolderTest, TheHostsAnswerToSettingTheListIsPassedOn) {
+    fs::create_directories(Library());
+    Host::InjectFault("ACAPI_Environment", "SLIB", APIERR_NOTSUPPORTED);
+    EXPECT_EQ(InCommand([] { return TryLoadLibraryIfNotPresent("CorvaneLibrary"); }), APIERR_NOTSUPPORTED);
+    // Outside a command the host refuses the change.
+    EXPECT_EQ(TryLoadLibraryIfNotPresent("CorvaneLibrary"), APIERR_REFUSEDCMD);
+    EXPECT_TRUE(Host::LibraryList().empty());
+}
+
+TEST_F(DataFolderTest, NoSharedFolderThrows) {
+    Host::SetSetting("appdata", "");
+    for (auto step : {+[] { TryLoadLibraryIfNotPresent("CorvaneLibrary"); },
+                      +[] { UnloadLibraryIfPresent("CorvaneLibrary"); }}) {
+        try {
+            InCommand(step);
+            ADD_FAILURE() << "no GSException";
+        } catch (const GSException& e) {
+            EXPECT_STREQ(e.what(), "Error in GS call!");
+            EXPECT_EQ(e.GetCode(), IO_ERR_NOTFOUND);
+        }
+    }
+}
+
+TEST_F(DataFolderTest, UnloadRemovesTheFirstEntryOnly) {
+    fs::create_directories(Library());
+    fs::create_directories(Other());
+    Host::LibraryList() = {Other(), Library(), Library()};
+    InCommand([] { UnloadLibraryIfPresent("CorvaneLibrary"); });
+    EXPECT_EQ(Host::LibraryList(), (std::vector<std::string>{Other(), Library()}));
+}
+
+TEST_F(DataFolderTest, UnloadWithoutTheFolderInTheListChangesNothing) {
+    fs::create_directories(Other());
+    for (bool folderExists : {true, false}) {
+        SCOPED_TRACE(folderExists);
+        if (folderExists)
+            fs::create_directories(Library());
+        Host::LibraryList() = {Other()};
+        Host::CallLog().clear();
+        InCommand([] { UnloadLibraryIfPresent("CorvaneLibrary"); });
+        EXPECT_EQ(Host::LibraryList(), std::vector<std::string>{Other()});
+        EXPECT_EQ(CallsOf("ACAPI_Environment"), std::vector<std::string>{"GLIB"});
+    }
+}
+
+TEST_F(DataFolderTest, OpensTheFirstPdfOfTheDataFolder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;   // entries of the data folder; a trailing "/" is a folder
+        std::optional<std::string> opened; // the file handed to the opener
+    };
+    const Case cases[] = {
+        {"empty folder", {}, std::nullopt},
+        {"one manual", {"notes.txt", "manual.pdf"}, "manual.pdf"},
+        {"two manuals, the first by name", {"b manual.pdf", "a manual.pdf"}, "a manual.pdf"},
+        {"capital extension only", {"MANUAL.PDF", "manual.pdf.txt"}, std::nullopt},
+        {"capital extension first", {"MANUAL.PDF", "manual.pdf"}, "manual.pdf"},
+        {"a folder named like a pdf is taken, and not opened", {"dir.pdf/", "z.pdf"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(DataFolder());
+        fs::create_directories(DataFolder());
+        fs::remove(TempDir() / "opened.log");
+        for (const auto& file : c.files) {
+            if (file.back() == '/')
+                fs::create_directories(DataFolder() / file);
+            else
+                std::ofstream(DataFolder() / file) << "%PDF-1.4\n";
+        }
+        InCommand(TryOpenPdfIfPresent);
+        if (c.opened)
+            EXPECT_EQ(Opened(), std::vector<std::string>{fs::canonical(DataFolder() / *c.opened).string()});
+        else
+            EXPECT_TRUE(Opened().empty());
+    }
+}
+
+TEST_F(DataFolderTest, APdfLeadingOutOfTheDataFolderIsNotOpened) {
+    const fs::path outside = WriteFile("outside.pdf", "%PDF-1.4\n");
+    fs::create_symlink(outside, DataFolder() / "link.pdf");
+    InCommand(TryOpenPdfIfPresent);
+    EXPECT_TRUE(Opened().empty());
+}
+
+TEST_F(DataFolderTest, WithoutTheSharedFolderNoPdfIsLookedFor) {
+    // A "Corvane" folder of the working folder is not the data folder.
+    WriteFile("Corvane/manual.pdf", "%PDF-1.4\n");
+    const fs::path cwd = fs::current_path();
+    fs::current_path(TempDir());
+    Host::SetSetting("appdata", "");
+    InCommand(TryOpenPdfIfPresent);
+    fs::current_path(cwd);
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_TRUE(CallsOf("IO::Folder").empty());
+}
+
+} // namespace
