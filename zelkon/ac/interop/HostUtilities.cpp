@@ -12,14 +12,11 @@ namespace ac {
 namespace interop {
 namespace {
 
-void UseTool(API_ElemTypeID type, bool openSettings) {
+API_ToolBoxItem ToolOf(API_ElemTypeID type) {
     API_ToolBoxItem item{};
     item.typeID = type;
     item.variationID = APIVarId_Generic;
-    if (openSettings)
-        ACAPI_Interface(APIIo_SettingsDialogID, &item);
-    else
-        ACAPI_Environment(APIEnv_SelectToolBoxItemID, &item);
+    return item;
 }
 
 // Walls, slabs, roofs and shells name their structure fields alike.
@@ -188,11 +185,13 @@ GSErrCode CopyTexts(const std::vector<std::vector<std::u16string>>& rows, API_Ad
 } // namespace
 
 void SelectToolbox(API_ElemTypeID type) {
-    UseTool(type, false);
+    API_ToolBoxItem item = ToolOf(type);
+    ACAPI_Environment(APIEnv_SelectToolBoxItemID, &item);
 }
 
 void OpenToolSettingsDialog(API_ElemTypeID type) {
-    UseTool(type, true);
+    API_ToolBoxItem item = ToolOf(type);
+    ACAPI_Interface(APIIo_SettingsDialogID, &item);
 }
 
 void ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType kind, Int16 index,

@@ -40,9 +40,9 @@ bool IsExistingAttribute(API_AttrTypeID type, const std::u16string& name);
 // Writes the values over the host parameter list of `count` entries and returns a host error code.
 // A parameter whose index is out of range or whose name matches no entry is skipped. Missing or
 // empty values, rows of unequal length and an array for a plain entry return APIERR_GENERAL; a
-// single value for an array entry is written as a 1 x 1 array. Entries written before a failure
-// stay written. Throws ZelkonException for a text that does not fit or an entry type that holds
-// no value.
+// single value for an array entry is written as a 1 x 1 array; an array the host cannot resize
+// returns APIERR_MEMFULL. Entries written before a failure stay written. Throws ZelkonException
+// for a text that does not fit or an entry type that holds no value.
 int CopyGDLParameters(const std::vector<GDLParameter>& parameters, API_AddParType** list, int count);
 
 // A string of the add-on's own resource file; empty when the host has none.
