@@ -1,12 +1,17 @@
-// What the add-on's entry points share with the rest of the add-on.
+// The add-on's version and its menu command handler; the entry points are declared by the host.
 #pragma once
 
-#include <UniString.hpp>
+#include <ACAPinc.h>
+
+#include <string>
 
 namespace Corvane {
 
-// The add-on's version, "1.11": shown in its description, compared with the own-data file's
-// and with the update server's.
-extern const GS::UniString version_ustr;
+// The add-on's version, "1.11".
+extern const std::u16string version_ustr;
 
 } // namespace Corvane
+
+// Runs menu commands 32502 (product manager), 32503 (manual) and 32504 (video link). No
+// exception leaves it: a failed command is reported in the session report and returns 0.
+GSErrCode MenuCommandHandler(const API_MenuParams* menuParams);
