@@ -26,7 +26,9 @@ IO::Location SharedAppData() {
     return location;
 }
 
-std::string Extension(const IO::Name& name) { return name.GetExtension().ToCStr().Get(); }
+std::string Extension(const IO::Name& name) {
+    return name.GetExtension().ToCStr().Get();
+}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "Elements.hpp"
 #include "Environment.hpp"
 #include "HostState.hpp"
+#include "LibraryList.hpp"
 #include "Report.hpp"
 
 #include <unistd.h>
@@ -117,6 +118,9 @@ void PrintProject() {
                 Host::ChangedDefaults().empty() ? " none" : "");
     for (const auto& [type, variation] : Host::ChangedDefaults())
         std::printf("    %s\n", Host::DescribeElement(Host::ToolDefaults(type, variation)).c_str());
+    std::printf("  libraries:%s\n", Host::LibraryList().empty() ? " none" : "");
+    for (const auto& library : Host::LibraryList())
+        std::printf("    %s\n", library.c_str());
     for (const auto& misuse : Host::Misuses())
         std::printf("  host misuse: %s\n", misuse.c_str());
 }

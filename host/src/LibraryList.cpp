@@ -1,7 +1,7 @@
 #include "LibraryList.hpp"
+#include "APIErrors.h"
 #include "API_Environment.h"
 #include "API_LibraryList.h"
-#include "APIErrors.h"
 #include "Environment.hpp"
 #include "HostState.hpp"
 
@@ -48,6 +48,8 @@ EnvironmentSelector setLibraries(APIEnv_SetLibrariesID, SetLibraries);
 
 } // namespace
 
-std::vector<std::string>& LibraryList() { return libraries; }
+std::vector<std::string>& LibraryList() {
+    return libraries;
+}
 
 } // namespace Host

@@ -1,13 +1,10 @@
 #include "LibraryHelpers.hpp"
 
-#include "HostTest.hpp"
+#include "DataFolderTest.hpp"
 #include "LibraryList.hpp"
 
 #include "zelkon/ac/interop/GSException.hpp"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -19,48 +16,12 @@ using Corvane::utils::TryOpenPdfIfPresent;
 using Corvane::utils::UnloadLibraryIfPresent;
 using zelkon::ac::interop::GSException;
 
-// A shared application-data folder with an empty "Corvane" data folder; what the add-on opens
-// is logged instead of opened.
-class DataFolderTest : public HostTesting::HostTest {
+class LibraryHelpersTest : public DataFolderTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        appData_ = fs::absolute(TempDir() / "appdata").lexically_normal();
-        fs::create_directories(DataFolder());
-        Host::SetSetting("appdata", appData_.string());
-        openLog_ = TempDir() / "opened.log";
-        const char* old = std::getenv("CORVANE_OPEN_LOG");
-        oldOpenLog_ = old ? std::optional<std::string>(old) : std::nullopt;
-        setenv("CORVANE_OPEN_LOG", openLog_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (oldOpenLog_)
-            setenv("CORVANE_OPEN_LOG", oldOpenLog_->c_str(), 1);
-        else
-            unsetenv("CORVANE_OPEN_LOG");
-        Host::SetSetting("appdata", "");
-        HostTest::TearDown();
-    }
-
-    fs::path DataFolder() const { return appData_ / "Corvane"; }
-    std::string Library() const { return (DataFolder() / "CorvaneLibrary").string(); }
     std::string Other() const { return (TempDir() / "other library").string(); }
-
-    std::vector<std::string> Opened() const {
-        std::vector<std::string> lines;
-        std::ifstream in(openLog_);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-
-private:
-    fs::path appData_;
-    fs::path openLog_;
-    std::optional<std::string> oldOpenLog_;
 };
 
-TEST_F(DataFolderTest, AddsTheLibraryFolderOnceAndKeepsTheOthers) {
+TEST_F(LibraryHelpersTest, AddsTheLibraryFolderOnceAndKeepsTheOthers) {
     fs::create_directories(Library());
     fs::create_directories(Other());
     Host::LibraryList() = {Other()};
@@ -73,13 +34,13 @@ TEST_F(DataFolderTest, AddsTheLibraryFolderOnceAndKeepsTheOthers) {
     EXPECT_EQ(CallsOf("ACAPI_Environment"), (std::vector<std::string>{"GLIB", "SLIB", "GLIB"}));
 }
 
-TEST_F(DataFolderTest, AMissingLibraryFolderIsAGeneralError) {
+TEST_F(LibraryHelpersTest, AMissingLibraryFolderIsAGeneralError) {
     EXPECT_EQ(InCommand([] { return TryLoadLibraryIfNotPresent("CorvaneLibrary"); }), APIERR_GENERAL);
     EXPECT_TRUE(Host::LibraryList().empty());
     EXPECT_EQ(CallsOf("ACAPI_Environment"), std::vector<std::string>{"GLIB"});
 }
 
-TEST_F(DataFolderTest, ARefusedListIsLeftAlone) {
+TEST_F(LibraryHelpersTest, ARefusedListIsLeftAlone) {
     fs::create_directories(Library());
     Host::InjectFault("ACAPI_Environment", "GLIB", APIERR_GENERAL);
     EXPECT_EQ(InCommand([] { return TryLoadLibraryIfNotPresent("CorvaneLibrary"); }), NoError);
@@ -87,7 +48,7 @@ TEST_F(DataFolderTest, ARefusedListIsLeftAlone) {
     EXPECT_TRUE(CallsOf("IO::FileSystem::GetSpecialLocation").empty());
 }
 
-TEST_F(DataFolderTest, TheHostsAnswerToSettingTheListIsPassedOn) {
+TEST_F(LibraryHelpersTest, TheHostsAnswerToSettingTheListIsPassedOn) {
     fs::create_directories(Library());
     Host::InjectFault("ACAPI_Environment", "SLIB", APIERR_NOTSUPPORTED);
     EXPECT_EQ(InCommand([] { return TryLoadLibraryIfNotPresent("CorvaneLibrary"); }), APIERR_NOTSUPPORTED);
@@ -96,7 +57,7 @@ TEST_F(DataFolderTest, TheHostsAnswerToSettingTheListIsPassedOn) {
     EXPECT_TRUE(Host::LibraryList().empty());
 }
 
-TEST_F(DataFolderTest, NoSharedFolderThrows) {
+TEST_F(LibraryHelpersTest, NoSharedFolderThrows) {
     Host::SetSetting("appdata", "");
     for (auto step : {+[] { TryLoadLibraryIfNotPresent("CorvaneLibrary"); },
                       +[] { UnloadLibraryIfPresent("CorvaneLibrary"); }}) {
@@ -110,7 +71,7 @@ TEST_F(DataFolderTest, NoSharedFolderThrows) {
     }
 }
 
-TEST_F(DataFolderTest, UnloadRemovesTheFirstEntryOnly) {
+TEST_F(LibraryHelpersTest, UnloadRemovesTheFirstEntryOnly) {
     fs::create_directories(Library());
     fs::create_directories(Other());
     Host::LibraryList() = {Other(), Library(), Library()};
@@ -118,7 +79,7 @@ TEST_F(DataFolderTest, UnloadRemovesTheFirstEntryOnly) {
     EXPECT_EQ(Host::LibraryList(), (std::vector<std::string>{Other(), Library()}));
 }
 
-TEST_F(DataFolderTest, UnloadWithoutTheFolderInTheListChangesNothing) {
+TEST_F(LibraryHelpersTest, UnloadWithoutTheFolderInTheListChangesNothing) {
     fs::create_directories(Other());
     for (bool folderExists : {true, false}) {
         SCOPED_TRACE(folderExists);
@@ -132,10 +93,10 @@ TEST_F(DataFolderTest, UnloadWithoutTheFolderInTheListChangesNothing) {
     }
 }
 
-TEST_F(DataFolderTest, OpensTheFirstPdfOfTheDataFolder) {
+TEST_F(LibraryHelpersTest, OpensTheFirstPdfOfTheDataFolder) {
     struct Case {
         const char* name;
-        std::vector<std::string> files;   // entries of the data folder; a trailing "/" is a folder
+        std::vector<std::string> files;    // entries of the data folder; a trailing "/" is a folder
         std::optional<std::string> opened; // the file handed to the opener
     };
     const Case cases[] = {
@@ -150,7 +111,7 @@ TEST_F(DataFolderTest, OpensTheFirstPdfOfTheDataFolder) {
         SCOPED_TRACE(c.name);
         fs::remove_all(DataFolder());
         fs::create_directories(DataFolder());
-        fs::remove(TempDir() / "opened.log");
+        ForgetOpened();
         for (const auto& file : c.files) {
             if (file.back() == '/')
                 fs::create_directories(DataFolder() / file);
@@ -165,14 +126,14 @@ TEST_F(DataFolderTest, OpensTheFirstPdfOfTheDataFolder) {
     }
 }
 
-TEST_F(DataFolderTest, APdfLeadingOutOfTheDataFolderIsNotOpened) {
+TEST_F(LibraryHelpersTest, APdfLeadingOutOfTheDataFolderIsNotOpened) {
     const fs::path outside = WriteFile("outside.pdf", "%PDF-1.4\n");
     fs::create_symlink(outside, DataFolder() / "link.pdf");
     InCommand(TryOpenPdfIfPresent);
     EXPECT_TRUE(Opened().empty());
 }
 
-TEST_F(DataFolderTest, WithoutTheSharedFolderNoPdfIsLookedFor) {
+TEST_F(LibraryHelpersTest, WithoutTheSharedFolderNoPdfIsLookedFor) {
     // A "Corvane" folder of the working folder is not the data folder.
     WriteFile("Corvane/manual.pdf", "%PDF-1.4\n");
     const fs::path cwd = fs::current_path();

@@ -37,7 +37,9 @@ void StreamWriter::Flush() {
         captureStream->flush();
 }
 
-StreamWriter::~StreamWriter() { Release(); }
+StreamWriter::~StreamWriter() {
+    Release();
+}
 
 void StreamWriter::Capture(std::ostream& target, std::ostream& capture) {
     targetStream = &target;
@@ -55,9 +57,13 @@ void StreamWriter::Release() {
     savedBuffer = nullptr;
 }
 
-ReportWriter::ReportWriter(std::ostream& target) { Capture(target, captured_); }
+ReportWriter::ReportWriter(std::ostream& target) {
+    Capture(target, captured_);
+}
 
-ReportWriter::~ReportWriter() { Release(); }
+ReportWriter::~ReportWriter() {
+    Release();
+}
 
 void ReportWriter::Flush() {
     captured_.flush();
