@@ -113,12 +113,16 @@ const std::vector<ElementField>& FieldsOf(API_ElemTypeID type) {
     return info ? info->fields : none;
 }
 
-void CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Element& mask, API_Element* into) {
+int CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Element& mask, API_Element* into) {
     const auto* maskBytes = reinterpret_cast<const unsigned char*>(&mask);
+    int copied = 0;
     for (const auto& field : FieldsOf(type))
-        if (maskBytes[field.offset] == 0xFF)
+        if (maskBytes[field.offset] == 0xFF) {
             std::memcpy(reinterpret_cast<char*>(into) + field.offset, reinterpret_cast<const char*>(&from) + field.offset,
                         field.size);
+            ++copied;
+        }
+    return copied;
 }
 
 std::string DescribeElement(const API_Element& element) {
@@ -203,7 +207,8 @@ GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo*, c
     if (!Host::ChangesAllowed())
         return APIERR_REFUSEDCMD;
     API_ElemTypeID type = element->header.typeID;
-    Host::CopyMaskedFields(type, *element, *mask, &Host::ToolDefaults(type, element->header.variationID));
+    if (Host::CopyMaskedFields(type, *element, *mask, &Host::ToolDefaults(type, element->header.variationID)) == 0)
+        return NoError;
     auto key = std::make_pair(type, element->header.variationID);
     auto& changed = Host::ChangedDefaults();
     if (std::find(changed.begin(), changed.end(), key) == changed.end())

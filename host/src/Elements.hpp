@@ -26,8 +26,8 @@ struct ElementField {
 };
 // Empty for a type whose record has no fields beyond the header.
 const std::vector<ElementField>& FieldsOf(API_ElemTypeID type);
-// The fields marked in mask (first byte 0xFF) copied from `from` into `into`.
-void CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Element& mask, API_Element* into);
+// The fields marked in mask (first byte 0xFF) copied from `from` into `into`; returns how many.
+int CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Element& mask, API_Element* into);
 // "wall/0: modelElemStructureType 1, composite 5, ..."
 std::string DescribeElement(const API_Element& element);
 
@@ -39,7 +39,7 @@ API_Guid PlaceElement(const API_Element& element);
 
 // The defaults of a tool; a tool not asked for yet starts as a zeroed record.
 API_Element& ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation);
-// The tools whose defaults the add-on changed, in the order of their first change.
+// The tools whose defaults the add-on changed (a field marked), in the order of their first change.
 std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>>& ChangedDefaults();
 
 } // namespace Host

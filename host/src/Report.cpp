@@ -41,6 +41,7 @@ std::u16string FormatReport(const std::u16string& format, va_list args) {
         }
         if (i + 1 == format.size()) {
             RecordMisuse("ACAPI_WriteReport: the format ends with '%'");
+            out += u'%';
             break;
         }
         char16_t spec = format[++i];
@@ -56,6 +57,8 @@ std::u16string FormatReport(const std::u16string& format, va_list args) {
             std::string sequence = "%";
             sequence += GS::UniString(std::u16string(1, spec)).ToCStr().Get();
             RecordMisuse("ACAPI_WriteReport: the format holds " + sequence);
+            out += u'%';
+            out += spec;
         }
     }
     return out;

@@ -16,7 +16,7 @@ struct ReportEntry {
 std::vector<ReportEntry>& SessionReport();
 
 // The host's report formatting: "%s" takes a UTF-8 const char*, "%%" gives '%'; any other '%'
-// sequence (and a format that ends in '%') is recorded as misuse and left out.
+// sequence (and a format that ends in '%') is recorded as misuse and kept as it stands.
 std::u16string FormatReport(const std::u16string& format, va_list args);
 
 // One alert the host showed: where it came from, its texts and buttons, and the answer (the

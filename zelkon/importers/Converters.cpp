@@ -18,9 +18,19 @@ template <typename T> std::string Write(T value, const std::locale& locale) {
     return stream.str();
 }
 
+// One stream per thread, reset for every call: building a stream and imbuing its locale costs
+// more than the extraction, and the importers read several numbers per record.
+std::istringstream& ReadStream(const char* text, const std::locale& locale) {
+    thread_local std::istringstream stream;
+    stream.clear();
+    stream.str(text);
+    if (stream.getloc() != locale)
+        stream.imbue(locale);
+    return stream;
+}
+
 template <typename T> void Read(const char* text, const std::locale& locale, T& value) {
-    std::istringstream stream(text);
-    stream.imbue(locale);
+    std::istringstream& stream = ReadStream(text, locale);
     value = T{};
     stream >> value;
     // The stream gives the largest finite double, not infinity, for a number beyond the range.
@@ -32,21 +42,39 @@ template <typename T> void Read(const char* text, const std::locale& locale, T& 
 
 } // namespace
 
-std::string WriteNumber(int value, const std::locale& locale) { return Write(value, locale); }
-std::string WriteNumber(long value, const std::locale& locale) { return Write(value, locale); }
-std::string WriteNumber(long long value, const std::locale& locale) { return Write(value, locale); }
-std::string WriteNumber(double value, const std::locale& locale) { return Write(value, locale); }
+std::string WriteNumber(int value, const std::locale& locale) {
+    return Write(value, locale);
+}
+std::string WriteNumber(long value, const std::locale& locale) {
+    return Write(value, locale);
+}
+std::string WriteNumber(long long value, const std::locale& locale) {
+    return Write(value, locale);
+}
+std::string WriteNumber(double value, const std::locale& locale) {
+    return Write(value, locale);
+}
 
-void ReadNumber(const char* text, const std::locale& locale, short& value) { Read(text, locale, value); }
-void ReadNumber(const char* text, const std::locale& locale, int& value) { Read(text, locale, value); }
-void ReadNumber(const char* text, const std::locale& locale, long& value) { Read(text, locale, value); }
-void ReadNumber(const char* text, const std::locale& locale, long long& value) { Read(text, locale, value); }
-void ReadNumber(const char* text, const std::locale& locale, double& value) { Read(text, locale, value); }
+void ReadNumber(const char* text, const std::locale& locale, short& value) {
+    Read(text, locale, value);
+}
+void ReadNumber(const char* text, const std::locale& locale, int& value) {
+    Read(text, locale, value);
+}
+void ReadNumber(const char* text, const std::locale& locale, long& value) {
+    Read(text, locale, value);
+}
+void ReadNumber(const char* text, const std::locale& locale, long long& value) {
+    Read(text, locale, value);
+}
+void ReadNumber(const char* text, const std::locale& locale, double& value) {
+    Read(text, locale, value);
+}
 
 } // namespace detail
 
 std::u16string Converter<std::string, std::u16string>::operator()(const std::string& utf8,
-                                                                   const std::locale&) const {
+                                                                  const std::locale&) const {
     return U(utf8);
 }
 

@@ -14,8 +14,9 @@ namespace detail {
 
 // The numbers the converters read and write.
 template <typename T>
-inline constexpr bool IsNumber = std::is_same_v<T, short> || std::is_same_v<T, int> || std::is_same_v<T, long> ||
-                                 std::is_same_v<T, long long> || std::is_same_v<T, double>;
+inline constexpr bool IsNumber =
+    std::is_same_v<T, short> || std::is_same_v<T, int> || std::is_same_v<T, long> ||
+    std::is_same_v<T, long long> || std::is_same_v<T, double>;
 
 template <typename T> using EnableIfNumber = std::enable_if_t<IsNumber<T>>;
 
@@ -87,9 +88,11 @@ template <> struct Converter<GS::UniString, std::u16string> {
 };
 
 // Numbers and UTF-16 texts meet through the narrow text.
-template <typename From> struct Converter<From, std::u16string, detail::EnableIfNumber<From>>
+template <typename From>
+struct Converter<From, std::u16string, detail::EnableIfNumber<From>>
     : TransitiveConverter<From, std::string, std::u16string> {};
-template <typename To> struct Converter<std::u16string, To, detail::EnableIfNumber<To>>
+template <typename To>
+struct Converter<std::u16string, To, detail::EnableIfNumber<To>>
     : TransitiveConverter<std::u16string, std::string, To> {};
 
 } // namespace zelkon::converters

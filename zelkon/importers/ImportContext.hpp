@@ -60,7 +60,8 @@ public:
 
     // Registers the object under (key, Traits::Class), replacing an earlier entry; an empty
     // pointer or the missing key registers nothing.
-    template <typename Traits, typename T> void StoreIfNotNull(const std::shared_ptr<T>& object, const Key& key) {
+    template <typename Traits, typename T>
+    void StoreIfNotNull(const std::shared_ptr<T>& object, const Key& key) {
         if (!object || importers::detail::MissingKey<Key>::Is(key))
             return;
         store_.insert_or_assign(StoreKey(key, std::type_index(typeid(typename Traits::Class))),

@@ -28,7 +28,8 @@ template <typename Context, typename T> T ImportFromXmlFile(const std::string& p
     importers::detail::LoadImportFile(path, document);
     const pugi::xml_node root = importers::detail::SelectImportRoot(document, rootQuery, path);
     Context context;
-    return importers::ValueImporter<Context, T, pugi::xml_node, typename Context::CategoryType>()(context, root);
+    return importers::ValueImporter<Context, T, pugi::xml_node, typename Context::CategoryType>()(context,
+                                                                                                  root);
 }
 
 } // namespace zelkon

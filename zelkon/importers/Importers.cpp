@@ -13,7 +13,9 @@ bool IsNameStart(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
 }
 
-bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool IsNameChar(unsigned char c) {
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
 
 // A query of plain names: "name", "a/b/c", "@attr", "a/b/@attr". Every step is [start][char]*.
 bool IsNamePath(const char* query) {
@@ -75,10 +77,13 @@ pugi::xpath_node SelectNode(const pugi::xml_node& element, const char* query) {
 }
 
 void ThrowNoResult(const char* query, const char* label) {
-    throw PugiXmlImportException(std::string("No  result for query: ") + query + "(looking for " + label + ")");
+    throw PugiXmlImportException(std::string("No  result for query: ") + query + "(looking for " + label +
+                                 ")");
 }
 
-void ThrowEmptyNode() { throw PugiXmlImportException("Empty node! Maybe empty query result?"); }
+void ThrowEmptyNode() {
+    throw PugiXmlImportException("Empty node! Maybe empty query result?");
+}
 
 const char* TextOf(const pugi::xpath_node& result) {
     if (const pugi::xml_attribute attribute = result.attribute())
@@ -89,8 +94,10 @@ const char* TextOf(const pugi::xpath_node& result) {
 }
 
 std::u16string DecodeUtf8(const char* text) {
+    const std::size_t length = std::strlen(text);
     std::u16string result;
-    utf8::utf8to16(text, text + std::strlen(text), std::back_inserter(result));
+    result.reserve(length);
+    utf8::utf8to16(text, text + length, std::back_inserter(result));
     return result;
 }
 

@@ -61,7 +61,8 @@ template <typename T> pugi::xpath_node SelectNodeSafe(const pugi::xml_node& elem
         ThrowNoResult(query, TypeLabel<T>::value);
     return result;
 }
-template <typename T> pugi::xpath_node SelectNodeSafe(const pugi::xml_node& element, const std::string& query) {
+template <typename T>
+pugi::xpath_node SelectNodeSafe(const pugi::xml_node& element, const std::string& query) {
     return SelectNodeSafe<T>(element, query.c_str());
 }
 
@@ -106,7 +107,8 @@ struct ValueImporter<Context, std::u16string, pugi::xml_attribute, Category> {
     }
 };
 
-template <typename Context, typename Category> struct ValueImporter<Context, std::u16string, pugi::xml_text, Category> {
+template <typename Context, typename Category>
+struct ValueImporter<Context, std::u16string, pugi::xml_text, Category> {
     std::u16string operator()(const Context&, const pugi::xml_text& text) const {
         return detail::DecodeUtf8(text.get());
     }
@@ -115,8 +117,8 @@ template <typename Context, typename Category> struct ValueImporter<Context, std
 template <typename Context, typename T, typename Category>
 struct ValueImporter2<Context, T, pugi::xml_node, Category> {
     T operator()(const Context& context, const pugi::xml_node& element, const char* query) const {
-        return ValueImporter<Context, T, pugi::xpath_node, Category>()(context,
-                                                                      detail::SelectNodeSafe<T>(element, query));
+        return ValueImporter<Context, T, pugi::xpath_node, Category>()(
+            context, detail::SelectNodeSafe<T>(element, query));
     }
 };
 

@@ -31,7 +31,8 @@ public:
     void Close();
 
     // Appends one record, its attributes in list order, at the end of the section.
-    void AddNode(const std::string& recordName, const AttributeList& attributes, const std::string& sectionName);
+    void AddNode(const std::string& recordName, const AttributeList& attributes,
+                 const std::string& sectionName);
     // Removes every record of that name in the section whose attribute matches byte for byte (an
     // absent attribute has the empty value); an empty attribute name matches every record.
     void RemoveNode(const std::string& recordName, const Attribute& match, const std::string& sectionName);

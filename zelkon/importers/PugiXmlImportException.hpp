@@ -21,14 +21,16 @@ template <> struct TypeLabel<double> { static constexpr const char* value = "dou
 // Deliberately outside the ZelkonException family.
 class PugiXmlImportException : public std::runtime_error {
 public:
-    explicit PugiXmlImportException(const std::string& message) : std::runtime_error("Xml ImportError: " + message) {}
+    explicit PugiXmlImportException(const std::string& message)
+        : std::runtime_error("Xml ImportError: " + message) {}
 };
 
 // A record type (read from sub-elements) that a query found as an attribute.
 template <typename T> class NotImportableFromXmlAttributeException : public PugiXmlImportException {
 public:
     NotImportableFromXmlAttributeException()
-        : PugiXmlImportException(std::string(TypeLabel<T>::value) + " is not importable from xml_attribute!") {}
+        : PugiXmlImportException(std::string(TypeLabel<T>::value) +
+                                 " is not importable from xml_attribute!") {}
 };
 
 } // namespace zelkon::importers

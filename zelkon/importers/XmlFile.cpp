@@ -60,8 +60,8 @@ XmlFileLoad LoadXmlFile(const std::string& path, pugi::xml_document& document) {
         throw ZelkonException("Xml file cannot be read: " + path);
 
     const pugi::xml_parse_result result = document.load_buffer(content.data(), content.size());
-    if (result.status == pugi::status_ok || (result.status == pugi::status_no_document_element &&
-                                             HoldsNoData(content)))
+    if (result.status == pugi::status_ok ||
+        (result.status == pugi::status_no_document_element && HoldsNoData(content)))
         return XmlFileLoad::Loaded;
     document.reset();
     throw ZelkonException("Xml parse error in " + path + ": " + result.description() + " at offset " +

@@ -36,7 +36,9 @@ protected:
     std::string Write(const std::string& content, const std::string& name = "drawing.xml") {
         return WriteFile(name, content).string();
     }
-    Drawing Read(const std::string& path) { return ImportFromXmlFile<ShapeContext, Drawing>(path, "Drawing"); }
+    Drawing Read(const std::string& path) {
+        return ImportFromXmlFile<ShapeContext, Drawing>(path, "Drawing");
+    }
 
     // The message of the exception of type E that fn throws.
     template <typename E, typename Fn> std::string MessageOf(Fn fn) {
@@ -94,7 +96,8 @@ TEST_F(ImportFromXmlFileTest, FileErrorsNameThePathAndTheQuery) {
     for (const auto& c : rootless) {
         SCOPED_TRACE(c.name);
         const std::string path = Write(c.content, c.name);
-        EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { Read(path); }), "Xml object Drawing not found in " + path);
+        EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { Read(path); }),
+                  "Xml object Drawing not found in " + path);
     }
 }
 
@@ -115,7 +118,8 @@ TEST_F(ImportFromXmlFileTest, ATruncatedFileIsAnErrorNamingFileDescriptionAndOff
         const std::string path = Write(whole.substr(0, length), "part.xml");
         const std::string message = MessageOf<zelkon::ZelkonException>([&] { Read(path); });
         if (message.rfind("Xml object Drawing not found in ", 0) == 0) {
-            EXPECT_EQ(whole.substr(0, length).find("<D"), std::string::npos) << "only before the root element";
+            EXPECT_EQ(whole.substr(0, length).find("<D"), std::string::npos)
+                << "only before the root element";
         } else {
             EXPECT_EQ(message.rfind("Xml parse error in " + path + ": ", 0), 0u) << message;
             EXPECT_NE(message.find(" at offset "), std::string::npos) << message;
@@ -141,7 +145,8 @@ TEST_F(ImportFromXmlFileTest, RequiredValuesAndRecordTypesReportTheirQuery) {
          "Xml ImportError: No  result for query: @name(looking for UTF-16 string)"},
         {R"(<Square id="A" name="a"><Side>1</Side></Square>)", "",
          "Xml ImportError: No  result for query: @corners(looking for int)"},
-        {R"(<Square id="A" name="a" corners="4"/>)", "", "Xml ImportError: No  result for query: Side(looking for double)"},
+        {R"(<Square id="A" name="a" corners="4"/>)", "",
+         "Xml ImportError: No  result for query: Side(looking for double)"},
         {"", R"(<Circle name="c" radius="1"><Centre><X>1</X></Centre></Circle>)",
          "Xml ImportError: No  result for query: Y(looking for point)"},
         {"", R"(<Circle name="c" radius="1"><Centre><Y>1</Y></Centre></Circle>)",
@@ -149,15 +154,16 @@ TEST_F(ImportFromXmlFileTest, RequiredValuesAndRecordTypesReportTheirQuery) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const std::string path = Write(std::string("<Drawing><Squares>") + c.square + "</Squares><Circles>" + c.circle +
-                                       "</Circles></Drawing>");
+        const std::string path = Write(std::string("<Drawing><Squares>") + c.square + "</Squares><Circles>" +
+                                       c.circle + "</Circles></Drawing>");
         EXPECT_EQ(MessageOf<PugiXmlImportException>([&] { Read(path); }), c.message);
     }
 }
 
 TEST_F(ImportFromXmlFileTest, MalformedUtf8InATextEndsTheImport) {
-    const std::string path = Write("<Drawing><Squares><Square name=\"a\xFF\" corners=\"4\"><Side>1</Side></Square>"
-                                   "</Squares></Drawing>");
+    const std::string path =
+        Write("<Drawing><Squares><Square name=\"a\xFF\" corners=\"4\"><Side>1</Side></Square>"
+              "</Squares></Drawing>");
     EXPECT_THROW(Read(path), utf8::invalid_utf8);
 }
 

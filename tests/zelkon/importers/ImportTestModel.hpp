@@ -62,14 +62,18 @@ namespace zelkon::importers {
 
 template <> struct TypeLabel<importtest::Point> { static constexpr const char* value = "point"; };
 
-template <> struct ValueImporter<importtest::ShapeContext, importtest::Point, pugi::xml_node, importtest::ShapeCategory> {
-    importtest::Point operator()(const importtest::ShapeContext& context, const pugi::xml_node& element) const {
-        return ValueImporter3<importtest::ShapeContext, importtest::Point, pugi::xml_node, importtest::ShapeCategory>()(
-            context, element, "X", "Y");
+template <>
+struct ValueImporter<importtest::ShapeContext, importtest::Point, pugi::xml_node, importtest::ShapeCategory> {
+    importtest::Point operator()(const importtest::ShapeContext& context,
+                                 const pugi::xml_node& element) const {
+        return ValueImporter3<importtest::ShapeContext, importtest::Point, pugi::xml_node,
+                              importtest::ShapeCategory>()(context, element, "X", "Y");
     }
 };
 
-template <> struct ObjectImporter<importtest::ShapeContext, importtest::Shape, pugi::xml_node, importtest::ShapeCategory> {
+template <>
+struct ObjectImporter<importtest::ShapeContext, importtest::Shape, pugi::xml_node,
+                      importtest::ShapeCategory> {
     void operator()(importtest::ShapeContext& context, const pugi::xml_node& element,
                     std::shared_ptr<importtest::Shape>& object, std::u16string& key) const {
         object->name = ValueImporter2<importtest::ShapeContext, std::u16string, pugi::xml_node,
@@ -79,23 +83,28 @@ template <> struct ObjectImporter<importtest::ShapeContext, importtest::Shape, p
     }
 };
 
-template <> struct ObjectImporter<importtest::ShapeContext, importtest::Polygon, pugi::xml_node, importtest::ShapeCategory> {
+template <>
+struct ObjectImporter<importtest::ShapeContext, importtest::Polygon, pugi::xml_node,
+                      importtest::ShapeCategory> {
     void operator()(importtest::ShapeContext& context, const pugi::xml_node& element,
                     std::shared_ptr<importtest::Polygon>& object, std::u16string& key) const {
         context.ImportObjectBase<importtest::Shape>(element, object, key);
-        object->corners = ValueImporter2<importtest::ShapeContext, int, pugi::xml_node, importtest::ShapeCategory>()(
-            context, element, "@corners");
+        object->corners =
+            ValueImporter2<importtest::ShapeContext, int, pugi::xml_node, importtest::ShapeCategory>()(
+                context, element, "@corners");
     }
 };
 
-template <> struct ObjectImporter<importtest::ShapeContext, importtest::Square, pugi::xml_node, importtest::ShapeCategory> {
+template <>
+struct ObjectImporter<importtest::ShapeContext, importtest::Square, pugi::xml_node,
+                      importtest::ShapeCategory> {
     void operator()(importtest::ShapeContext& context, const pugi::xml_node& element,
                     std::shared_ptr<importtest::Square>& object, std::u16string& key) const {
         object = std::make_shared<importtest::Square>();
         context.ImportObjectBase<importtest::Polygon>(element, object, key);
         using Category = importtest::ShapeCategory;
-        object->side = ValueImporter2<importtest::ShapeContext, double, pugi::xml_node, Category>()(context, element,
-                                                                                                    "Side");
+        object->side = ValueImporter2<importtest::ShapeContext, double, pugi::xml_node, Category>()(
+            context, element, "Side");
         if (const pugi::xpath_node rank = detail::SelectNode(element, "@rank"))
             object->rank = context.Import<short>(rank);
         if (const pugi::xpath_node area = detail::SelectNode(element, "Area"))
@@ -107,7 +116,9 @@ template <> struct ObjectImporter<importtest::ShapeContext, importtest::Square, 
     }
 };
 
-template <> struct ObjectImporter<importtest::ShapeContext, importtest::Circle, pugi::xml_node, importtest::ShapeCategory> {
+template <>
+struct ObjectImporter<importtest::ShapeContext, importtest::Circle, pugi::xml_node,
+                      importtest::ShapeCategory> {
     void operator()(importtest::ShapeContext& context, const pugi::xml_node& element,
                     std::shared_ptr<importtest::Circle>& object, std::u16string& key) const {
         object = std::make_shared<importtest::Circle>();
@@ -115,14 +126,17 @@ template <> struct ObjectImporter<importtest::ShapeContext, importtest::Circle, 
         using Category = importtest::ShapeCategory;
         object->radius = ValueImporter2<importtest::ShapeContext, double, pugi::xml_node, Category>()(
             context, element, "@radius");
-        object->centre = ValueImporter2<importtest::ShapeContext, importtest::Point, pugi::xml_node, Category>()(
-            context, element, "Centre");
+        object->centre =
+            ValueImporter2<importtest::ShapeContext, importtest::Point, pugi::xml_node, Category>()(
+                context, element, "Centre");
         if (const pugi::xpath_node inside = detail::SelectNode(element, "@inside"))
             object->inside = context.Lookup<importtest::Polygon>(context.Import<std::u16string>(inside));
     }
 };
 
-template <> struct ValueImporter<importtest::ShapeContext, importtest::Drawing, pugi::xml_node, importtest::ShapeCategory> {
+template <>
+struct ValueImporter<importtest::ShapeContext, importtest::Drawing, pugi::xml_node,
+                     importtest::ShapeCategory> {
     importtest::Drawing operator()(importtest::ShapeContext& context, const pugi::xml_node& root) const {
         importtest::Drawing drawing;
         for (const pugi::xpath_node& node : root.select_nodes("Squares/Square"))
@@ -134,26 +148,31 @@ template <> struct ValueImporter<importtest::ShapeContext, importtest::Drawing, 
 };
 
 template <>
-struct ObjectImporter<importtest::NumberedContext, importtest::Square, pugi::xml_node, importtest::NumberedCategory> {
+struct ObjectImporter<importtest::NumberedContext, importtest::Square, pugi::xml_node,
+                      importtest::NumberedCategory> {
     void operator()(importtest::NumberedContext& context, const pugi::xml_node& element,
                     std::shared_ptr<importtest::Square>& object, int& key) const {
         object = std::make_shared<importtest::Square>();
         using Category = importtest::NumberedCategory;
-        object->name = ValueImporter2<importtest::NumberedContext, std::u16string, pugi::xml_node, Category>()(
-            context, element, "@Name");
-        key = ValueImporter2<importtest::NumberedContext, int, pugi::xml_node, Category>()(context, element, "@Idx");
+        object->name =
+            ValueImporter2<importtest::NumberedContext, std::u16string, pugi::xml_node, Category>()(
+                context, element, "@Name");
+        key = ValueImporter2<importtest::NumberedContext, int, pugi::xml_node, Category>()(context, element,
+                                                                                           "@Idx");
     }
 };
 
 template <>
 struct ValueImporter<importtest::NumberedContext, importtest::NumberedSquares, pugi::xml_node,
                      importtest::NumberedCategory> {
-    importtest::NumberedSquares operator()(importtest::NumberedContext& context, const pugi::xml_node& root) const {
+    importtest::NumberedSquares operator()(importtest::NumberedContext& context,
+                                           const pugi::xml_node& root) const {
         importtest::NumberedSquares result;
         for (const pugi::xml_node element : root.children("Square")) {
             result.squares.push_back(context.ImportObject<importtest::Square>(element));
             const pugi::xpath_node after = detail::SelectNode(element, "@after");
-            result.followed.push_back(after ? context.Lookup<importtest::Square>(context.Import<int>(after)) : nullptr);
+            result.followed.push_back(after ? context.Lookup<importtest::Square>(context.Import<int>(after))
+                                            : nullptr);
         }
         return result;
     }

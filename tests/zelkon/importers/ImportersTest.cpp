@@ -33,12 +33,12 @@ TEST(SelectNode, GivesTheFirstResultInDocumentOrderAsXPathDoes) {
         <a-b.c_d x="5"/><Kitöltés z="6">ö</Kitöltés>
         <n><a>nested</a></n>text
     </r>)",
-                                               pugi::parse_default | pugi::parse_pi);
+                                              pugi::parse_default | pugi::parse_pi);
     const pugi::xml_node r = document.child("r");
-    const char* queries[] = {"a",      "a/b",     "a/@x",     "@x",        "a/b/@y",     "a/b/c",
-                             "b",      "n/a",     "a-b.c_d/@x", "Kitöltés/@z", "Kitöltés", "missing",
-                             "@none",  "a/none",  "a/@none",  "a[@x='2']", "a[2]/b/@y",  "text()",
-                             "*",      ".",       "a/b/text()", "a/*[2]",   "//c",        "a | n"};
+    const char* queries[] = {"a",     "a/b",    "a/@x",       "@x",          "a/b/@y",    "a/b/c",
+                             "b",     "n/a",    "a-b.c_d/@x", "Kitöltés/@z", "Kitöltés",  "missing",
+                             "@none", "a/none", "a/@none",    "a[@x='2']",   "a[2]/b/@y", "text()",
+                             "*",     ".",      "a/b/text()", "a/*[2]",      "//c",       "a | n"};
     for (const char* query : queries) {
         SCOPED_TRACE(query);
         EXPECT_EQ(detail::SelectNode(r, query), r.select_node(query));
@@ -48,7 +48,8 @@ TEST(SelectNode, GivesTheFirstResultInDocumentOrderAsXPathDoes) {
 
 TEST(SelectNode, SafeFormNamesTheQueryAndType) {
     const pugi::xml_document document = Parse("<r><a/></r>");
-    EXPECT_EQ(detail::SelectNodeSafe<double>(document.child("r"), "a").node(), document.child("r").child("a"));
+    EXPECT_EQ(detail::SelectNodeSafe<double>(document.child("r"), "a").node(),
+              document.child("r").child("a"));
     EXPECT_EQ(MessageOf([&] { detail::SelectNodeSafe<double>(document.child("r"), "b/@c"); }),
               "Xml ImportError: No  result for query: b/@c(looking for double)");
     EXPECT_EQ(MessageOf([&] { detail::SelectNodeSafe<short>(document.child("r"), std::string("a[2]")); }),
@@ -63,7 +64,8 @@ TEST(ValueImporters, ScalarsFromAttributesAndNodeTexts) {
     const ShapeContext context;
     auto read = [&](auto type, const char* query) {
         using T = decltype(type);
-        return ValueImporter<ShapeContext, T, pugi::xpath_node, ShapeCategory>()(context, detail::SelectNode(r, query));
+        return ValueImporter<ShapeContext, T, pugi::xpath_node, ShapeCategory>()(
+            context, detail::SelectNode(r, query));
     };
     EXPECT_EQ(read(double(), "@n"), -125);
     EXPECT_EQ(read(int(), "@n"), -12);
@@ -77,12 +79,13 @@ TEST(ValueImporters, ScalarsFromAttributesAndNodeTexts) {
     EXPECT_EQ(read(double(), "none"), 0);
     EXPECT_EQ(read(std::u16string(), "u"), u"ő");
 
-    EXPECT_EQ(MessageOf([&] { read(int(), "missing"); }), "Xml ImportError: Empty node! Maybe empty query result?");
+    EXPECT_EQ(MessageOf([&] { read(int(), "missing"); }),
+              "Xml ImportError: Empty node! Maybe empty query result?");
     EXPECT_EQ((ValueImporter<ShapeContext, std::u16string, pugi::xml_attribute, ShapeCategory>()(
                   context, r.attribute("s"))),
               u"hős");
-    EXPECT_EQ((ValueImporter<ShapeContext, std::u16string, pugi::xml_text, ShapeCategory>()(context,
-                                                                                           r.child("u").text())),
+    EXPECT_EQ((ValueImporter<ShapeContext, std::u16string, pugi::xml_text, ShapeCategory>()(
+                  context, r.child("u").text())),
               u"ő");
 }
 
@@ -119,7 +122,8 @@ TEST(ImportContext, RegistersEveryClassOfTheChainAndLooksUpByClass) {
     EXPECT_EQ(context.Lookup<Polygon>(u"K"), square) << "the circle does not disturb the square's own lookup";
     EXPECT_EQ(context.Lookup<Shape>(u"K"), circle) << "the shared base entry holds the one registered last";
     EXPECT_EQ(context.Lookup<Square>(u"k"), nullptr);
-    EXPECT_EQ(context.Store().size(), 4u) << "square: Shape, Polygon, Square; circle: Circle (Shape replaced)";
+    EXPECT_EQ(context.Store().size(), 4u)
+        << "square: Shape, Polygon, Square; circle: Circle (Shape replaced)";
 }
 
 TEST(ImportContext, StoresNothingForAnEmptyPointerOrTheMissingKey) {

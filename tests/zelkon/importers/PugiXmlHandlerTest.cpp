@@ -21,7 +21,9 @@ const char* const kDeclaration = "<?xml version=\"1.0\"?>\n";
 
 class PugiXmlHandlerTest : public HostTesting::HostTest {
 protected:
-    std::string PathOf(const std::string& name = "addon_data.xml") const { return (TempDir() / name).string(); }
+    std::string PathOf(const std::string& name = "addon_data.xml") const {
+        return (TempDir() / name).string();
+    }
     std::string Write(const std::string& content, const std::string& name = "addon_data.xml") const {
         return WriteFile(name, content).string();
     }
@@ -74,7 +76,8 @@ TEST_F(PugiXmlHandlerTest, AReadCreatesAMissingRootAndSection) {
         const char* expected;
     } cases[] = {
         {"", "<AddonData version=\"1.11\">\n\t<GUIstate />\n</AddonData>\n"},
-        {"<?xml version=\"1.0\"?>\n<!-- none -->\n", "<AddonData version=\"1.11\">\n\t<GUIstate />\n</AddonData>\n"},
+        {"<?xml version=\"1.0\"?>\n<!-- none -->\n",
+         "<AddonData version=\"1.11\">\n\t<GUIstate />\n</AddonData>\n"},
         {"<AddonData/>", "<AddonData>\n\t<GUIstate />\n</AddonData>\n"},
         {"<AddonData version=\"0.9\" x=\"y\"><GUIstate/></AddonData>",
          "<AddonData version=\"0.9\" x=\"y\">\n\t<GUIstate />\n</AddonData>\n"},
@@ -182,8 +185,9 @@ TEST_F(PugiXmlHandlerTest, CloseWritesWhatTheParserKeptIndentedWithTabs) {
     PugiXmlHandler store(path, "R", "1");
     store.Open();
     store.Close();
-    EXPECT_EQ(Read(path), std::string(kDeclaration) + "<R version=\"1\">\n\t<S>\n\t\t<T a=\"1\" />\n\t</S>\n"
-                                                      "\t<Unknown>\n\t\t<Child>text</Child>\n\t</Unknown>\n</R>\n");
+    EXPECT_EQ(Read(path), std::string(kDeclaration) +
+                              "<R version=\"1\">\n\t<S>\n\t\t<T a=\"1\" />\n\t</S>\n"
+                              "\t<Unknown>\n\t\t<Child>text</Child>\n\t</Unknown>\n</R>\n");
 }
 
 TEST_F(PugiXmlHandlerTest, EraseContent) {
@@ -193,8 +197,8 @@ TEST_F(PugiXmlHandlerTest, EraseContent) {
     store.EraseContent();
     store.AddNode("T", {{"id", "new"}}, "S");
     store.Close();
-    EXPECT_EQ(Read(path),
-              std::string(kDeclaration) + "<R version=\"1.11\">\n\t<S>\n\t\t<T id=\"new\" />\n\t</S>\n</R>\n");
+    EXPECT_EQ(Read(path), std::string(kDeclaration) +
+                              "<R version=\"1.11\">\n\t<S>\n\t\t<T id=\"new\" />\n\t</S>\n</R>\n");
 
     store.EraseContent();
     EXPECT_EQ(Read(path), kDeclaration) << "a closed store writes the empty document at once";
@@ -235,7 +239,8 @@ TEST_F(PugiXmlHandlerTest, AnOpenStoreWritesOnceAtClose) {
 // losing the user's own products and templates.
 TEST_F(PugiXmlHandlerTest, AFileThatDoesNotParseIsReportedAndNeverWritten) {
     const char* damaged[] = {"<AddonData version=\"1.11\"><OwnProducts><Product id=\"A\" name=\"a",
-                             "<AddonData><OwnProducts></AddonData>", "not xml at all", "\xEF\xBB\xBF<!-- c -->text"};
+                             "<AddonData><OwnProducts></AddonData>", "not xml at all",
+                             "\xEF\xBB\xBF<!-- c -->text"};
     for (const char* content : damaged) {
         SCOPED_TRACE(content);
         const std::string path = Write(content);
@@ -281,7 +286,8 @@ TEST_F(PugiXmlHandlerTest, AFileThatBecomesUnreadableIsReportedAndLeftAlone) {
         if (std::string(c.name) == "no permission" && ::geteuid() == 0)
             continue;
         const fs::file_status before = fs::symlink_status(path);
-        EXPECT_EQ(ZelkonMessage([&] { store.GetNode("T", 0, "S", record); }), "Xml file cannot be read: " + path);
+        EXPECT_EQ(ZelkonMessage([&] { store.GetNode("T", 0, "S", record); }),
+                  "Xml file cannot be read: " + path);
         EXPECT_THROW(store.AddNode("T", {}, "S"), zelkon::ZelkonException);
         EXPECT_EQ(fs::symlink_status(path).type(), before.type());
         EXPECT_TRUE(Others("addon_data.xml").empty());
@@ -318,7 +324,9 @@ TEST_F(PugiXmlHandlerTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
 
     const std::string underFile = Write("a file", "plain") + "/addon_data.xml";
     PugiXmlHandler nowhere(underFile, "R", "1");
-    EXPECT_EQ(ZelkonMessage([&] { nowhere.AddNode("T", {}, "S"); }).rfind("Xml file could not be saved: " + underFile, 0),
+    EXPECT_EQ(ZelkonMessage([&] {
+                  nowhere.AddNode("T", {}, "S");
+              }).rfind("Xml file could not be saved: " + underFile, 0),
               0u);
 }
 

@@ -1,0 +1,79 @@
+#include "ProjectBuilders.hpp"
+
+namespace HostTesting {
+
+API_Element NewElement(API_ElemTypeID type, API_ElemVariationID variation) {
+    API_Element element;
+    element.header.typeID = type;
+    element.header.variationID = variation;
+    return element;
+}
+
+API_Guid PlaceElement(const API_Element& element) { return Host::PlaceElement(element); }
+
+API_Element ElementOf(const API_Guid& guid) {
+    const API_Element* placed = Host::FindElement(guid);
+    return placed ? *placed : API_Element();
+}
+
+void SetToolDefaults(const API_Element& defaults) {
+    Host::ToolDefaults(defaults.header.typeID, defaults.header.variationID) = defaults;
+}
+
+API_Element ToolDefaultsOf(API_ElemTypeID type, API_ElemVariationID variation) {
+    return Host::ToolDefaults(type, variation);
+}
+
+Host::LibPartParam NumberParam(const std::string& name, API_AddParID type, double value) {
+    Host::LibPartParam param;
+    param.name = name;
+    param.type = type;
+    param.real = value;
+    return param;
+}
+
+Host::LibPartParam TextParam(const std::string& name, const std::u16string& text, API_AddParID type) {
+    Host::LibPartParam param;
+    param.name = name;
+    param.type = type;
+    param.text = text;
+    return param;
+}
+
+Host::LibPartParam NumberArrayParam(const std::string& name, API_AddParID type,
+                                    const std::vector<std::vector<double>>& rows) {
+    Host::LibPartParam param;
+    param.name = name;
+    param.type = type;
+    param.isArray = true;
+    param.dim1 = Int32(rows.size());
+    param.dim2 = rows.empty() ? 0 : Int32(rows.front().size());
+    for (const auto& row : rows)
+        param.numbers.insert(param.numbers.end(), row.begin(), row.end());
+    return param;
+}
+
+Host::LibPartParam TextArrayParam(const std::string& name, const std::vector<std::vector<std::u16string>>& rows,
+                                  API_AddParID type) {
+    Host::LibPartParam param;
+    param.name = name;
+    param.type = type;
+    param.isArray = true;
+    param.dim1 = Int32(rows.size());
+    param.dim2 = rows.empty() ? 0 : Int32(rows.front().size());
+    for (const auto& row : rows)
+        param.texts.insert(param.texts.end(), row.begin(), row.end());
+    return param;
+}
+
+Int32 AddLibPart(const std::u16string& fileName, double a, double b, const std::vector<Host::LibPartParam>& params) {
+    Host::LibPartRecord part;
+    part.fileName = fileName;
+    part.location = "/Library/" + std::string(GS::UniString(fileName).ToCStr().Get());
+    part.a = a;
+    part.b = b;
+    part.params = params;
+    return Host::AddLibPart(part);
+}
+
+} // namespace HostTesting

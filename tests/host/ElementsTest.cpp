@@ -1,0 +1,203 @@
+#include "ACAPinc.h"
+#include "Environment.hpp"
+#include "HostTest.hpp"
+#include "GuidGenerator.hpp"
+#include "ProjectBuilders.hpp"
+
+namespace {
+
+using namespace HostTesting;
+
+class ElementsTest : public HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        API_Element wall = NewElement(API_WallID);
+        wall.wall.composite = 3;
+        wall.wall.buildingMaterial = 7;
+        wall.wall.thickness = 0.3;
+        SetToolDefaults(wall);
+    }
+};
+
+TEST_F(ElementsTest, DefaultsAreReadByTypeAndVariation) {
+    API_Element element;
+    element.header.typeID = API_WallID;
+    API_ElementMemo memo;
+    ASSERT_EQ(ACAPI_Element_GetDefaults(&element, &memo), NoError);
+    EXPECT_EQ(element.header.typeID, API_WallID);
+    EXPECT_EQ(element.wall.buildingMaterial, 7);
+    EXPECT_DOUBLE_EQ(element.wall.thickness, 0.3);
+    EXPECT_EQ(memo.params, nullptr);
+    EXPECT_EQ(ACAPI_DisposeElemMemoHdls(&memo), NoError);
+
+    API_Element label = NewElement(API_LabelID, APIVarId_Symb);
+    EXPECT_EQ(ACAPI_Element_GetDefaults(&label, nullptr), NoError);
+    API_Element unknown = NewElement(API_WallID, APIVarId_Symb);
+    EXPECT_EQ(ACAPI_Element_GetDefaults(&unknown, nullptr), APIERR_BADELEMENTTYPE);
+    API_Element zombie = NewElement(API_ZombieElemID);
+    EXPECT_EQ(ACAPI_Element_GetDefaults(&zombie, nullptr), APIERR_BADELEMENTTYPE);
+}
+
+TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
+    struct Case {
+        API_ElemTypeID type;
+        void (*fill)(API_Element&, API_Element&); // record and mask
+        void (*check)(const API_Element&);
+    };
+    const Case cases[] = {
+        {API_WallID,
+         [](API_Element& e, API_Element& m) {
+             e.wall.modelElemStructureType = API_CompositeStructure;
+             e.wall.composite = 12;
+             e.wall.thickness = 9; // not marked
+             ACAPI_ELEMENT_MASK_SET(m, wall.modelElemStructureType);
+             ACAPI_ELEMENT_MASK_SET(m, wall.composite);
+         },
+         [](const API_Element& d) {
+             EXPECT_EQ(d.wall.modelElemStructureType, API_CompositeStructure);
+             EXPECT_EQ(d.wall.composite, 12);
+             EXPECT_EQ(d.wall.buildingMaterial, 7);
+             EXPECT_DOUBLE_EQ(d.wall.thickness, 0.3);
+         }},
+        {API_RoofID,
+         [](API_Element& e, API_Element& m) {
+             e.roof.shellBase.buildingMaterial = -2;
+             e.roof.shellBase.thickness = 0.25;
+             ACAPI_ELEMENT_MASK_SET(m, roof.shellBase.buildingMaterial);
+             ACAPI_ELEMENT_MASK_SET(m, roof.shellBase.thickness);
+         },
+         [](const API_Element& d) {
+             EXPECT_EQ(d.roof.shellBase.buildingMaterial, -2);
+             EXPECT_DOUBLE_EQ(d.roof.shellBase.thickness, 0.25);
+             EXPECT_EQ(d.roof.shellBase.composite, 0);
+         }},
+        {API_WindowID,
+         [](API_Element& e, API_Element& m) {
+             e.window.openingBase.libInd = 4;
+             e.window.openingBase.width = 1.2;
+             e.window.openingBase.height = 1.5;
+             ACAPI_ELEMENT_MASK_SET(m, window.openingBase.libInd);
+             ACAPI_ELEMENT_MASK_SET(m, window.openingBase.height);
+         },
+         [](const API_Element& d) {
+             EXPECT_EQ(d.window.openingBase.libInd, 4);
+             EXPECT_DOUBLE_EQ(d.window.openingBase.width, 0);
+             EXPECT_DOUBLE_EQ(d.window.openingBase.height, 1.5);
+         }},
+        {API_ObjectID, [](API_Element& e, API_Element&) { e.object.libInd = 5; }, // empty mask
+         [](const API_Element& d) { EXPECT_EQ(d.object.libInd, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Host::ElemTypeName(c.type));
+        API_Element element = NewElement(c.type);
+        ASSERT_EQ(ACAPI_Element_GetDefaults(&element, nullptr), NoError);
+        API_Element mask;
+        c.fill(element, mask);
+        EXPECT_EQ(InCommand([&] { return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask); }), NoError);
+        c.check(ToolDefaultsOf(c.type));
+    }
+    // The object's defaults were not changed: nothing was marked.
+    using Tool = std::pair<API_ElemTypeID, API_ElemVariationID>;
+    EXPECT_EQ(Host::ChangedDefaults(), (std::vector<Tool>{{API_WallID, 0}, {API_RoofID, 0}, {API_WindowID, 0}}));
+}
+
+TEST_F(ElementsTest, TheSymbolLabelVariationHasDefaultsOfItsOwn) {
+    API_Element label = NewElement(API_LabelID);
+    ASSERT_EQ(ACAPI_Element_GetDefaults(&label, nullptr), NoError);
+    API_Element mask;
+    label.header.variationID = APIVarId_Symb;
+    label.label.labelClass = APILblClass_Symbol;
+    label.label.libInd = 9;
+    ACAPI_ELEMENT_MASK_SET(mask, header.typeID);
+    ACAPI_ELEMENT_MASK_SET(mask, header.variationID);
+    ACAPI_ELEMENT_MASK_SET(mask, label.labelClass);
+    ACAPI_ELEMENT_MASK_SET(mask, label.libInd);
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_ChangeDefaults(&label, nullptr, &mask); }), NoError);
+    EXPECT_EQ(ToolDefaultsOf(API_LabelID, APIVarId_Symb).label.libInd, 9);
+    EXPECT_EQ(ToolDefaultsOf(API_LabelID, APIVarId_Symb).label.labelClass, APILblClass_Symbol);
+    EXPECT_EQ(ToolDefaultsOf(API_LabelID).label.libInd, 0);
+}
+
+TEST_F(ElementsTest, ProjectChangesOutsideACommandAreRefused) {
+    API_Element element = NewElement(API_WallID);
+    API_Element mask;
+    ACAPI_ELEMENT_MASK_SETFULL(mask);
+    element.wall.composite = 99;
+    EXPECT_EQ(ACAPI_Element_ChangeDefaults(&element, nullptr, &mask), APIERR_REFUSEDCMD);
+    API_Guid guid = PlaceElement(NewElement(API_WallID));
+    element.header.guid = guid;
+    EXPECT_EQ(ACAPI_Element_Change(&element, &mask, nullptr, 0, true), APIERR_REFUSEDCMD);
+    EXPECT_EQ(ToolDefaultsOf(API_WallID).wall.composite, 3);
+    EXPECT_EQ(ElementOf(guid).wall.composite, 0);
+    EXPECT_TRUE(Host::ChangedDefaults().empty());
+
+    Host::SetChangePolicy(Host::ChangePolicy::OnlyUndoable);
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Change(&element, &mask, nullptr, 0, true); }), APIERR_REFUSEDCMD);
+    Host::CommandScope undoable(true);
+    EXPECT_EQ(ACAPI_Element_Change(&element, &mask, nullptr, 0, true), NoError);
+    EXPECT_EQ(ElementOf(guid).wall.composite, 99);
+}
+
+TEST_F(ElementsTest, PlacedElementsAreReadAndChangedByGuid) {
+    API_Element slab = NewElement(API_SlabID);
+    slab.slab.thickness = 0.2;
+    API_Guid first = PlaceElement(slab);
+    API_Guid second = PlaceElement(NewElement(API_WallID));
+    ASSERT_NE(first, second);
+    ASSERT_EQ(Host::PlacedElements().size(), 2u);
+    EXPECT_EQ(Host::PlacedElements()[0].header.guid, first);
+
+    API_Element read;
+    read.header.guid = first;
+    ASSERT_EQ(ACAPI_Element_Get(&read), NoError);
+    EXPECT_EQ(read.header.typeID, API_SlabID);
+    EXPECT_DOUBLE_EQ(read.slab.thickness, 0.2);
+
+    API_Element mask;
+    read.slab.modelElemStructureType = API_CompositeStructure;
+    read.slab.composite = 4;
+    read.slab.thickness = 5;
+    ACAPI_ELEMENT_MASK_SET(mask, slab.modelElemStructureType);
+    ACAPI_ELEMENT_MASK_SET(mask, slab.composite);
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Change(&read, &mask, nullptr, 0, true); }), NoError);
+    EXPECT_EQ(ElementOf(first).slab.composite, 4);
+    EXPECT_DOUBLE_EQ(ElementOf(first).slab.thickness, 0.2);
+
+    // A record of another type than the element's is refused.
+    API_Element wrong = NewElement(API_WallID);
+    wrong.header.guid = first;
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Change(&wrong, &mask, nullptr, 0, true); }), APIERR_BADPARS);
+
+    API_Element missing;
+    missing.header.guid = Host::NewGuid();
+    EXPECT_EQ(ACAPI_Element_Get(&missing), APIERR_BADID);
+}
+
+TEST_F(ElementsTest, ToolboxSelectionAndSettingsDialogsAreRecorded) {
+    API_ToolBoxItem wall;
+    wall.typeID = API_WallID;
+    API_ToolBoxItem object;
+    object.typeID = API_ObjectID;
+    EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, &wall), NoError);
+    EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, &object), NoError);
+    EXPECT_EQ(ACAPI_Interface(APIIo_SettingsDialogID, &object), NoError);
+    EXPECT_EQ(ACAPI_Interface(APIIo_SettingsDialogID, &wall), NoError);
+
+    const Host::ToolboxState& toolbox = Host::Toolbox();
+    EXPECT_TRUE(toolbox.anySelected);
+    EXPECT_EQ(toolbox.selected.typeID, API_ObjectID);
+    ASSERT_EQ(toolbox.settingsDialogs.size(), 2u);
+    EXPECT_EQ(toolbox.settingsDialogs[0].typeID, API_ObjectID);
+    EXPECT_EQ(toolbox.settingsDialogs[1].typeID, API_WallID);
+    EXPECT_EQ(CallsOf("ACAPI_Environment"), (std::vector<std::string>{"STBX", "STBX"}));
+
+    API_ToolBoxItem bad;
+    bad.typeID = API_ElemTypeID(999);
+    EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, &bad), APIERR_BADPARS);
+    EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, nullptr), APIERR_BADPARS);
+    EXPECT_EQ(ACAPI_Environment(API_EnvironmentID(0x58585858), &wall), APIERR_BADPARS);
+    EXPECT_EQ(Host::Toolbox().selected.typeID, API_ObjectID);
+}
+
+} // namespace

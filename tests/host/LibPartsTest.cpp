@@ -1,0 +1,128 @@
+#include "ACAPinc.h"
+#include "HostTest.hpp"
+#include "ProjectBuilders.hpp"
+
+#include <cstring>
+
+namespace {
+
+using namespace HostTesting;
+
+class LibPartsTest : public HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        AddLibPart(u"Window 1.gsm", 0.9, 1.2);
+        AddLibPart(u"Corvane Fensterbank – 40.gsm", 1.5, 0.04,
+                   {NumberParam("A", APIParT_Length, 1.5), TextParam("material", u"Ziegel"),
+                    NumberArrayParam("grid", APIParT_RealNum, {{1, 2, 3}, {4, 5, 6}}),
+                    TextArrayParam("names", {{u"a", u"bc"}}), NumberParam("flag", APIParT_Boolean, 1),
+                    TextParam("title", u"Titel", APIParT_Title)});
+    }
+
+    GSErrCode Search(const std::u16string& name, API_LibPart* part) {
+        std::memcpy(part->file_UName, name.c_str(), (name.size() + 1) * sizeof(char16_t));
+        return ACAPI_LibPart_Search(part, false, false);
+    }
+};
+
+TEST_F(LibPartsTest, SearchFindsTheExactFileName) {
+    const std::pair<std::u16string, Int32> cases[] = {{u"Window 1.gsm", 1},
+                                                      {u"Corvane Fensterbank – 40.gsm", 2},
+                                                      {u"window 1.gsm", 0},
+                                                      {u"Window 1", 0},
+                                                      {u"Window 1.gsm ", 0}};
+    for (const auto& [name, index] : cases) {
+        SCOPED_TRACE(GS::UniString(name).ToCStr().Get());
+        API_LibPart part;
+        GSErrCode err = Search(name, &part);
+        EXPECT_EQ(part.index, index);
+        if (index == 0) {
+            EXPECT_EQ(err, APIERR_BADNAME);
+            EXPECT_EQ(part.location, nullptr);
+            continue;
+        }
+        EXPECT_EQ(err, NoError);
+        ASSERT_NE(part.location, nullptr);
+        EXPECT_EQ(part.location->Utf8Path(), "/Library/" + std::string(GS::UniString(name).ToCStr().Get()));
+        delete part.location;
+    }
+}
+
+TEST_F(LibPartsTest, SearchWithoutTerminatingZeroOrCreationIsRefused) {
+    API_LibPart part;
+    std::fill(std::begin(part.file_UName), std::end(part.file_UName), u'a');
+    EXPECT_EQ(ACAPI_LibPart_Search(&part, false), APIERR_BADPARS);
+    EXPECT_EQ(Search(u"New.gsm", &part), APIERR_BADNAME);
+    EXPECT_EQ(ACAPI_LibPart_Search(&part, true), APIERR_NOTSUPPORTED);
+    EXPECT_EQ(part.location, nullptr);
+}
+
+TEST_F(LibPartsTest, ParamsGiveSizesAndEveryKindOfEntry) {
+    double a = 0, b = 0;
+    Int32 count = -1;
+    API_AddParType** params = nullptr;
+    ASSERT_EQ(ACAPI_LibPart_GetParams(2, &a, &b, &count, &params), NoError);
+    EXPECT_DOUBLE_EQ(a, 1.5);
+    EXPECT_DOUBLE_EQ(b, 0.04);
+    ASSERT_EQ(count, 6);
+    ASSERT_EQ(BMGetHandleSize(reinterpret_cast<GSHandle>(params)), GSSize(6 * sizeof(API_AddParType)));
+    const API_AddParType* p = *params;
+
+    EXPECT_STREQ(p[0].name, "A");
+    EXPECT_EQ(p[0].typeID, APIParT_Length);
+    EXPECT_EQ(p[0].typeMod, API_ParSimple);
+    EXPECT_DOUBLE_EQ(p[0].value.real, 1.5);
+
+    EXPECT_EQ(p[1].typeID, APIParT_CString);
+    EXPECT_EQ(std::u16string(p[1].value.uStr), u"Ziegel");
+
+    EXPECT_EQ(p[2].typeMod, API_ParArray);
+    EXPECT_EQ(p[2].dim1, 2);
+    EXPECT_EQ(p[2].dim2, 3);
+    ASSERT_EQ(BMGetHandleSize(p[2].value.array), GSSize(6 * sizeof(double)));
+    const auto* numbers = reinterpret_cast<const double*>(*p[2].value.array);
+    EXPECT_DOUBLE_EQ(numbers[0], 1);
+    EXPECT_DOUBLE_EQ(numbers[5], 6);
+
+    EXPECT_EQ(p[3].dim1, 1);
+    EXPECT_EQ(p[3].dim2, 2);
+    ASSERT_EQ(BMGetHandleSize(p[3].value.array), GSSize(5 * sizeof(char16_t)));
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(*p[3].value.array), 5), std::u16string(u"a\0bc\0", 5));
+
+    EXPECT_EQ(p[4].typeID, APIParT_Boolean);
+    EXPECT_DOUBLE_EQ(p[4].value.real, 1);
+    EXPECT_EQ(p[5].typeID, APIParT_Title);
+    EXPECT_EQ(std::u16string(p[5].value.uStr), u"Titel");
+
+    // The list and its array handles are released together (the fixture fails on a leak).
+    EXPECT_EQ(ACAPI_DisposeAddParHdl(&params), NoError);
+    EXPECT_EQ(params, nullptr);
+    EXPECT_TRUE(Host::LiveBlocks().empty());
+}
+
+TEST_F(LibPartsTest, ParamsOfAnUnknownIndexAreRefused) {
+    double a = 7, b = 7;
+    Int32 count = 7;
+    API_AddParType** params = nullptr;
+    for (Int32 index : {0, 3, -1}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(ACAPI_LibPart_GetParams(index, &a, &b, &count, &params), APIERR_BADINDEX);
+        EXPECT_EQ(params, nullptr);
+        EXPECT_DOUBLE_EQ(a, 7);
+    }
+}
+
+TEST_F(LibPartsTest, DisposingAListTwiceIsRecordedAsMisuse) {
+    double a, b;
+    Int32 count;
+    API_AddParType** params = nullptr;
+    ASSERT_EQ(ACAPI_LibPart_GetParams(1, &a, &b, &count, &params), NoError);
+    API_AddParType** copy = params;
+    EXPECT_EQ(ACAPI_DisposeAddParHdl(&params), NoError);
+    EXPECT_EQ(ACAPI_DisposeAddParHdl(&copy), APIERR_BADPARS);
+    EXPECT_EQ(Host::Misuses().size(), 1u);
+    Host::Misuses().clear();
+}
+
+} // namespace
