@@ -1,5 +1,5 @@
 // Reading generated catalogues of 1,000 to 100,000 products against the bare XML parse of the
-// same file. The peak memory of one read is measured in a child process (maximum resident set).
+// same file. peak_MB is how far the resident set of a child process grows while it reads once.
 #include "db/CorvaneImportContext.hpp"
 
 #include "zelkon/importers/ImportFromXmlFile.hpp"
@@ -7,9 +7,11 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -131,23 +133,45 @@ void Read(const std::string& path) {
     benchmark::DoNotOptimize(db.Products().size());
 }
 
-// The maximum resident set of a child that runs `work` once, in MB.
+// Resident-set figures of /proc/self/status, in kB.
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t length = std::strlen(field);
+    while (std::getline(status, line))
+        if (line.compare(0, length, field) == 0)
+            return std::stol(line.substr(length + 1));
+    return -1;
+}
+
+// How far the resident set of a child grows while it runs `work` once, in MB. Free memory is
+// handed back first, so that the child cannot reuse pages that are already resident.
 template <typename Work> double ChildPeakMegabytes(Work work) {
+    malloc_trim(0);
+    int pipes[2];
+    if (pipe(pipes) != 0)
+        return -1;
     const pid_t child = fork();
     if (child == 0) {
+        std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
+        const long before = StatusKilobytes("VmRSS:");
         work();
-        _exit(0);
+        const double grown = (StatusKilobytes("VmHWM:") - before) / 1024.0;
+        ssize_t written = write(pipes[1], &grown, sizeof grown);
+        _exit(written == sizeof grown ? 0 : 1);
     }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    return usage.ru_maxrss / 1024.0;
+    close(pipes[1]);
+    double grown = -1;
+    if (read(pipes[0], &grown, sizeof grown) != sizeof grown)
+        grown = -1;
+    close(pipes[0]);
+    waitpid(child, nullptr, 0);
+    return grown;
 }
 
 void FileCounters(benchmark::State& state, const std::string& path) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["file_MB"] = std::filesystem::file_size(path) / (1024.0 * 1024.0);
-    state.counters["idle_peak_MB"] = ChildPeakMegabytes([] {});
 }
 
 void BM_ParseCatalogueXml(benchmark::State& state) {

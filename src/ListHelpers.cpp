@@ -25,12 +25,15 @@ template <typename Number> std::vector<Number> GetNumList(const std::string& tex
 } // namespace
 
 std::vector<std::string> GetStringList(const std::string& text, char separator) {
-    std::istringstream stream(text);
     std::vector<std::string> pieces;
-    std::string piece;
-    while (std::getline(stream, piece, separator))
-        if (!piece.empty())
-            pieces.push_back(piece);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            pieces.emplace_back(text, start, end - start);
+        start = end + 1;
+    }
     return pieces;
 }
 

@@ -46,9 +46,10 @@ std::string Lower(const std::string& text) { return boost::algorithm::to_lower_c
 // A double attribute is parsed only when its text is not empty; otherwise the field keeps its value.
 void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node& element, const char* query,
                        double& field) {
-    const std::string text = context.ImportOrDefault<std::string>(element, query);
-    if (!text.empty())
-        field = zelkon::converters::RawConverter<double>()(text.c_str(), std::locale::classic());
+    const pugi::xpath_node result = context.Select(element, query);
+    const char* text = result ? zelkon::importers::detail::TextOf(result) : "";
+    if (*text != '\0')
+        field = zelkon::converters::RawConverter<double>()(text, std::locale::classic());
 }
 
 // The entities a list of ids names in the catalogue, unknown ids skipped, each entity once.
@@ -215,6 +216,63 @@ void ReportCatalogueError(const char* text) {
 }
 
 } // namespace
+
+namespace detail {
+
+namespace {
+
+std::size_t HashName(const char* name) {
+    std::size_t hash = 14695981039346656037ull;
+    for (; *name; ++name)
+        hash = (hash ^ static_cast<unsigned char>(*name)) * 1099511628211ull;
+    return hash;
+}
+
+} // namespace
+
+void AttributeIndex::Build(const pugi::xml_node& element) {
+    element_ = element;
+    std::size_t count = 0;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
+        ++count;
+    std::size_t size = 16;
+    while (size < 2 * count)
+        size *= 2;
+    slots_.assign(size, Slot());
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const std::size_t hash = HashName(attribute.name());
+        for (std::size_t i = hash & (size - 1);; i = (i + 1) & (size - 1)) {
+            Slot& slot = slots_[i];
+            if (!slot.attribute) {
+                slot = {hash, attribute};
+                break;
+            }
+            if (slot.hash == hash && std::strcmp(slot.attribute.name(), attribute.name()) == 0)
+                break; // the first of a name stays
+        }
+    }
+}
+
+pugi::xml_attribute AttributeIndex::Find(const pugi::xml_node& element, const char* name) {
+    if (element != element_ || slots_.empty())
+        Build(element);
+    const std::size_t hash = HashName(name);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask; slots_[i].attribute; i = (i + 1) & mask)
+        if (slots_[i].hash == hash && std::strcmp(slots_[i].attribute.name(), name) == 0)
+            return slots_[i].attribute;
+    return {};
+}
+
+} // namespace detail
+
+pugi::xpath_node CorvaneImportContext::Select(const pugi::xml_node& node, const char* query) const {
+    if (query[0] == '@' && std::strpbrk(query + 1, "/[]()@*:|=") == nullptr) {
+        const pugi::xml_attribute attribute = attributes_.Find(node, query + 1);
+        return attribute ? pugi::xpath_node(attribute, node) : pugi::xpath_node();
+    }
+    return SelectNode(node, query);
+}
 
 Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, const char* query) const {
     const std::string word = Lower(ImportOrDefault<std::string>(node, query));

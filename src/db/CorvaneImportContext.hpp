@@ -15,11 +15,33 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Corvane {
 
 // Selects the catalogue's importers.
 struct CorvaneImportCategory {};
+
+namespace detail {
+
+// The attributes of the element read last, by name, so that the forty-odd queries of a product
+// do not each scan all its attributes. The first attribute of a name wins, as with a query.
+class AttributeIndex {
+public:
+    pugi::xml_attribute Find(const pugi::xml_node& element, const char* name);
+
+private:
+    void Build(const pugi::xml_node& element);
+
+    struct Slot {
+        std::size_t hash = 0;
+        pugi::xml_attribute attribute;
+    };
+    pugi::xml_node element_;
+    std::vector<Slot> slots_; // open addressing; size a power of two
+};
+
+} // namespace detail
 
 class CorvaneImportContext
     : public zelkon::ImportContext<CorvaneImportContext, DBEntity, std::u16string, CorvaneImportCategory> {
@@ -29,7 +51,7 @@ public:
 
     // The query's value, or an empty text, 0 or 0.0 when it selects nothing.
     template <typename T> T ImportOrDefault(const pugi::xml_node& node, const char* query) const {
-        const pugi::xpath_node result = zelkon::importers::detail::SelectNode(node, query);
+        const pugi::xpath_node result = Select(node, query);
         if (!result)
             return T{};
         return Import<T, pugi::xpath_node>(result);
@@ -39,6 +61,13 @@ public:
     Layer_Type ImportLayerType(const pugi::xml_node& node, const char* query) const;
     // "top_large", "top", "bottom" in any case; anything else is bottom.
     GroupAppearance ImportAppearance(const pugi::xml_node& node, const char* query) const;
+
+    // The first result of the query on the node; a query of one attribute ("@name") is answered
+    // from an index of the node's attributes, any other by XPath.
+    pugi::xpath_node Select(const pugi::xml_node& node, const char* query) const;
+
+private:
+    mutable detail::AttributeIndex attributes_;
 };
 
 // Puts catalogue products into the product groups that the context holds.

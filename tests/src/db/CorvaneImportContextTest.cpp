@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 namespace {
 
 using namespace Corvane;
@@ -32,7 +35,6 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         previousResources_ = Host::GetSetting("resource-file");
-        Host::SetSetting("resource-file", (HostTesting::SourceDir() / "resources/Corvane.rsrc.xml").string());
     }
     void TearDown() override {
         Host::SetSetting("resource-file", previousResources_);
@@ -106,7 +108,7 @@ template <typename Range> std::vector<std::u16string> Ids(const Range& range) {
 }
 
 TEST_F(CatalogueReader, ReadsTheSampleCatalogueWithItsLinks) {
-    const CorvaneDB db = ReadFile((HostTesting::SourceDir() / "samples/appdata/Corvane/Corvane_DB.xml").string());
+    const CorvaneDB db = ReadFile(CORVANE_SOURCE_DIR "/samples/appdata/Corvane/Corvane_DB.xml");
     ASSERT_TRUE(db.Loaded);
     EXPECT_TRUE(Host::SessionReport().empty());
     EXPECT_EQ(db.Version, u"2024.03.1");
@@ -213,7 +215,8 @@ TEST_F(CatalogueReader, SingleReferencesTakeTheLastRecordAndListsTheFirst) {
     const auto& kept = db.FindProdGroup(u"G");
     EXPECT_EQ(kept->Name, u"first");
     EXPECT_TRUE(kept->children.empty());
-    EXPECT_EQ(product->parent.lock()->Name, u"second"); // not in the catalogue
+    // The product went to the second group, which nothing keeps once the reading is over.
+    EXPECT_TRUE(product->parent.expired());
     EXPECT_EQ(db.FindLayerGroup(u"LG")->MemberGroups.at(0), kept);
 }
 
@@ -244,7 +247,7 @@ TEST_F(CatalogueReader, OptionsPairValuesWithNamesAndCutThePostfix) {
 }
 
 TEST_F(CatalogueReader, OptionValuesAndNamesMustAgreeInNumber) {
-    for (const char* attributes : {"", "resultvalues=\"a;b\" controlValues=\"x;y;\"", "resultvalues=\"a\""}) {
+    for (const char* attributes : {"", "resultvalues=\"a;b\" controlValues=\"x;y;\"", "resultvalues=\"a;b\""}) {
         SCOPED_TRACE(attributes);
         Host::ResetProject();
         ReadFailing(Options(Record("Additionaparameter", std::string("id=\"A\" ") + attributes)), CatalogueErrors.at(9));
