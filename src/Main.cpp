@@ -1,59 +1,154 @@
-// The add-on's entry points.
-#include "ACAPinc.h"
+// The add-on's entry points and its menu commands.
+#include "Main.hpp"
+
+#include "LibraryHelpers.hpp"
+#include "OnlineUpdate.hpp"
+
+#include "zelkon/Strings.hpp"
+#include "zelkon/ac/interop/HostUtilities.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
+#include "zelkon/importers/PugiXmlHandler.hpp"
+#include "zelkon/platform/Addon.hpp"
+#include "zelkon/platform/Opener.hpp"
+
+#include <boost/exception/diagnostic_information.hpp>
 
 #include <cstdio>
+#include <exception>
+#include <iostream>
+#include <optional>
 
 namespace Corvane {
 
-const GS::UniString version_ustr("1.11");
+const std::u16string version_ustr = u"1.11";
 
 } // namespace Corvane
 
 namespace {
 
+constexpr GSResID ProductManagerMenu = 32502;
+constexpr GSResID ManualMenu = 32503;
+constexpr GSResID VideoLinkMenu = 32504;
+
 struct MenuEntry {
     GSResID menu;
     GSResID prompt;
 };
-constexpr MenuEntry menus[] = {{32502, 32522}, {32503, 32523}, {32504, 32524}};
+constexpr MenuEntry Menus[] = {{ProductManagerMenu, 32522}, {ManualMenu, 32523}, {VideoLinkMenu, 32524}};
 
-GSErrCode MenuCommandHandler(const API_MenuParams*) { return NoError; }
+constexpr const char* LibraryFolder = "CorvaneLibrary";
+constexpr const char* CatalogueFile = "Corvane/Corvane_DB.xml";
+constexpr const char* VideoLinkId = "text_url_youtube";
+
+// The add-on's name and description in the host's add-on list.
+void SetAddOnInfo(API_AddOnInfo& info) {
+    const std::string version = zelkon::S(Corvane::version_ustr);
+#if HOST_VERSION <= 20
+    const std::string name = zelkon::platform::GetLocalizedString(32000, 1);
+    const std::string format = zelkon::platform::GetLocalizedString(32000, 2);
+    std::snprintf(info.name, sizeof info.name, "%s", name.c_str());
+    std::snprintf(info.description, sizeof info.description, format.c_str(), version.c_str());
+#else
+    info.name = GS::UniString(zelkon::platform::GetLocalizedUString(32000, 1));
+    info.description = GS::UniString::Printf(GS::UniString(zelkon::platform::GetLocalizedUString(32000, 2)),
+                                             version.c_str());
+#endif
+}
+
+std::optional<std::string> FindAttribute(const zelkon::PugiXmlHandler::AttributeList& attributes,
+                                         const std::string& name) {
+    for (const auto& [attribute, value] : attributes)
+        if (attribute == name)
+            return value;
+    return std::nullopt;
+}
+
+// Opens the address of the catalogue's first text record with the video link's id.
+void OpenVideoLink() {
+    zelkon::PugiXmlHandler catalogue(zelkon::ac::interop::GetAppDataFullPath2(CatalogueFile), "Root", "");
+    catalogue.Open();
+    zelkon::PugiXmlHandler::AttributeList attributes;
+    for (short n = 0; catalogue.GetNode("TTGText", n, "TGTexts", attributes); ++n) {
+        const std::optional<std::string> id = FindAttribute(attributes, "id");
+        if (!id || *id != VideoLinkId)
+            continue;
+        const std::optional<std::string> address = FindAttribute(attributes, "nameHun");
+        if (address && !address->empty())
+            zelkon::platform::OpenUrl(*address);
+        break;
+    }
+    // The catalogue is only read: closing the store would write it back, and create it when it
+    // is missing.
+}
+
+// The update check, the object library and the chosen command.
+GSErrCode RunCommand(GSResID menu) {
+    if (Corvane::utils::CheckOnlineUpdate())
+        return NoError;
+    if (GSErrCode err = Corvane::utils::TryLoadLibraryIfNotPresent(LibraryFolder)) {
+        zelkon::ac::interop::WriteReport("Failed to load Corvane Library!", true);
+        return err;
+    }
+    switch (menu) {
+    case ProductManagerMenu:
+        // The product manager (its controller and dialog) is not built yet.
+        return NoError;
+    case ManualMenu:
+        Corvane::utils::TryOpenPdfIfPresent();
+        return NoError;
+    case VideoLinkMenu:
+        OpenVideoLink();
+        return NoError;
+    default:
+        return NoError;
+    }
+}
 
 } // namespace
+
+GSErrCode MenuCommandHandler(const API_MenuParams* menuParams) {
+    zelkon::ac::interop::ReportWriter out(std::cout);
+    zelkon::ac::interop::ReportWriter err(std::cerr);
+    GSErrCode result = NoError;
+    // Also around the update check and the library step: no exception may reach the host.
+    try {
+        result = RunCommand(menuParams->menuItemRef.menuResID);
+    } catch (const std::exception& e) {
+        std::cerr << "LOAD FAILED! " << std::endl << e.what() << std::endl;
+        err.failed = true;
+    } catch (const boost::exception& e) {
+        std::cerr << "LOAD FAILED!! " << std::endl << boost::diagnostic_information(e);
+        err.failed = true;
+    } catch (...) {
+        std::cerr << "LOAD FAILED!!! " << std::endl << boost::current_exception_diagnostic_information();
+        err.failed = true;
+    }
+    out.Flush();
+    err.Flush();
+    return result;
+}
 
 API_AddonType CheckEnvironment(API_EnvirParams* envir) {
     if (envir->serverInfo.serverApplication != APIAppl_ArchiCADID)
         return APIAddon_DontRegister;
-    GSResModule module = ACAPI_GetOwnResModule();
-#if HOST_VERSION <= 20
-    char format[API_ResStringBytes] = {};
-    ACAPI_Resource_GetLocStr(envir->addOnInfo.name, 32000, 1, module);
-    ACAPI_Resource_GetLocStr(format, 32000, 2, module);
-    std::snprintf(envir->addOnInfo.description, sizeof envir->addOnInfo.description, format,
-                  Corvane::version_ustr.ToCStr().Get());
-#else
-    GS::UniChar::Layout name[API_ResStringUnits] = {};
-    GS::UniChar::Layout format[API_ResStringUnits] = {};
-    ACAPI_Resource_GetLocUStr(name, 32000, 1, module);
-    ACAPI_Resource_GetLocUStr(format, 32000, 2, module);
-    envir->addOnInfo.name = GS::UniString(name);
-    envir->addOnInfo.description = GS::UniString::Printf(GS::UniString(format), Corvane::version_ustr.ToCStr().Get());
-#endif
+    SetAddOnInfo(envir->addOnInfo);
     return APIAddon_Normal;
 }
 
 GSErrCode RegisterInterface() {
-    for (const auto& entry : menus)
+    for (const auto& entry : Menus)
         if (GSErrCode err = ACAPI_Register_Menu(entry.menu, entry.prompt, MenuCode_UserDef, 0))
             return err;
     return NoError;
 }
 
 GSErrCode Initialize() {
-    for (const auto& entry : menus)
+    for (const auto& entry : Menus)
         if (GSErrCode err = ACAPI_Install_MenuHandler(entry.menu, MenuCommandHandler))
             return err;
     return NoError;
 }
 
-GSErrCode FreeData() { return NoError; }
+GSErrCode FreeData() {
+    return NoError;
+}

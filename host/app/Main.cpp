@@ -6,6 +6,7 @@
 #include "Elements.hpp"
 #include "Environment.hpp"
 #include "HostState.hpp"
+#include "LibraryList.hpp"
 #include "Report.hpp"
 
 #include <unistd.h>
@@ -29,7 +30,9 @@ const char* usage =
     "  --menu N               run the command of menu N (repeatable, in order)\n"
     "  --answer N             the button taken at the next alert (repeatable; 1 otherwise)\n";
 
-std::string Utf8(const std::u16string& text) { return GS::UniString(text).ToCStr().Get(); }
+std::string Utf8(const std::u16string& text) {
+    return GS::UniString(text).ToCStr().Get();
+}
 
 std::string Code(GSErrCode err) {
     if (err == NoError)
@@ -74,7 +77,8 @@ void PrintAddOn(const API_EnvirParams& envir) {
 #if HOST_VERSION <= 20
     std::printf("Add-on: %s\n  %s\n", envir.addOnInfo.name, envir.addOnInfo.description);
 #else
-    std::printf("Add-on: %s\n  %s\n", envir.addOnInfo.name.ToCStr().Get(), envir.addOnInfo.description.ToCStr().Get());
+    std::printf("Add-on: %s\n  %s\n", envir.addOnInfo.name.ToCStr().Get(),
+                envir.addOnInfo.description.ToCStr().Get());
 #endif
 }
 
@@ -82,8 +86,8 @@ void PrintMenus() {
     std::printf("Menus:\n");
     for (const auto& menu : Host::Menus())
         for (size_t i = 0; i < menu.items.size(); ++i)
-            std::printf("  %d/%zu  %s > %s  (prompt: %s)%s\n", menu.menuResID, i + 1, Utf8(menu.title).c_str(),
-                        Utf8(menu.items[i]).c_str(), Utf8(menu.prompts[i]).c_str(),
+            std::printf("  %d/%zu  %s > %s  (prompt: %s)%s\n", menu.menuResID, i + 1,
+                        Utf8(menu.title).c_str(), Utf8(menu.items[i]).c_str(), Utf8(menu.prompts[i]).c_str(),
                         menu.handler ? "" : "  [no handler]");
 }
 
@@ -114,6 +118,9 @@ void PrintProject() {
                 Host::ChangedDefaults().empty() ? " none" : "");
     for (const auto& [type, variation] : Host::ChangedDefaults())
         std::printf("    %s\n", Host::DescribeElement(Host::ToolDefaults(type, variation)).c_str());
+    std::printf("  libraries:%s\n", Host::LibraryList().empty() ? " none" : "");
+    for (const auto& library : Host::LibraryList())
+        std::printf("    %s\n", library.c_str());
     for (const auto& misuse : Host::Misuses())
         std::printf("  host misuse: %s\n", misuse.c_str());
 }
@@ -150,6 +157,13 @@ int main(int argc, char** argv) {
     if (bundle.empty()) {
         std::fprintf(stderr, "%s", usage);
         return 2;
+    }
+
+    for (const char* setting : {"appdata", "appdata-local", "appdata-roaming"}) {
+        std::string folder = Host::GetSetting(setting);
+        if (!folder.empty() && access(folder.c_str(), F_OK) != 0)
+            std::fprintf(stderr, "corvane-host: note: the folder %s (--%s) does not exist\n", folder.c_str(),
+                         setting);
     }
 
     OpenLog opened;

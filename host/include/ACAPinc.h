@@ -15,3 +15,4 @@
 #include "API_LibParts.h"
 #include "API_Elements.h"
 #include "API_Environment.h"
+#include "API_LibraryList.h"

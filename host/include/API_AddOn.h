@@ -1,9 +1,9 @@
 // The add-on's menus, and the protocol by which the host finds an add-on in its bundle.
 #pragma once
 
-#include "GSRoot.hpp"
 #include "APIEnvir.h"
 #include "API_Resources.h"
+#include "GSRoot.hpp"
 
 // Where a menu goes; 0 puts it into the host's menu of add-on commands.
 enum APIMenuCodeID : Int32 { MenuCode_UserDef = 0 };
@@ -22,7 +22,8 @@ using APIMenuCommandProc = GSErrCode(const API_MenuParams* menuParams);
 // Registers the menu of resource menuResID (its texts from the add-on's resource file) with the
 // prompts of string list promptResID. Allowed inside RegisterInterface only. APIERR_BADID when
 // the resource file has no such menu, APIERR_NAMEALREADYUSED for a menu registered twice.
-GSErrCode ACAPI_Register_Menu(GSResID menuResID, GSResID promptResID, APIMenuCodeID menuPosCode, GSFlags menuFlags);
+GSErrCode ACAPI_Register_Menu(GSResID menuResID, GSResID promptResID, APIMenuCodeID menuPosCode,
+                              GSFlags menuFlags);
 // Installs the handler of a registered menu. Allowed inside Initialize only. APIERR_BADID for a
 // menu that was not registered.
 GSErrCode ACAPI_Install_MenuHandler(GSResID menuResID, APIMenuCommandProc* handler);

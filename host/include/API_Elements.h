@@ -37,7 +37,7 @@ constexpr API_ElemVariationID APIVarId_Generic = 0;
 constexpr API_ElemVariationID APIVarId_Symb = 0x53594D42; // 'SYMB', the symbol label
 
 enum API_ModelElemStructureType : Int32 {
-    API_BasicStructure = 0,     // one building material and a thickness
+    API_BasicStructure = 0, // one building material and a thickness
     API_CompositeStructure = 1,
     API_ProfileStructure = 2,
 };

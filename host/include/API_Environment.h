@@ -1,9 +1,9 @@
 // The host environment: the toolbox, the interface's dialogs and the add-on's own location.
 #pragma once
 
+#include "API_Elements.h"
 #include "GSRoot.hpp"
 #include "Location.hpp"
-#include "API_Elements.h"
 
 // Selectors of ACAPI_Environment (four-character codes).
 enum API_EnvironmentID : GSType {

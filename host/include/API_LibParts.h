@@ -43,9 +43,9 @@ struct API_AddParType {
 };
 
 struct API_LibPart {
-    Int32 index = 0;                         // from 1
+    Int32 index = 0;                          // from 1
     GS::UniChar::Layout file_UName[256] = {}; // the file name, e.g. "Window 1.gsm"
-    IO::Location* location = nullptr;        // set by the host; the caller deletes it
+    IO::Location* location = nullptr;         // set by the host; the caller deletes it
 };
 
 // Finds a library part by its exact file name and fills index and location. APIERR_BADNAME when
@@ -55,7 +55,8 @@ GSErrCode ACAPI_LibPart_Search(API_LibPart* ancestor, bool createIfMissing, bool
 // The default sizes A and B and the parameter list of library part libInd. The list is a new
 // handle of addParNum entries; release it with ACAPI_DisposeAddParHdl. APIERR_BADINDEX for an
 // unknown index.
-GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* addParNum, API_AddParType*** addPars);
+GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* addParNum,
+                                  API_AddParType*** addPars);
 
 // Releases the list with the array handles of its entries and sets *addPars to nullptr.
 GSErrCode ACAPI_DisposeAddParHdl(API_AddParType*** addPars);

@@ -17,6 +17,7 @@ GSResModule ACAPI_GetOwnResModule();
 // String `index` (from 1) of string list `resID`, with its terminating zero. A string that is not
 // there leaves the buffer as it was and returns APIERR_BADID; an unknown module APIERR_BADPARS;
 // a resource file that cannot be read APIERR_GENERAL.
-GSErrCode ACAPI_Resource_GetLocUStr(GS::UniChar::Layout* buffer, GSResID resID, Int32 index, GSResModule module);
+GSErrCode ACAPI_Resource_GetLocUStr(GS::UniChar::Layout* buffer, GSResID resID, Int32 index,
+                                    GSResModule module);
 // The same as UTF-8 text.
 GSErrCode ACAPI_Resource_GetLocStr(char* buffer, GSResID resID, Int32 index, GSResModule module);

@@ -10,9 +10,9 @@ namespace IO {
 class FileSystem {
 public:
     enum SpecialLocation {
-        ApplicationDataLocal = 6,    // setting "appdata-local"
-        ApplicationDataRoaming = 9,  // setting "appdata-roaming"
-        ApplicationDataShared = 15,  // setting "appdata", the machine-wide application data
+        ApplicationDataLocal = 6,   // setting "appdata-local"
+        ApplicationDataRoaming = 9, // setting "appdata-roaming"
+        ApplicationDataShared = 15, // setting "appdata", the machine-wide application data
     };
 
     // IO_ERR_NOTFOUND when the location is not set or is not a folder; IO_ERR_BADLOCATION for a

@@ -12,9 +12,13 @@ ResetHook resetMenus([] { menus.clear(); });
 
 } // namespace
 
-std::string OwnLocationPath() { return GetSetting("own-location"); }
+std::string OwnLocationPath() {
+    return GetSetting("own-location");
+}
 
-std::vector<MenuRegistration>& Menus() { return menus; }
+std::vector<MenuRegistration>& Menus() {
+    return menus;
+}
 
 const MenuRegistration* FindMenu(GSResID menuResID) {
     for (const auto& menu : menus)
@@ -49,7 +53,8 @@ GSErrCode ACAPI_GetOwnLocation(IO::Location* ownFileLoc) {
     return NoError;
 }
 
-GSErrCode ACAPI_Register_Menu(GSResID menuResID, GSResID promptResID, APIMenuCodeID menuPosCode, GSFlags menuFlags) {
+GSErrCode ACAPI_Register_Menu(GSResID menuResID, GSResID promptResID, APIMenuCodeID menuPosCode,
+                              GSFlags menuFlags) {
     if (auto err = Host::Enter("ACAPI_Register_Menu", std::to_string(menuResID)))
         return err;
     if (Host::FindMenu(menuResID) != nullptr)
@@ -57,8 +62,8 @@ GSErrCode ACAPI_Register_Menu(GSResID menuResID, GSResID promptResID, APIMenuCod
     Host::MenuResource resource;
     if (!Host::FindMenuResource(menuResID, &resource) || resource.items.empty())
         return APIERR_BADID;
-    Host::MenuRegistration menu{menuResID, promptResID, menuPosCode, menuFlags, resource.title, resource.items,
-                                {}, nullptr};
+    Host::MenuRegistration menu{menuResID,      promptResID,    menuPosCode, menuFlags,
+                                resource.title, resource.items, {},          nullptr};
     for (size_t i = 0; i < resource.items.size(); ++i) {
         const std::u16string* prompt = Host::ResourceString(promptResID, Int32(i + 1));
         menu.prompts.push_back(prompt ? *prompt : std::u16string());

@@ -31,7 +31,8 @@ bool AddOnLoader::Load(const std::string& bundlePath, std::string* error) {
         *error = std::string("cannot load the bundle: ") + dlerror();
         return false;
     }
-    auto* getEntryPoints = reinterpret_cast<APIAddOn_GetEntryPointsProc*>(dlsym(handle, APIAddOn_GetEntryPointsName));
+    auto* getEntryPoints =
+        reinterpret_cast<APIAddOn_GetEntryPointsProc*>(dlsym(handle, APIAddOn_GetEntryPointsName));
     auto* setHostInfo = reinterpret_cast<APIAddOn_SetHostInfoProc*>(dlsym(handle, APIAddOn_SetHostInfoName));
     API_AddOnEntryPoints entryPoints;
     API_HostInfo hostInfo;
@@ -39,7 +40,8 @@ bool AddOnLoader::Load(const std::string& bundlePath, std::string* error) {
     hostInfo.hostVersion = HOST_VERSION;
     if (getEntryPoints == nullptr || setHostInfo == nullptr) {
         *error = "the bundle is not an add-on (it does not export the add-on functions)";
-    } else if (getEntryPoints(&entryPoints) != NoError || entryPoints.protocolVersion != API_AddOnProtocolVersion) {
+    } else if (getEntryPoints(&entryPoints) != NoError ||
+               entryPoints.protocolVersion != API_AddOnProtocolVersion) {
         *error = "the bundle gives no entry points of this host's protocol";
     } else if (entryPoints.hostVersion != HOST_VERSION) {
         *error = "the add-on is built for host version " + std::to_string(entryPoints.hostVersion) +

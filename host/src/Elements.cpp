@@ -8,7 +8,9 @@
 #include <map>
 #include <sstream>
 
-API_Element::API_Element() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
+API_Element::API_Element() {
+    std::memset(static_cast<void*>(this), 0, sizeof *this);
+}
 
 namespace Host {
 namespace {
@@ -19,7 +21,10 @@ struct TypeInfo {
     std::vector<ElementField> fields;
 };
 
-#define CORVANE_FIELD(path, kind) ElementField{#path, offsetof(API_Element, path), sizeof(API_Element::path), FieldKind::kind}
+#define CORVANE_FIELD(path, kind)                                                                            \
+    ElementField {                                                                                           \
+#path, offsetof(API_Element, path), sizeof(API_Element::path), FieldKind::kind                       \
+    }
 
 const std::vector<TypeInfo>& Types() {
     static const std::vector<TypeInfo> types = {
@@ -48,8 +53,10 @@ const std::vector<TypeInfo>& Types() {
           CORVANE_FIELD(slab.buildingMaterial, Int32), CORVANE_FIELD(slab.thickness, Double)}},
         {API_RoofID,
          "roof",
-         {CORVANE_FIELD(roof.shellBase.modelElemStructureType, Int32), CORVANE_FIELD(roof.shellBase.composite, Int32),
-          CORVANE_FIELD(roof.shellBase.buildingMaterial, Int32), CORVANE_FIELD(roof.shellBase.thickness, Double)}},
+         {CORVANE_FIELD(roof.shellBase.modelElemStructureType, Int32),
+          CORVANE_FIELD(roof.shellBase.composite, Int32),
+          CORVANE_FIELD(roof.shellBase.buildingMaterial, Int32),
+          CORVANE_FIELD(roof.shellBase.thickness, Double)}},
         {API_MeshID, "mesh", {}},
         {API_TextID, "text", {}},
         {API_LabelID, "label", {CORVANE_FIELD(label.labelClass, Int32), CORVANE_FIELD(label.libInd, Int32)}},
@@ -62,11 +69,14 @@ const std::vector<TypeInfo>& Types() {
         {API_HotspotID, "hotspot", {}},
         {API_ShellID,
          "shell",
-         {CORVANE_FIELD(shell.shellBase.modelElemStructureType, Int32), CORVANE_FIELD(shell.shellBase.composite, Int32),
-          CORVANE_FIELD(shell.shellBase.buildingMaterial, Int32), CORVANE_FIELD(shell.shellBase.thickness, Double)}},
+         {CORVANE_FIELD(shell.shellBase.modelElemStructureType, Int32),
+          CORVANE_FIELD(shell.shellBase.composite, Int32),
+          CORVANE_FIELD(shell.shellBase.buildingMaterial, Int32),
+          CORVANE_FIELD(shell.shellBase.thickness, Double)}},
         {API_SkylightID,
          "skylight",
-         {CORVANE_FIELD(skylight.openingBase.libInd, Int32), CORVANE_FIELD(skylight.openingBase.width, Double),
+         {CORVANE_FIELD(skylight.openingBase.libInd, Int32),
+          CORVANE_FIELD(skylight.openingBase.width, Double),
           CORVANE_FIELD(skylight.openingBase.height, Double)}},
     };
     return types;
@@ -96,7 +106,9 @@ std::string Detail(const API_Elem_Head& head) {
 
 } // namespace
 
-bool IsKnownElemType(API_ElemTypeID type) { return InfoOf(type) != nullptr; }
+bool IsKnownElemType(API_ElemTypeID type) {
+    return InfoOf(type) != nullptr;
+}
 
 std::string ElemTypeName(API_ElemTypeID type) {
     const TypeInfo* info = InfoOf(type);
@@ -104,7 +116,8 @@ std::string ElemTypeName(API_ElemTypeID type) {
 }
 
 bool IsKnownVariation(API_ElemTypeID type, API_ElemVariationID variation) {
-    return IsKnownElemType(type) && (variation == APIVarId_Generic || (type == API_LabelID && variation == APIVarId_Symb));
+    return IsKnownElemType(type) &&
+           (variation == APIVarId_Generic || (type == API_LabelID && variation == APIVarId_Symb));
 }
 
 const std::vector<ElementField>& FieldsOf(API_ElemTypeID type) {
@@ -113,13 +126,14 @@ const std::vector<ElementField>& FieldsOf(API_ElemTypeID type) {
     return info ? info->fields : none;
 }
 
-int CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Element& mask, API_Element* into) {
+int CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Element& mask,
+                     API_Element* into) {
     const auto* maskBytes = reinterpret_cast<const unsigned char*>(&mask);
     int copied = 0;
     for (const auto& field : FieldsOf(type))
         if (maskBytes[field.offset] == 0xFF) {
-            std::memcpy(reinterpret_cast<char*>(into) + field.offset, reinterpret_cast<const char*>(&from) + field.offset,
-                        field.size);
+            std::memcpy(reinterpret_cast<char*>(into) + field.offset,
+                        reinterpret_cast<const char*>(&from) + field.offset, field.size);
             ++copied;
         }
     return copied;
@@ -152,7 +166,9 @@ std::string DescribeElement(const API_Element& element) {
     return out.str();
 }
 
-std::vector<API_Element>& PlacedElements() { return project.elements; }
+std::vector<API_Element>& PlacedElements() {
+    return project.elements;
+}
 
 API_Element* FindElement(const API_Guid& guid) {
     for (auto& element : project.elements)
@@ -180,7 +196,9 @@ API_Element& ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation) {
     return it->second;
 }
 
-std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>>& ChangedDefaults() { return project.changedDefaults; }
+std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>>& ChangedDefaults() {
+    return project.changedDefaults;
+}
 
 } // namespace Host
 
@@ -207,7 +225,8 @@ GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo*, c
     if (!Host::ChangesAllowed())
         return APIERR_REFUSEDCMD;
     API_ElemTypeID type = element->header.typeID;
-    if (Host::CopyMaskedFields(type, *element, *mask, &Host::ToolDefaults(type, element->header.variationID)) == 0)
+    if (Host::CopyMaskedFields(type, *element, *mask,
+                               &Host::ToolDefaults(type, element->header.variationID)) == 0)
         return NoError;
     auto key = std::make_pair(type, element->header.variationID);
     auto& changed = Host::ChangedDefaults();
@@ -228,7 +247,8 @@ GSErrCode ACAPI_Element_Get(API_Element* element, UInt32) {
     return NoError;
 }
 
-GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo*, UInt64, bool) {
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo*, UInt64,
+                               bool) {
     if (element == nullptr || mask == nullptr)
         return APIERR_BADPARS;
     if (auto err = Host::Enter("ACAPI_Element_Change", APIGuidToString(element->header.guid).ToCStr().Get()))

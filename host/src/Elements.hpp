@@ -27,7 +27,8 @@ struct ElementField {
 // Empty for a type whose record has no fields beyond the header.
 const std::vector<ElementField>& FieldsOf(API_ElemTypeID type);
 // The fields marked in mask (first byte 0xFF) copied from `from` into `into`; returns how many.
-int CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Element& mask, API_Element* into);
+int CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Element& mask,
+                     API_Element* into);
 // "wall/0: modelElemStructureType 1, composite 5, ..."
 std::string DescribeElement(const API_Element& element);
 

@@ -56,7 +56,8 @@ GSErrCode OpenSettingsDialog(void* par1, void*) {
 EnvironmentSelector selectToolBoxItem(APIEnv_SelectToolBoxItemID, SelectToolBoxItem);
 InterfaceSelector settingsDialog(APIIo_SettingsDialogID, OpenSettingsDialog);
 
-GSErrCode Dispatch(const char* call, std::map<GSType, SelectorHandler>& handlers, GSType code, void* par1, void* par2) {
+GSErrCode Dispatch(const char* call, std::map<GSType, SelectorHandler>& handlers, GSType code, void* par1,
+                   void* par2) {
     if (auto err = Enter(call, FourCC(code)))
         return err;
     auto it = handlers.find(code);
@@ -75,7 +76,9 @@ InterfaceSelector::InterfaceSelector(API_InterfaceID code, SelectorHandler handl
     InterfaceHandlers()[code] = std::move(handler);
 }
 
-ToolboxState& Toolbox() { return toolbox; }
+ToolboxState& Toolbox() {
+    return toolbox;
+}
 
 } // namespace Host
 

@@ -36,7 +36,8 @@ GSErrCode Folder::Enumerate(EnumCallback callback, void* userData) const {
     };
     std::vector<Entry> entries;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(location_.Utf8Path(), ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(location_.Utf8Path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code typeError;
         entries.push_back({it->path().filename().string(), it->is_directory(typeError)});
     }

@@ -28,12 +28,18 @@ GSHandle ArrayHandle(const LibPartParam& param, bool numeric) {
     return handle;
 }
 
-bool IsNumeric(API_AddParID type) { return (type >= 1 && type <= 11) || type == 13; }
-bool IsText(API_AddParID type) { return type == 12 || type == 15; }
+bool IsNumeric(API_AddParID type) {
+    return (type >= 1 && type <= 11) || type == 13;
+}
+bool IsText(API_AddParID type) {
+    return type == 12 || type == 15;
+}
 
 } // namespace
 
-std::vector<LibPartRecord>& LibParts() { return parts; }
+std::vector<LibPartRecord>& LibParts() {
+    return parts;
+}
 
 Int32 AddLibPart(const LibPartRecord& part) {
     parts.push_back(part);
@@ -46,7 +52,8 @@ GSErrCode ACAPI_LibPart_Search(API_LibPart* ancestor, bool createIfMissing, bool
     if (ancestor == nullptr)
         return APIERR_BADPARS;
     std::u16string name(ancestor->file_UName,
-                        std::find(ancestor->file_UName, ancestor->file_UName + 256, u'\0') - ancestor->file_UName);
+                        std::find(ancestor->file_UName, ancestor->file_UName + 256, u'\0') -
+                            ancestor->file_UName);
     if (auto err = Host::Enter("ACAPI_LibPart_Search", GS::UniString(name).ToCStr().Get()))
         return err;
     if (name.size() == 256)
@@ -63,7 +70,8 @@ GSErrCode ACAPI_LibPart_Search(API_LibPart* ancestor, bool createIfMissing, bool
     return APIERR_BADNAME;
 }
 
-GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* addParNum, API_AddParType*** addPars) {
+GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* addParNum,
+                                  API_AddParType*** addPars) {
     if (auto err = Host::Enter("ACAPI_LibPart_GetParams", std::to_string(libInd)))
         return err;
     if (a == nullptr || b == nullptr || addParNum == nullptr || addPars == nullptr)

@@ -18,11 +18,18 @@ ResetHook resetSession([] {
 
 } // namespace
 
-std::vector<ReportEntry>& SessionReport() { return report; }
-std::vector<AlertRecord>& Alerts() { return alerts; }
-void ScriptAlertAnswer(Int32 answer) { answers.push_back(answer); }
+std::vector<ReportEntry>& SessionReport() {
+    return report;
+}
+std::vector<AlertRecord>& Alerts() {
+    return alerts;
+}
+void ScriptAlertAnswer(Int32 answer) {
+    answers.push_back(answer);
+}
 
-Int32 ShowAlert(const std::string& source, std::vector<std::u16string> texts, std::vector<std::u16string> buttons) {
+Int32 ShowAlert(const std::string& source, std::vector<std::u16string> texts,
+                std::vector<std::u16string> buttons) {
     Int32 answer = 1;
     if (!answers.empty()) {
         answer = answers.front();

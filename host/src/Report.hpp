@@ -31,6 +31,7 @@ std::vector<AlertRecord>& Alerts();
 // Answers for the coming alerts, in order; an alert without a scripted answer takes button 1.
 void ScriptAlertAnswer(Int32 answer);
 // Records an alert and returns its answer.
-Int32 ShowAlert(const std::string& source, std::vector<std::u16string> texts, std::vector<std::u16string> buttons);
+Int32 ShowAlert(const std::string& source, std::vector<std::u16string> texts,
+                std::vector<std::u16string> buttons);
 
 } // namespace Host

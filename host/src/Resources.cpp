@@ -56,10 +56,11 @@ std::string Load(Loaded& into) {
                 return path + ": a string of list " + std::to_string(id) + " without a valid index";
             std::u16string text = GS::UniString(item.text().get()).Units();
             if (text.size() >= API_ResStringUnits)
-                return path + ": string " + std::to_string(id) + "/" + std::to_string(index) + " is longer than " +
-                       std::to_string(API_ResStringUnits - 1) + " code units";
+                return path + ": string " + std::to_string(id) + "/" + std::to_string(index) +
+                       " is longer than " + std::to_string(API_ResStringUnits - 1) + " code units";
             if (!into.strings.emplace(std::make_pair(GSResID(id), Int32(index)), text).second)
-                return path + ": string " + std::to_string(id) + "/" + std::to_string(index) + " is there twice";
+                return path + ": string " + std::to_string(id) + "/" + std::to_string(index) +
+                       " is there twice";
         }
     }
     for (pugi::xml_node node : root.children("menu")) {
@@ -153,13 +154,18 @@ GSErrCode FindString(GSResID resID, Int32 index, GSResModule module, const std::
     return *text ? NoError : APIERR_BADID;
 }
 
-std::string Detail(GSResID resID, Int32 index) { return std::to_string(resID) + "/" + std::to_string(index); }
+std::string Detail(GSResID resID, Int32 index) {
+    return std::to_string(resID) + "/" + std::to_string(index);
+}
 
 } // namespace
 
-GSResModule ACAPI_GetOwnResModule() { return Host::OwnResModule; }
+GSResModule ACAPI_GetOwnResModule() {
+    return Host::OwnResModule;
+}
 
-GSErrCode ACAPI_Resource_GetLocUStr(GS::UniChar::Layout* buffer, GSResID resID, Int32 index, GSResModule module) {
+GSErrCode ACAPI_Resource_GetLocUStr(GS::UniChar::Layout* buffer, GSResID resID, Int32 index,
+                                    GSResModule module) {
     if (auto err = Host::Enter("ACAPI_Resource_GetLocUStr", Detail(resID, index)))
         return err;
     const std::u16string* text = nullptr;

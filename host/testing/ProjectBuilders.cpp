@@ -9,7 +9,9 @@ API_Element NewElement(API_ElemTypeID type, API_ElemVariationID variation) {
     return element;
 }
 
-API_Guid PlaceElement(const API_Element& element) { return Host::PlaceElement(element); }
+API_Guid PlaceElement(const API_Element& element) {
+    return Host::PlaceElement(element);
+}
 
 API_Element ElementOf(const API_Guid& guid) {
     const API_Element* placed = Host::FindElement(guid);
@@ -53,8 +55,8 @@ Host::LibPartParam NumberArrayParam(const std::string& name, API_AddParID type,
     return param;
 }
 
-Host::LibPartParam TextArrayParam(const std::string& name, const std::vector<std::vector<std::u16string>>& rows,
-                                  API_AddParID type) {
+Host::LibPartParam TextArrayParam(const std::string& name,
+                                  const std::vector<std::vector<std::u16string>>& rows, API_AddParID type) {
     Host::LibPartParam param;
     param.name = name;
     param.type = type;
@@ -66,7 +68,8 @@ Host::LibPartParam TextArrayParam(const std::string& name, const std::vector<std
     return param;
 }
 
-Int32 AddLibPart(const std::u16string& fileName, double a, double b, const std::vector<Host::LibPartParam>& params) {
+Int32 AddLibPart(const std::u16string& fileName, double a, double b,
+                 const std::vector<Host::LibPartParam>& params) {
     Host::LibPartRecord part;
     part.fileName = fileName;
     part.location = "/Library/" + std::string(GS::UniString(fileName).ToCStr().Get());

@@ -22,12 +22,15 @@ API_Element ToolDefaultsOf(API_ElemTypeID type, API_ElemVariationID variation = 
 
 // Parameters of a library part.
 Host::LibPartParam NumberParam(const std::string& name, API_AddParID type, double value);
-Host::LibPartParam TextParam(const std::string& name, const std::u16string& text, API_AddParID type = APIParT_CString);
+Host::LibPartParam TextParam(const std::string& name, const std::u16string& text,
+                             API_AddParID type = APIParT_CString);
 Host::LibPartParam NumberArrayParam(const std::string& name, API_AddParID type,
                                     const std::vector<std::vector<double>>& rows);
-Host::LibPartParam TextArrayParam(const std::string& name, const std::vector<std::vector<std::u16string>>& rows,
+Host::LibPartParam TextArrayParam(const std::string& name,
+                                  const std::vector<std::vector<std::u16string>>& rows,
                                   API_AddParID type = APIParT_CString);
 // Adds a library part of that file name (its location under "/Library/") and returns its index.
-Int32 AddLibPart(const std::u16string& fileName, double a, double b, const std::vector<Host::LibPartParam>& params = {});
+Int32 AddLibPart(const std::u16string& fileName, double a, double b,
+                 const std::vector<Host::LibPartParam>& params = {});
 
 } // namespace HostTesting

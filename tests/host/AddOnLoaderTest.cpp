@@ -1,5 +1,5 @@
-#include "ACAPinc.h"
 #include "AddOnLoader.hpp"
+#include "ACAPinc.h"
 #include "AddOnState.hpp"
 #include "HostTest.hpp"
 
@@ -56,9 +56,10 @@ TEST_F(AddOnLoaderTest, TheBundleRegistersItsThreeMenus) {
     EXPECT_EQ(Host::RunMenuCommand(32504), NoError);
     EXPECT_EQ(Host::RunMenuCommand(32000), APIERR_BADID);
     EXPECT_EQ(addOn.FreeData(), NoError);
-    EXPECT_EQ(CallSequence({"CheckEnvironment", "RegisterInterface", "Initialize", "menu command", "FreeData"}),
-              (std::vector<std::string>{"CheckEnvironment", "RegisterInterface", "Initialize", "menu command 32504/1",
-                                        "FreeData"}));
+    EXPECT_EQ(
+        CallSequence({"CheckEnvironment", "RegisterInterface", "Initialize", "menu command", "FreeData"}),
+        (std::vector<std::string>{"CheckEnvironment", "RegisterInterface", "Initialize",
+                                  "menu command 32504/1", "FreeData"}));
 }
 
 TEST_F(AddOnLoaderTest, AnotherServerApplicationIsNotRegistered) {
@@ -98,7 +99,9 @@ TEST_F(AddOnLoaderTest, WhatIsNotAnAddOnIsNotLoaded) {
     EXPECT_EQ(Host::GetSetting("own-location"), CORVANE_BUNDLE_PATH);
 }
 
-GSErrCode Handler(const API_MenuParams*) { return NoError; }
+GSErrCode Handler(const API_MenuParams*) {
+    return NoError;
+}
 
 TEST_F(AddOnLoaderTest, MenusNeedTheirResourceAndRegistrationComesBeforeTheHandler) {
     EXPECT_EQ(ACAPI_Install_MenuHandler(32502, Handler), APIERR_BADID);
@@ -113,8 +116,8 @@ TEST_F(AddOnLoaderTest, MenusNeedTheirResourceAndRegistrationComesBeforeTheHandl
 }
 
 TEST_F(AddOnLoaderTest, CorvaneHostPrintsTheAddOnAndItsMenus) {
-    std::string command = std::string(CORVANE_HOST_APP_PATH) + " --bundle " + CORVANE_BUNDLE_PATH + " --appdata " +
-                          TempDir().string() + " --menu 32502 --menu 4 2>&1";
+    std::string command = std::string(CORVANE_HOST_APP_PATH) + " --bundle " + CORVANE_BUNDLE_PATH +
+                          " --appdata " + TempDir().string() + " --menu 32502 --menu 4 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -122,9 +125,9 @@ TEST_F(AddOnLoaderTest, CorvaneHostPrintsTheAddOnAndItsMenus) {
     while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
         output.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0) << output;
-    for (const char* expected : {"Add-on: Corvane\n", "Version 1.11", "32502/1  Corvane > ", "32503/1", "32504/1",
-                                 "Menu command 32502: result 0", "Menu command 4: no such menu", "Session report:",
-                                 "tool selected: none"}) {
+    for (const char* expected : {"Add-on: Corvane\n", "Version 1.11", "32502/1  Corvane > ", "32503/1",
+                                 "32504/1", "Menu command 32502: result 0", "Menu command 4: no such menu",
+                                 "Session report:", "tool selected: none"}) {
         SCOPED_TRACE(expected);
         EXPECT_NE(output.find(expected), std::string::npos) << output;
     }

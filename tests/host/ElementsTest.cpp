@@ -1,7 +1,7 @@
 #include "ACAPinc.h"
 #include "Environment.hpp"
-#include "HostTest.hpp"
 #include "GuidGenerator.hpp"
+#include "HostTest.hpp"
 #include "ProjectBuilders.hpp"
 
 namespace {
@@ -99,7 +99,8 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
     }
     // The object's defaults were not changed: nothing was marked.
     using Tool = std::pair<API_ElemTypeID, API_ElemVariationID>;
-    EXPECT_EQ(Host::ChangedDefaults(), (std::vector<Tool>{{API_WallID, 0}, {API_RoofID, 0}, {API_WindowID, 0}}));
+    EXPECT_EQ(Host::ChangedDefaults(),
+              (std::vector<Tool>{{API_WallID, 0}, {API_RoofID, 0}, {API_WindowID, 0}}));
 }
 
 TEST_F(ElementsTest, TheSymbolLabelVariationHasDefaultsOfItsOwn) {
@@ -133,7 +134,8 @@ TEST_F(ElementsTest, ProjectChangesOutsideACommandAreRefused) {
     EXPECT_TRUE(Host::ChangedDefaults().empty());
 
     Host::SetChangePolicy(Host::ChangePolicy::OnlyUndoable);
-    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Change(&element, &mask, nullptr, 0, true); }), APIERR_REFUSEDCMD);
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Change(&element, &mask, nullptr, 0, true); }),
+              APIERR_REFUSEDCMD);
     Host::CommandScope undoable(true);
     EXPECT_EQ(ACAPI_Element_Change(&element, &mask, nullptr, 0, true), NoError);
     EXPECT_EQ(ElementOf(guid).wall.composite, 99);
@@ -167,7 +169,8 @@ TEST_F(ElementsTest, PlacedElementsAreReadAndChangedByGuid) {
     // A record of another type than the element's is refused.
     API_Element wrong = NewElement(API_WallID);
     wrong.header.guid = first;
-    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Change(&wrong, &mask, nullptr, 0, true); }), APIERR_BADPARS);
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Change(&wrong, &mask, nullptr, 0, true); }),
+              APIERR_BADPARS);
 
     API_Element missing;
     missing.header.guid = Host::NewGuid();

@@ -56,8 +56,8 @@ TEST_F(IOTest, APathWithAnEmbeddedNulIsNoLocation) {
 
 TEST_F(IOTest, ExtensionsOfNames) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"manual.pdf", "pdf"}, {"Manual.PDF", "PDF"}, {"archive.tar.gz", "gz"}, {"README", ""}, {".profile", ""},
-        {"ends.", ""}};
+        {"manual.pdf", "pdf"}, {"Manual.PDF", "PDF"}, {"archive.tar.gz", "gz"},
+        {"README", ""},        {".profile", ""},      {"ends.", ""}};
     for (const auto& [name, extension] : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(IO::Name(name).GetExtension(), GS::UniString(extension));
@@ -84,7 +84,8 @@ TEST_F(IOTest, FolderEnumeratesEntriesByNameUntilTheCallbackStops) {
 
     Seen all;
     EXPECT_EQ(folder.Enumerate(Collect, &all), NoError);
-    EXPECT_EQ(all.entries, (std::vector<std::pair<std::string, bool>>{{"a.txt", false}, {"b.pdf", false}, {"c.pdf", true}}));
+    EXPECT_EQ(all.entries, (std::vector<std::pair<std::string, bool>>{
+                               {"a.txt", false}, {"b.pdf", false}, {"c.pdf", true}}));
 
     Seen two;
     two.stopAfter = 2;
@@ -132,14 +133,16 @@ TEST_F(IOTest, SpecialLocationsComeFromTheirSettings) {
         EXPECT_EQ(PathOf(location), folder.string());
     }
     IO::Location location;
-    EXPECT_EQ(IO::FileSystem::GetSpecialLocation(IO::FileSystem::SpecialLocation(7), &location), IO_ERR_BADLOCATION);
+    EXPECT_EQ(IO::FileSystem::GetSpecialLocation(IO::FileSystem::SpecialLocation(7), &location),
+              IO_ERR_BADLOCATION);
 }
 
 TEST_F(IOTest, SpecialLocationFaultsCanBeInjected) {
     Host::SetSetting("appdata", TempDir().string());
     Host::InjectFault("IO::FileSystem::GetSpecialLocation", "15", IO_ERR_GENERAL);
     IO::Location location;
-    EXPECT_EQ(IO::FileSystem::GetSpecialLocation(IO::FileSystem::ApplicationDataShared, &location), IO_ERR_GENERAL);
+    EXPECT_EQ(IO::FileSystem::GetSpecialLocation(IO::FileSystem::ApplicationDataShared, &location),
+              IO_ERR_GENERAL);
     EXPECT_TRUE(location.IsEmpty());
     EXPECT_EQ(IO::FileSystem::GetSpecialLocation(IO::FileSystem::ApplicationDataShared, &location), NoError);
 }

@@ -88,7 +88,8 @@ TEST_F(LibPartsTest, ParamsGiveSizesAndEveryKindOfEntry) {
     EXPECT_EQ(p[3].dim1, 1);
     EXPECT_EQ(p[3].dim2, 2);
     ASSERT_EQ(BMGetHandleSize(p[3].value.array), GSSize(5 * sizeof(char16_t)));
-    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(*p[3].value.array), 5), std::u16string(u"a\0bc\0", 5));
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(*p[3].value.array), 5),
+              std::u16string(u"a\0bc\0", 5));
 
     EXPECT_EQ(p[4].typeID, APIParT_Boolean);
     EXPECT_DOUBLE_EQ(p[4].value.real, 1);

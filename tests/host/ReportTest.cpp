@@ -1,6 +1,6 @@
+#include "Report.hpp"
 #include "ACAPinc.h"
 #include "HostTest.hpp"
-#include "Report.hpp"
 
 namespace {
 
@@ -38,8 +38,8 @@ TEST_F(ReportTest, TheHostFormatsPerCentSAndPerCentPerCent) {
 }
 
 TEST_F(ReportTest, OtherPerCentSequencesAreRecordedAsMisuse) {
-    const std::pair<const char*, std::u16string> cases[] = {{"50% off", u"50% off"}, {"%d items", u"%d items"},
-                                                             {"ends with %", u"ends with %"}};
+    const std::pair<const char*, std::u16string> cases[] = {
+        {"50% off", u"50% off"}, {"%d items", u"%d items"}, {"ends with %", u"ends with %"}};
     for (const auto& [format, text] : cases) {
         SCOPED_TRACE(format);
         Host::SessionReport().clear();

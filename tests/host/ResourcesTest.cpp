@@ -1,6 +1,6 @@
+#include "Resources.hpp"
 #include "ACAPinc.h"
 #include "HostTest.hpp"
-#include "Resources.hpp"
 
 #include <cstring>
 
@@ -23,9 +23,11 @@ protected:
 TEST_F(ResourcesTest, TheBundlesResourceFileLiesBesideItAndHoldsTheAddOnsStrings) {
     std::string path = Host::ResourceFilePath();
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
-    EXPECT_EQ(std::filesystem::path(path).parent_path(), std::filesystem::path(CORVANE_BUNDLE_PATH).parent_path());
+    EXPECT_EQ(std::filesystem::path(path).parent_path(),
+              std::filesystem::path(CORVANE_BUNDLE_PATH).parent_path());
 
-    const std::pair<GSResID, Int32> present[] = {{32000, 1}, {32000, 2}, {32522, 1}, {32523, 1}, {32524, 1}, {23000, 3}};
+    const std::pair<GSResID, Int32> present[] = {{32000, 1}, {32000, 2}, {32522, 1},
+                                                 {32523, 1}, {32524, 1}, {23000, 3}};
     for (const auto& [id, index] : present) {
         SCOPED_TRACE(std::to_string(id) + "/" + std::to_string(index));
         GSErrCode err = APIERR_GENERAL;
@@ -37,7 +39,8 @@ TEST_F(ResourcesTest, TheBundlesResourceFileLiesBesideItAndHoldsTheAddOnsStrings
 }
 
 TEST_F(ResourcesTest, NarrowStringsAreUtf8) {
-    UseResourceFile(R"(<resources><strings id="7"><string index="1">Größe – 20 m²</string></strings></resources>)");
+    UseResourceFile(
+        R"(<resources><strings id="7"><string index="1">Größe – 20 m²</string></strings></resources>)");
     char narrow[API_ResStringBytes] = {};
     EXPECT_EQ(ACAPI_Resource_GetLocStr(narrow, 7, 1, ACAPI_GetOwnResModule()), NoError);
     EXPECT_STREQ(narrow, "Größe – 20 m²");
@@ -71,7 +74,8 @@ TEST_F(ResourcesTest, AMissingOrMalformedResourceFileGivesAnErrorForEveryString)
         {"not XML", "<resources><strings id=\"1\">"},
         {"no root", "<other/>"},
         {"bad index", R"(<resources><strings id="1"><string index="x">a</string></strings></resources>)"},
-        {"twice", R"(<resources><strings id="1"><string index="1">a</string><string index="1">b</string></strings></resources>)"},
+        {"twice",
+         R"(<resources><strings id="1"><string index="1">a</string><string index="1">b</string></strings></resources>)"},
         {"too long", "<resources><strings id=\"1\"><string index=\"1\">" + std::string(256, 'a') +
                          "</string><string index=\"2\">b</string></strings></resources>"}};
     for (const auto& [what, content] : files) {

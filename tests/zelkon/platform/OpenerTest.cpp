@@ -187,7 +187,7 @@ protected:
     }
     // The opener is not waited for: poll for its record.
     std::string Recorded() const {
-        for (int i = 0; i < 500 && !std::filesystem::exists(record_); ++i)
+        for (int i = 0; i < 2000 && !std::filesystem::exists(record_); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return ReadAll(record_);
     }

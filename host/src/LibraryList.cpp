@@ -1,0 +1,55 @@
+#include "LibraryList.hpp"
+#include "APIErrors.h"
+#include "API_Environment.h"
+#include "API_LibraryList.h"
+#include "Environment.hpp"
+#include "HostState.hpp"
+
+#include <filesystem>
+
+namespace Host {
+namespace {
+
+std::vector<std::string> libraries;
+ResetHook resetLibraries([] { libraries.clear(); });
+
+GSErrCode GetLibraries(void* par1, void*) {
+    auto* list = static_cast<GS::Array<API_LibraryInfo>*>(par1);
+    if (list == nullptr)
+        return APIERR_BADPARS;
+    list->Clear();
+    for (const auto& path : libraries) {
+        API_LibraryInfo info;
+        info.location = IO::Location(path.c_str());
+        list->Push(info);
+    }
+    return NoError;
+}
+
+GSErrCode SetLibraries(void* par1, void*) {
+    const auto* list = static_cast<const GS::Array<API_LibraryInfo>*>(par1);
+    if (list == nullptr)
+        return APIERR_BADPARS;
+    if (!ChangesAllowed())
+        return APIERR_REFUSEDCMD;
+    std::vector<std::string> paths;
+    for (const auto& info : *list) {
+        std::error_code error;
+        if (info.location.IsEmpty() || !std::filesystem::is_directory(info.location.Utf8Path(), error))
+            return APIERR_BADPARS;
+        paths.push_back(info.location.Utf8Path());
+    }
+    libraries = paths;
+    return NoError;
+}
+
+EnvironmentSelector getLibraries(APIEnv_GetLibrariesID, GetLibraries);
+EnvironmentSelector setLibraries(APIEnv_SetLibrariesID, SetLibraries);
+
+} // namespace
+
+std::vector<std::string>& LibraryList() {
+    return libraries;
+}
+
+} // namespace Host

@@ -1,0 +1,358 @@
+// The real bundle of this host version, loaded with dlopen and driven as the host drives it.
+#include "DataFolderTest.hpp"
+
+#include "APIErrors.h"
+#include "AddOnLoader.hpp"
+#include "AddOnState.hpp"
+#include "LibraryList.hpp"
+#include "Report.hpp"
+#include "Resources.hpp"
+
+#include "zelkon/Strings.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string FailureAlert =
+    "Hmmm... something went awfully wrong. Check 'File->Info->Session Report' for further details!";
+const std::string LibraryFailure = "Failed to load Corvane Library!";
+
+struct MenuEntry {
+    GSResID menu;
+    GSResID prompt;
+};
+const MenuEntry AddOnMenus[] = {{32502, 32522}, {32503, 32523}, {32504, 32524}};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The name and description the add-on gave, in this host version's form of the record.
+std::pair<std::string, std::string> AddOnInfo(const API_EnvirParams& envir) {
+#if HOST_VERSION <= 20
+    return {envir.addOnInfo.name, envir.addOnInfo.description};
+#else
+    return {envir.addOnInfo.name.ToCStr().Get(), envir.addOnInfo.description.ToCStr().Get()};
+#endif
+}
+
+class BundleTest : public DataFolderTest {
+protected:
+    using Lines = std::vector<std::pair<std::string, bool>>;
+
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(addOn_.Load(CORVANE_BUNDLE_PATH, &error)) << error;
+    }
+
+    // CheckEnvironment, RegisterInterface and Initialize, in the host's order.
+    void Start() {
+        API_EnvirParams envir = Host::MakeEnvirParams();
+        ASSERT_EQ(addOn_.CheckEnvironment(&envir), APIAddon_Normal);
+        ASSERT_EQ(addOn_.RegisterInterface(), NoError);
+        ASSERT_EQ(addOn_.Initialize(), NoError);
+    }
+
+    // Runs the handler of a registered menu for menu number `number`, the way the host runs a
+    // command, over standard streams that print into buffers of the test. Afterwards both
+    // streams must print into those buffers again, in a good state, and nothing the command
+    // printed may have reached them.
+    GSErrCode Run(GSResID number, GSResID registered = 0) {
+        const Host::MenuRegistration* menu = Host::FindMenu(registered != 0 ? registered : number);
+        if (menu == nullptr || menu->handler == nullptr) {
+            ADD_FAILURE() << "menu " << number << " has no handler";
+            return APIERR_BADID;
+        }
+        std::stringstream out;
+        std::stringstream err;
+        std::streambuf* realOut = std::cout.rdbuf(out.rdbuf());
+        std::streambuf* realErr = std::cerr.rdbuf(err.rdbuf());
+        API_MenuParams params;
+        params.menuItemRef.menuResID = number;
+        params.menuItemRef.itemIndex = 1;
+        GSErrCode result;
+        {
+            Host::CommandScope scope(false);
+            result = menu->handler(&params);
+        }
+        const bool good = std::cout.good() && std::cerr.good();
+        std::cout << "after";
+        std::cerr << "after";
+        std::cout.rdbuf(realOut);
+        std::cerr.rdbuf(realErr);
+        EXPECT_TRUE(good);
+        EXPECT_EQ(out.str(), "after");
+        EXPECT_EQ(err.str(), "after");
+        return result;
+    }
+
+    // The session report without its empty entries, with the alert flags.
+    static Lines Report() {
+        Lines lines;
+        for (const auto& entry : Host::SessionReport())
+            if (!entry.text.empty())
+                lines.emplace_back(zelkon::S(entry.text), entry.alert);
+        return lines;
+    }
+    static std::vector<std::string> AlertTexts() {
+        std::vector<std::string> texts;
+        for (const auto& alert : Host::Alerts())
+            for (const auto& text : alert.texts)
+                texts.push_back(zelkon::S(text));
+        return texts;
+    }
+
+    void WriteCatalogue(const std::string& texts) const {
+        std::ofstream(DataFolder() / "Corvane_DB.xml", std::ios::binary)
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root version=\"3\">\n"
+            << texts << "</Root>\n";
+    }
+
+    Host::AddOnLoader addOn_;
+};
+
+TEST_F(BundleTest, GivesItsNameAndDescription) {
+    API_EnvirParams envir = Host::MakeEnvirParams();
+    ASSERT_EQ(addOn_.CheckEnvironment(&envir), APIAddon_Normal);
+    const std::u16string* format = Host::ResourceString(32000, 2);
+    ASSERT_NE(format, nullptr);
+    std::string description = zelkon::S(*format);
+    description.replace(description.find("%s"), 2, "1.11");
+    EXPECT_EQ(AddOnInfo(envir), std::make_pair(zelkon::S(*Host::ResourceString(32000, 1)), description));
+}
+
+TEST_F(BundleTest, RegistersOnlyInTheHostApplication) {
+    for (Int32 server : {0, 1, 2}) {
+        SCOPED_TRACE(server);
+        API_EnvirParams envir = Host::MakeEnvirParams();
+        envir.serverInfo.serverApplication = server;
+        const bool host = server == APIAppl_ArchiCADID;
+        EXPECT_EQ(addOn_.CheckEnvironment(&envir), host ? APIAddon_Normal : APIAddon_DontRegister);
+        EXPECT_EQ(AddOnInfo(envir).first.empty(), !host);
+    }
+}
+
+TEST_F(BundleTest, RegistersAndInstallsItsThreeMenus) {
+    Start();
+    ASSERT_EQ(Host::Menus().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const Host::MenuRegistration& menu = Host::Menus()[i];
+        EXPECT_EQ(menu.menuResID, AddOnMenus[i].menu);
+        EXPECT_EQ(menu.promptResID, AddOnMenus[i].prompt);
+        EXPECT_EQ(menu.menuPosCode, MenuCode_UserDef);
+        EXPECT_EQ(menu.menuFlags, 0u);
+        EXPECT_NE(menu.handler, nullptr);
+    }
+}
+
+TEST_F(BundleTest, RegistrationStopsAtTheFirstRefusedMenu) {
+    for (size_t refused = 0; refused < 3; ++refused) {
+        const std::string menu = std::to_string(AddOnMenus[refused].menu);
+        SCOPED_TRACE(menu);
+        std::vector<std::string> tried;
+        for (size_t i = 0; i <= refused; ++i)
+            tried.push_back(std::to_string(AddOnMenus[i].menu));
+
+        Host::ResetProject();
+        Host::InjectFault("ACAPI_Register_Menu", menu, APIERR_BADID);
+        EXPECT_EQ(addOn_.RegisterInterface(), APIERR_BADID);
+        EXPECT_EQ(CallsOf("ACAPI_Register_Menu"), tried);
+        EXPECT_EQ(Host::Menus().size(), refused);
+
+        Host::ResetProject();
+        ASSERT_EQ(addOn_.RegisterInterface(), NoError);
+        Host::InjectFault("ACAPI_Install_MenuHandler", menu, APIERR_GENERAL);
+        EXPECT_EQ(addOn_.Initialize(), APIERR_GENERAL);
+        EXPECT_EQ(CallsOf("ACAPI_Install_MenuHandler"), tried);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Host::Menus()[i].handler != nullptr, i < refused) << i;
+    }
+}
+
+TEST_F(BundleTest, EveryCommandAddsTheLibraryFirst) {
+    Start();
+    fs::create_directories(Library());
+    // 32502 ends after the library step for now; 12345 is a number the add-on does not know.
+    const std::pair<GSResID, GSResID> commands[] = {{32502, 0}, {32503, 0}, {32504, 0}, {12345, 32502}};
+    for (const auto& [number, registered] : commands) {
+        SCOPED_TRACE(number);
+        Host::LibraryList().clear();
+        EXPECT_EQ(Run(number, registered), NoError);
+        EXPECT_EQ(Host::LibraryList(), std::vector<std::string>{Library()});
+    }
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(Host::Alerts().empty());
+}
+
+TEST_F(BundleTest, TheManualCommandOpensTheFirstPdf) {
+    Start();
+    fs::create_directories(Library());
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"no manual", {"Corvane_DB.xml"}, {}},
+        {"one manual", {"Corvane_DB.xml", "Manual.pdf"}, {"Manual.pdf"}},
+        {"several manuals", {"c.pdf", "a.pdf", "b.pdf"}, {"a.pdf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(DataFolder()))
+            if (entry.is_regular_file())
+                fs::remove(entry.path());
+        for (const auto& file : c.files)
+            std::ofstream(DataFolder() / file) << "content";
+        ForgetOpened();
+        EXPECT_EQ(Run(32503), NoError);
+        std::vector<std::string> expected;
+        for (const auto& file : c.opened)
+            expected.push_back(fs::canonical(DataFolder() / file).string());
+        EXPECT_EQ(Opened(), expected);
+    }
+    EXPECT_TRUE(Report().empty());
+}
+
+TEST_F(BundleTest, TheVideoCommandOpensTheAddressOfTheFirstVideoRecord) {
+    Start();
+    fs::create_directories(Library());
+    struct Case {
+        const char* name;
+        std::string texts;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"no text records", "<TGTexts/>", {}},
+        {"no section", "<Products/>", {}},
+        {"no video record",
+         "<TGTexts><TTGText id=\"text_company\" nameHun=\"https://company.example\"/></TGTexts>",
+         {}},
+        {"records without an id are skipped",
+         "<TGTexts><TTGText nameHun=\"https://skipped.example\"/>"
+         "<TTGText id=\"text_url_youtube\" nameHun=\"https://video.example/watch?v=1&amp;t=2\"/></TGTexts>",
+         {"https://video.example/watch?v=1&t=2"}},
+        {"an empty address ends the search",
+         "<TGTexts><TTGText id=\"text_url_youtube\" nameHun=\"\"/>"
+         "<TTGText id=\"text_url_youtube\" nameHun=\"https://late.example\"/></TGTexts>",
+         {}},
+        {"no address ends the search",
+         "<TGTexts><TTGText id=\"text_url_youtube\" nameEng=\"https://english.example\"/>"
+         "<TTGText id=\"text_url_youtube\" nameHun=\"https://late.example\"/></TGTexts>",
+         {}},
+        {"the id need not be the first attribute",
+         "<TGTexts><TTGText nameHun=\"https://video.example\" id=\"text_url_youtube\"/></TGTexts>",
+         {"https://video.example"}},
+        {"several video records with addresses",
+         "<TGTexts><TTGText id=\"text_url_youtube\" nameHun=\"https://first.example\"/>"
+         "<TTGText id=\"text_url_youtube\" nameHun=\"https://second.example\"/></TGTexts>",
+         {"https://first.example"}},
+        {"only web addresses are opened",
+         "<TGTexts><TTGText id=\"text_url_youtube\" nameHun=\"file:///etc/passwd\"/></TGTexts>",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteCatalogue(c.texts);
+        const std::string before = ReadAll(DataFolder() / "Corvane_DB.xml");
+        ForgetOpened();
+        EXPECT_EQ(Run(32504), NoError);
+        EXPECT_EQ(Opened(), c.opened);
+        // The catalogue is only read.
+        EXPECT_EQ(ReadAll(DataFolder() / "Corvane_DB.xml"), before);
+    }
+    EXPECT_TRUE(Host::Alerts().empty());
+}
+
+TEST_F(BundleTest, TheVideoCommandWithoutACatalogueOpensAndCreatesNothing) {
+    Start();
+    fs::create_directories(Library());
+    EXPECT_EQ(Run(32504), NoError);
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_FALSE(fs::exists(DataFolder() / "Corvane_DB.xml"));
+}
+
+TEST_F(BundleTest, ARefusedAddressIsReportedInTheSessionReport) {
+    Start();
+    fs::create_directories(Library());
+    WriteCatalogue("<TGTexts><TTGText id=\"text_url_youtube\" nameHun=\"javascript:alert(1)\"/></TGTexts>");
+    EXPECT_EQ(Run(32504), NoError);
+    EXPECT_TRUE(Opened().empty());
+    const Lines report = Report();
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_NE(report[0].first.find("javascript:alert(1)"), std::string::npos) << report[0].first;
+    EXPECT_FALSE(report[0].second);
+}
+
+TEST_F(BundleTest, WithoutTheLibraryFolderNoCommandRuns) {
+    Start();
+    std::ofstream(DataFolder() / "Manual.pdf") << "%PDF-1.4\n";
+    WriteCatalogue("<TGTexts><TTGText id=\"text_url_youtube\" nameHun=\"https://video.example\"/></TGTexts>");
+    for (GSResID menu : {32502, 32503, 32504}) {
+        SCOPED_TRACE(menu);
+        Host::SessionReport().clear();
+        Host::Alerts().clear();
+        EXPECT_EQ(Run(menu), APIERR_GENERAL);
+        EXPECT_EQ(Report(), (Lines{{LibraryFailure, true}}));
+        EXPECT_EQ(AlertTexts(), std::vector<std::string>{LibraryFailure});
+    }
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_TRUE(Host::LibraryList().empty());
+}
+
+TEST_F(BundleTest, AFailedLibraryListWriteEndsTheCommandWithTheHostsError) {
+    Start();
+    fs::create_directories(Library());
+    std::ofstream(DataFolder() / "Manual.pdf") << "%PDF-1.4\n";
+    Host::InjectFault("ACAPI_Environment", "SLIB", APIERR_NOTSUPPORTED);
+    EXPECT_EQ(Run(32503), APIERR_NOTSUPPORTED);
+    EXPECT_EQ(Report(), (Lines{{LibraryFailure, true}}));
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{LibraryFailure});
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_TRUE(Host::LibraryList().empty());
+}
+
+TEST_F(BundleTest, AnExceptionInACommandIsReportedAndTheCommandEndsWithZero) {
+    Start();
+    fs::create_directories(Library());
+    const std::string catalogue = (DataFolder() / "Corvane_DB.xml").string();
+    struct Case {
+        const char* name;
+        GSResID menu;
+        bool sharedFolder;
+        std::string failure; // the start of the captured text
+    };
+    const Case cases[] = {
+        {"a damaged catalogue", 32504, true, "LOAD FAILED! \nXml parse error in " + catalogue},
+        // The library step runs before the dispatch and fails there.
+        {"no shared application-data folder", 32503, false, "LOAD FAILED! \nError in GS call!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::SessionReport().clear();
+        Host::Alerts().clear();
+        std::ofstream(catalogue, std::ios::binary) << "<Root><TGTexts>";
+        Host::SetSetting("appdata", c.sharedFolder ? DataFolder().parent_path().string() : "");
+        EXPECT_EQ(Run(c.menu), NoError);
+        const Lines report = Report();
+        ASSERT_EQ(report.size(), 2u);
+        EXPECT_EQ(report[0], std::make_pair(FailureAlert, true));
+        EXPECT_EQ(report[1].first.substr(0, c.failure.size()), c.failure);
+        EXPECT_EQ(report[1].first.back(), '\n');
+        EXPECT_FALSE(report[1].second);
+        EXPECT_EQ(AlertTexts(), std::vector<std::string>{FailureAlert});
+    }
+    EXPECT_TRUE(Opened().empty());
+}
+
+} // namespace
