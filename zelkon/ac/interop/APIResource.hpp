@@ -1,0 +1,59 @@
+// The resource interface: one resource class per model kind translates it into host records.
+#pragma once
+
+#include "zelkon/ac/interop/SynchronizationContext.hpp"
+
+namespace zelkon {
+namespace ac {
+namespace interop {
+
+class APIResourceBase {
+public:
+    virtual ~APIResourceBase() = default;
+};
+
+template <typename T> class APIResource : public APIResourceBase {
+public:
+    ~APIResource() override = default;
+
+    // The host index and identifier of the host record as it stands.
+    virtual PlanObjectProxy GetProxy() const = 0;
+    virtual API_Guid* APIGuid() = 0;
+    // Fills the host record from obj, writing what obj refers to first.
+    virtual void Model2ApiImpl(T& obj, SynchronizationContext& context) = 0;
+    // Fills obj from the host record.
+    virtual void Api2ModelImpl(T& obj, SynchronizationContext& context, DefinitionLevel level) {}
+    virtual GSErrCode CreateAPIObjectImpl() = 0;
+    virtual GSErrCode ModifyAPIObjectImpl() = 0;
+    // Locates and reads the host object.
+    virtual GSErrCode SearchAPIObjectImpl(DefinitionLevel level) { return -7003; }
+
+    // Create, or modify when the host has one of that kind and name.
+    SyncResult Model2Api(const std::shared_ptr<T>& obj, SynchronizationContext& context);
+};
+
+template <typename T>
+SyncResult APIResource<T>::Model2Api(const std::shared_ptr<T>& obj, SynchronizationContext& context) {
+    Model2ApiImpl(*obj, context);
+    SyncResult result = SyncResult::Failed;
+    const GSErrCode code = CreateAPIObjectImpl();
+    if (code == APIERR_ATTREXIST) {
+        if (ModifyAPIObjectImpl() == NoError)
+            result = SyncResult::Updated;
+    } else if (code == NoError) {
+        result = SyncResult::Created;
+    } else if (code == APIERR_REFUSEDCMD) {
+        throw SyncException(APIERR_REFUSEDCMD, "I'm afraid, you forgot to open an undoable session, Vesk!");
+    }
+    if (result == SyncResult::Failed) {
+        context.lastResult = SyncResult::Failed;
+        return SyncResult::Failed;
+    }
+    obj->guid = ModelGuid(*APIGuid());
+    context.StoreSyncResult(obj, GetProxy(), result);
+    return result;
+}
+
+} // namespace interop
+} // namespace ac
+} // namespace zelkon

@@ -1,0 +1,75 @@
+#include "zelkon/ac/interop/SynchronizationContext.hpp"
+
+#include "zelkon/ac/interop/AttributeResources.hpp"
+#include "zelkon/ac/interop/FillResources.hpp"
+
+#include <functional>
+#include <string_view>
+
+namespace zelkon {
+namespace ac {
+namespace interop {
+
+PlanObjectGuid ModelGuid(const API_Guid& guid) {
+    static_assert(sizeof(API_Guid) == 16 && sizeof(PlanObjectGuid) == 16, "16-byte identifiers");
+    unsigned char host[16];
+    std::memcpy(host, &guid, sizeof host);
+    static const int order[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    unsigned char model[16];
+    for (int i = 0; i < 16; ++i)
+        model[i] = host[order[i]];
+    PlanObjectGuid result;
+    std::memcpy(&result, model, sizeof model);
+    return result;
+}
+
+namespace detail {
+
+size_t GuidHash::operator()(const PlanObjectGuid& guid) const {
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(&guid), sizeof guid));
+}
+
+template <typename R, typename K> void Model2APIVisitor::DoModel2Api(const std::shared_ptr<K>& obj) {
+    R resource;
+    resource.Model2Api(obj, context);
+}
+
+void Model2APIVisitor::Visit(const std::shared_ptr<SolidFillAttribute>& obj) {
+    DoModel2Api<SolidFillResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<VectorFillAttribute>& obj) {
+    DoModel2Api<VectorFillResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<SymbolFillAttribute>& obj) {
+    DoModel2Api<SymbolFillResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<ImageFillAttribute>& obj) {
+    DoModel2Api<ImageFillResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<SurfaceMaterialAttribute>& obj) {
+    DoModel2Api<SurfaceMaterialResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<BuildingMaterialAttribute>& obj) {
+    DoModel2Api<BuildingMaterialResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<CompositeAttribute>& obj) {
+    DoModel2Api<CompositeResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<LayerAttribute>& obj) { DoModel2Api<LayerResource>(obj); }
+void Model2APIVisitor::Visit(const std::shared_ptr<ZoneCategoryAttribute>& obj) {
+    DoModel2Api<ZoneCategoryResource>(obj);
+}
+
+} // namespace detail
+
+SynchronizationContext::SynchronizationContext(const Configuration& configuration)
+    : configuration(configuration), visitor(std::make_unique<detail::Model2APIVisitor>(*this)) {
+    proxies.max_load_factor(1.0f);
+    objectsById.max_load_factor(1.0f);
+}
+
+SynchronizationContext::~SynchronizationContext() = default;
+
+} // namespace interop
+} // namespace ac
+} // namespace zelkon
