@@ -108,7 +108,7 @@ template <typename Range> std::vector<std::u16string> Ids(const Range& range) {
 }
 
 TEST_F(CatalogueReader, ReadsTheSampleCatalogueWithItsLinks) {
-    const CorvaneDB db = ReadFile(CORVANE_SOURCE_DIR "/samples/appdata/Corvane/Corvane_DB.xml");
+    const CorvaneDB db = ReadFile((HostTesting::SourceDir() / "samples/appdata/Corvane/Corvane_DB.xml").string());
     ASSERT_TRUE(db.Loaded);
     EXPECT_TRUE(Host::SessionReport().empty());
     EXPECT_EQ(db.Version, u"2024.03.1");
