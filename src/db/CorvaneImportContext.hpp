@@ -25,7 +25,8 @@ struct CorvaneImportCategory {};
 namespace detail {
 
 // The attributes of the element read last, by name, so that the forty-odd queries of a product
-// do not each scan all its attributes. The first attribute of a name wins, as with a query.
+// do not each scan all its attributes. The first attribute of a name wins, as with a query. The
+// document must not change while a context reads it, nor die before the context.
 class AttributeIndex {
 public:
     pugi::xml_attribute Find(const pugi::xml_node& element, const char* name);
