@@ -37,13 +37,15 @@ std::string GenerateCatalogue(int products) {
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root ver=\"bench\">\n<Additionaparameters>\n";
     for (int i = 0; i < 10; ++i)
         xml << "<Additionaparameter id=\"AP" << i << "\" nameHun=\"Szín " << i
-            << "\" resultParam=\"ACSurfaceRef_Postfix\" resultvalues=\"_a;_b;_c\" controlValues=\"Vörös;Szürke;Fekete\"/>\n";
+            << "\" resultParam=\"ACSurfaceRef_Postfix\" resultvalues=\"_a;_b;_c\" "
+               "controlValues=\"Vörös;Szürke;Fekete\"/>\n";
     xml << "</Additionaparameters>\n<TDownloads>\n";
     for (int i = 0; i < downloads; ++i)
         xml << "<Download id=\"D" << i << "\" nameHun=\"Műszaki adatlap " << i
             << "\" size=\"412 kB\" URL=\"https://www.corvane.example/docs/d" << i
             << ".pdf\" picture=\"download_pdf.png\" downloadGroup=\"Műszaki adatlap\"/>\n";
-    xml << "</TDownloads>\n<TGTexts>\n<TTGText id=\"text_url_youtube\" nameHun=\"https://www.youtube.com/@corvane\"/>\n"
+    xml << "</TDownloads>\n<TGTexts>\n<TTGText id=\"text_url_youtube\" "
+           "nameHun=\"https://www.youtube.com/@corvane\"/>\n"
         << "</TGTexts>\n<ACKitoltesek>\n";
     for (int i = 0; i < fills; ++i)
         xml << "<ACKitoltes id=\"F" << i << "\" nameHun=\"Fill " << i << "\"/>\n";
@@ -54,34 +56,41 @@ std::string GenerateCatalogue(int products) {
     xml << "</ACFeluletek>\n<AltalanosRetegek>\n";
     for (int i = 0; i < generalLayers; ++i)
         xml << "<Product id=\"GL" << i << "\" nameHun=\"Általános réteg " << i << "\" ImgRef=\"gl" << i
-            << ".png\" type=\"other\" ACFramePenIndex=\"1\" ACFillForegroundPenIndex=\"3\" ACFillBackgroundPenIndex=\"19\" "
+            << ".png\" type=\"other\" ACFramePenIndex=\"1\" ACFillForegroundPenIndex=\"3\" "
+               "ACFillBackgroundPenIndex=\"19\" "
             << "ACFillRef=\"F" << i % fills << "\" ACSurfaceRef=\"S" << i % fills
-            << "\" priority=\"100\" Thickness=\"50\" ThCond=\"1.4\" ACElementType=\"Slab/Wall\" Visibility=\"1\"/>\n";
+            << "\" priority=\"100\" Thickness=\"50\" ThCond=\"1.4\" ACElementType=\"Slab/Wall\" "
+               "Visibility=\"1\"/>\n";
     xml << "</AltalanosRetegek>\n<TGProductGroups>\n";
     for (int r = 0; r < roots; ++r) {
         xml << "<TGProductGroup id=\"G" << r << "\" nameHun=\"Csoport " << r << "\" ImgRef=\"g" << r
-            << ".png\" ImgRef2=\"g" << r << "b.png\" DescriptionHun=\"Termékcsoport leírása.\" DownloadIDs=\"D"
-            << r % downloads << "\" Appearance=\"top_large\" ParentGroupRef=\"\"/>\n";
+            << ".png\" ImgRef2=\"g" << r
+            << "b.png\" DescriptionHun=\"Termékcsoport leírása.\" DownloadIDs=\"D" << r % downloads
+            << "\" Appearance=\"top_large\" ParentGroupRef=\"\"/>\n";
         for (int s = 0; s < subgroupsPerRoot; ++s)
             xml << "<TGProductGroup id=\"G" << r << "_" << s << "\" nameHun=\"Alcsoport " << r << "/" << s
-                << "\" ImgRef=\"g" << r << "_" << s << ".png\" Appearance=\"top\" ParentGroupRef=\"G" << r << "\"/>\n";
+                << "\" ImgRef=\"g" << r << "_" << s << ".png\" Appearance=\"top\" ParentGroupRef=\"G" << r
+                << "\"/>\n";
     }
     xml << "</TGProductGroups>\n<TGProducts>\n";
     for (int i = 0; i < products; ++i) {
         const int sub = i % subgroups;
         xml << "<Product id=\"P" << i << "\" nameHun=\"Corvane termék " << i << "\" Picture=\"p" << i
             << ".png\" DescHun=\"Kőzetgyapot hőszigetelő lemez, " << i << ". változat.\" "
-            << "ProdInfoURL=\"https://www.corvane.example/products/p" << i << "\" DownloadIDs=\"D" << i % downloads
-            << ",D" << (i + 1) % downloads << "\" ";
+            << "ProdInfoURL=\"https://www.corvane.example/products/p" << i << "\" DownloadIDs=\"D"
+            << i % downloads << ",D" << (i + 1) % downloads << "\" ";
         if (i % 10 == 0)
             xml << "additionalParam=\"AP" << i % 10 << "\" addParDefValue=\"_b\" ";
-        xml << "type=\"core\" ACFramePenIndex=\"1\" ACFillForegroundPenIndex=\"161\" ACFillBackgroundPenIndex=\"19\" "
+        xml << "type=\"core\" ACFramePenIndex=\"1\" ACFillForegroundPenIndex=\"161\" "
+               "ACFillBackgroundPenIndex=\"19\" "
             << "ACFillRef=\"F" << i % fills << "\" ACSurfaceRef=\"S" << i % fills << "\" AC_ID=\"CV-" << i
             << "\" priority=\"500\" Thickness=\"" << 50 + i % 200 << "\" ThCond=\"0.035\" Density=\"140\" "
-            << "HeatCap=\"1030\" EmbEnergy=\"16.8\" EmbCarbon=\"1.2\" ACElementType=\"Wall/Slab\" Visibility=\"1\" "
-            << "listShortDesc=\"Hőszigetelés " << i << "\" listFireResistanceClass=\"A1\" listProdDim_1=\"1000\" "
-            << "listProdDim_2=\"600\" ProductGroup=\"G" << sub / subgroupsPerRoot << "_" << sub % subgroupsPerRoot
-            << "\"/>\n";
+            << "HeatCap=\"1030\" EmbEnergy=\"16.8\" EmbCarbon=\"1.2\" ACElementType=\"Wall/Slab\" "
+               "Visibility=\"1\" "
+            << "listShortDesc=\"Hőszigetelés " << i
+            << "\" listFireResistanceClass=\"A1\" listProdDim_1=\"1000\" "
+            << "listProdDim_2=\"600\" ProductGroup=\"G" << sub / subgroupsPerRoot << "_"
+            << sub % subgroupsPerRoot << "\"/>\n";
     }
     xml << "</TGProducts>\n<FeluletiEllenallas>\n";
     for (int i = 0; i < 3; ++i)
@@ -91,8 +100,8 @@ std::string GenerateCatalogue(int products) {
     for (int i = 0; i < layerGroups; ++i) {
         const int sub = i % subgroups;
         xml << "<TGLayerGroup id=\"LG" << i << "\" nameHun=\"Rétegcsoport " << i << "\" memberGroups=\"G"
-            << sub / subgroupsPerRoot << "_" << sub % subgroupsPerRoot << "\" memberProducts=\"P" << (i * 7) % products
-            << ",P" << (i * 13) % products << "\"/>\n";
+            << sub / subgroupsPerRoot << "_" << sub % subgroupsPerRoot << "\" memberProducts=\"P"
+            << (i * 7) % products << ",P" << (i * 13) % products << "\"/>\n";
     }
     xml << "</TGLayerGroups>\n<Retegrendek>\n";
     for (int i = 0; i < templates; ++i) {
@@ -100,9 +109,9 @@ std::string GenerateCatalogue(int products) {
         const int b = (i * 5 + 1) % products;
         xml << "<Retegrend id=\"T" << i << "\" nameHun=\"Rétegrend " << i << "\" layerRefs=\"P" << a << ";LG"
             << i % layerGroups << ";GL" << i % generalLayers << ";P" << b << "\" layerThicknesses=\"50\" "
-            << "layerDefaults=\"P" << a << ";P" << (i * 7) % products << ";P" << b << "\" FeluletiEll_Ref=\"FE"
-            << i % 3 << "\" productGroupRef=\"G" << i % roots << "\" productRef=\"P" << a << ";P" << b
-            << "\" compACElementType=\"Wall,Slab\"/>\n";
+            << "layerDefaults=\"P" << a << ";P" << (i * 7) % products << ";P" << b
+            << "\" FeluletiEll_Ref=\"FE" << i % 3 << "\" productGroupRef=\"G" << i % roots
+            << "\" productRef=\"P" << a << ";P" << b << "\" compACElementType=\"Wall,Slab\"/>\n";
     }
     xml << "</Retegrendek>\n</Root>\n";
     return xml.str();
@@ -127,7 +136,8 @@ void Parse(const std::string& path) {
 }
 
 void Read(const std::string& path) {
-    Corvane::CorvaneDB db = zelkon::ImportFromXmlFile<Corvane::CorvaneImportContext, Corvane::CorvaneDB>(path, "Root");
+    Corvane::CorvaneDB db =
+        zelkon::ImportFromXmlFile<Corvane::CorvaneImportContext, Corvane::CorvaneDB>(path, "Root");
     if (!db.Loaded)
         std::abort();
     benchmark::DoNotOptimize(db.Products().size());
@@ -192,7 +202,17 @@ void BM_ReadCatalogue(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(BM_ParseCatalogueXml)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_ReadCatalogue)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ParseCatalogueXml)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadCatalogue)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace

@@ -47,9 +47,13 @@ std::vector<std::u16string> GetStringList(const std::u16string& text, char separ
     return pieces;
 }
 
-std::vector<double> GetRealNumList(const std::string& text) { return GetNumList<double>(text); }
+std::vector<double> GetRealNumList(const std::string& text) {
+    return GetNumList<double>(text);
+}
 
-std::vector<int> GetIntNumList(const std::string& text) { return GetNumList<int>(text); }
+std::vector<int> GetIntNumList(const std::string& text) {
+    return GetNumList<int>(text);
+}
 
 int String2AcElemType(const std::string& text) {
     if (text == "Wall")

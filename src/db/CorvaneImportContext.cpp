@@ -41,7 +41,9 @@ bool InsideTGProducts(const pugi::xml_node& element) {
     return std::strcmp(element.parent().name(), "TGProducts") == 0;
 }
 
-std::string Lower(const std::string& text) { return boost::algorithm::to_lower_copy(text, std::locale()); }
+std::string Lower(const std::string& text) {
+    return boost::algorithm::to_lower_copy(text, std::locale());
+}
 
 // A double attribute is parsed only when its text is not empty; otherwise the field keeps its value.
 void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node& element, const char* query,
@@ -54,7 +56,8 @@ void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node
 
 // The entities a list of ids names in the catalogue, unknown ids skipped, each entity once.
 template <typename T, typename Contains, typename Find>
-std::vector<std::shared_ptr<T>> ResolveUnique(const std::vector<std::string>& ids, Contains contains, Find find) {
+std::vector<std::shared_ptr<T>> ResolveUnique(const std::vector<std::string>& ids, Contains contains,
+                                              Find find) {
     std::vector<std::shared_ptr<T>> entities;
     std::unordered_set<const T*> seen;
     for (const auto& id : ids) {
@@ -92,9 +95,12 @@ std::string ApplyOption(const Product& product, const std::string& resultParam, 
     return reference;
 }
 
-void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_node& element, Product& product) {
-    const auto ids = utils::GetStringList(context.ImportOrDefault<std::string>(element, "@additionalParam"), ';');
-    const auto defaults = utils::GetStringList(context.ImportOrDefault<std::string>(element, "@addParDefValue"), ';');
+void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_node& element,
+                        Product& product) {
+    const auto ids =
+        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@additionalParam"), ';');
+    const auto defaults =
+        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@addParDefValue"), ';');
     if (ids.size() != defaults.size())
         Fail(ProductOptionCountMismatch);
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -112,7 +118,8 @@ void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_nod
     }
 }
 
-void ReadListing(const CorvaneImportContext& context, const pugi::xml_node& element, Product::ListingData& listing) {
+void ReadListing(const CorvaneImportContext& context, const pugi::xml_node& element,
+                 Product::ListingData& listing) {
     const struct {
         const char* query;
         std::u16string Product::ListingData::*field;
@@ -132,13 +139,17 @@ void ReadListing(const CorvaneImportContext& context, const pugi::xml_node& elem
     ReadDoubleIfGiven(context, element, "@listRoofMinAngle", listing.listRoofMinAngle);
 }
 
-std::shared_ptr<Template::TLayer> NewLayer() { return std::make_shared<Template::TLayer>(); }
+std::shared_ptr<Template::TLayer> NewLayer() {
+    return std::make_shared<Template::TLayer>();
+}
 
 void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_node& element, Template& tmpl) {
     const CorvaneDB& db = *context.DB;
     const auto ids = utils::GetStringList(context.ImportOrDefault<std::string>(element, "@layerRefs"), ';');
-    const auto defaults = utils::GetStringList(context.ImportOrDefault<std::string>(element, "@layerDefaults"), ';');
-    const auto thicknesses = utils::GetRealNumList(context.ImportOrDefault<std::string>(element, "@layerThicknesses"));
+    const auto defaults =
+        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@layerDefaults"), ';');
+    const auto thicknesses =
+        utils::GetRealNumList(context.ImportOrDefault<std::string>(element, "@layerThicknesses"));
 
     std::vector<std::u16string> keys;
     std::size_t generalLayers = 0;
@@ -185,7 +196,8 @@ void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_nod
 }
 
 // Catalogue texts, fills and surfaces: id and name only, stored under their class and DBEntity.
-template <typename T> std::shared_ptr<T> ImportPlain(CorvaneImportContext& context, const pugi::xml_node& element) {
+template <typename T>
+std::shared_ptr<T> ImportPlain(CorvaneImportContext& context, const pugi::xml_node& element) {
     auto entity = std::make_shared<T>();
     std::u16string key = CorvaneImportContext::MissingKey();
     context.ImportObjectBase<DBEntity>(element, entity, key);
@@ -193,7 +205,8 @@ template <typename T> std::shared_ptr<T> ImportPlain(CorvaneImportContext& conte
     return entity;
 }
 
-template <typename T> std::shared_ptr<T> ImportRecord(CorvaneImportContext& context, const pugi::xml_node& element) {
+template <typename T>
+std::shared_ptr<T> ImportRecord(CorvaneImportContext& context, const pugi::xml_node& element) {
     if constexpr (std::is_same_v<T, CustomText> || std::is_same_v<T, ACFill> || std::is_same_v<T, ACSurface>)
         return ImportPlain<T>(context, element);
     else
@@ -202,8 +215,8 @@ template <typename T> std::shared_ptr<T> ImportRecord(CorvaneImportContext& cont
 
 // Every record of every `section` child of the root, in document order.
 template <typename T>
-void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, const char* section, const char* record,
-                   void (CorvaneDB::*add)(const std::shared_ptr<T>&)) {
+void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, const char* section,
+                   const char* record, void (CorvaneDB::*add)(const std::shared_ptr<T>&)) {
     for (const pugi::xml_node& sectionNode : root.children(section))
         for (const pugi::xml_node& element : sectionNode.children(record))
             (context.DB->*add)(ImportRecord<T>(context, element));
@@ -233,13 +246,15 @@ std::size_t HashName(const char* name) {
 void AttributeIndex::Build(const pugi::xml_node& element) {
     element_ = element;
     std::size_t count = 0;
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute())
         ++count;
     std::size_t size = 16;
     while (size < 2 * count)
         size *= 2;
     slots_.assign(size, Slot());
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
         const std::size_t hash = HashName(attribute.name());
         for (std::size_t i = hash & (size - 1);; i = (i + 1) & (size - 1)) {
             Slot& slot = slots_[i];
@@ -311,8 +326,9 @@ using Corvane::CorvaneImportContext;
 using Corvane::utils::GetStringList;
 
 Corvane::CorvaneDB
-ValueImporter<CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node, Corvane::CorvaneImportCategory>::operator()(
-    CorvaneImportContext& context, const pugi::xml_node& root) const {
+ValueImporter<CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node,
+              Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                          const pugi::xml_node& root) const {
     using namespace Corvane;
     CorvaneDB db;
     context.DB = &db;
@@ -320,7 +336,8 @@ ValueImporter<CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node, Corvane:
     // catalogue error path too, instead of escaping the reader.
     try {
         db.Version = context.ImportOrDefault<std::u16string>(root, "@ver");
-        ImportSection(context, root, "Additionaparameters", "Additionaparameter", &CorvaneDB::AddAdditionalParameter);
+        ImportSection(context, root, "Additionaparameters", "Additionaparameter",
+                      &CorvaneDB::AddAdditionalParameter);
         ImportSection(context, root, "TDownloads", "Download", &CorvaneDB::AddDownload);
         ImportSection(context, root, "TGTexts", "TTGText", &CorvaneDB::AddCustomText);
         ImportSection(context, root, "ACKitoltesek", "ACKitoltes", &CorvaneDB::AddACFill);
@@ -328,7 +345,8 @@ ValueImporter<CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node, Corvane:
         ImportSection(context, root, "AltalanosRetegek", "Product", &CorvaneDB::AddProduct);
         ImportSection(context, root, "TGProductGroups", "TGProductGroup", &CorvaneDB::AddProdGroup);
         ImportSection(context, root, "TGProducts", "Product", &CorvaneDB::AddProduct);
-        ImportSection(context, root, "FeluletiEllenallas", "FeluletiEllenall", &CorvaneDB::AddFeluletiEllenallas);
+        ImportSection(context, root, "FeluletiEllenallas", "FeluletiEllenall",
+                      &CorvaneDB::AddFeluletiEllenallas);
         ImportSection(context, root, "TGLayerGroups", "TGLayerGroup", &CorvaneDB::AddLayerGroup);
         ImportSection(context, root, "Retegrendek", "Retegrend", &CorvaneDB::AddTemplate);
         db.Loaded = true;
@@ -339,17 +357,22 @@ ValueImporter<CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node, Corvane:
     return db;
 }
 
-void ObjectImporter<CorvaneImportContext, Corvane::DBEntity, pugi::xml_node, Corvane::CorvaneImportCategory>::operator()(
-    CorvaneImportContext& context, const pugi::xml_node& element, std::shared_ptr<Corvane::DBEntity>& object,
-    std::u16string& key) const {
+void ObjectImporter<CorvaneImportContext, Corvane::DBEntity, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::DBEntity>& object,
+                                                                std::u16string& key) const {
     object->Id = context.ImportOrDefault<std::u16string>(element, "@id");
     object->Name = context.ImportOrDefault<std::u16string>(element, "@nameHun");
     key = object->Id;
 }
 
-void ObjectImporter<CorvaneImportContext, Corvane::BoxableEntity, pugi::xml_node, Corvane::CorvaneImportCategory>::
-operator()(CorvaneImportContext& context, const pugi::xml_node& element, std::shared_ptr<Corvane::BoxableEntity>& object,
-           std::u16string& key) const {
+void ObjectImporter<CorvaneImportContext, Corvane::BoxableEntity, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::BoxableEntity>&
+                                                                    object,
+                                                                std::u16string& key) const {
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
     const bool product = Corvane::InsideTGProducts(element);
     object->ProdInfoURL = context.ImportOrDefault<std::u16string>(element, "@ProdInfoURL");
@@ -359,19 +382,23 @@ operator()(CorvaneImportContext& context, const pugi::xml_node& element, std::sh
             object->Downloads.push_back(context.DB->FindDownload(downloadId));
     }
     object->Image = context.ImportOrDefault<std::u16string>(element, product ? "@Picture" : "@ImgRef");
-    object->Image2 = product ? std::u16string() : context.ImportOrDefault<std::u16string>(element, "@ImgRef2");
-    object->Description = context.ImportOrDefault<std::u16string>(element, product ? "@DescHun" : "@DescriptionHun");
+    object->Image2 =
+        product ? std::u16string() : context.ImportOrDefault<std::u16string>(element, "@ImgRef2");
+    object->Description =
+        context.ImportOrDefault<std::u16string>(element, product ? "@DescHun" : "@DescriptionHun");
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::AdditionalParameter, pugi::xml_node,
                     Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
-                                                               const pugi::xml_node& element,
-                                                               std::shared_ptr<Corvane::AdditionalParameter>& object,
-                                                               std::u16string& key) const {
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::AdditionalParameter>&
+                                                                    object,
+                                                                std::u16string& key) const {
     object = std::make_shared<Corvane::AdditionalParameter>();
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
     const auto results = GetStringList(context.ImportOrDefault<std::string>(element, "@resultvalues"), ';');
-    const auto controls = GetStringList(context.ImportOrDefault<std::u16string>(element, "@controlValues"), ';');
+    const auto controls =
+        GetStringList(context.ImportOrDefault<std::u16string>(element, "@controlValues"), ';');
     if (results.size() != controls.size())
         Corvane::Fail(Corvane::ParameterValueCountMismatch);
     for (std::size_t i = 0; i < results.size(); ++i)
@@ -384,9 +411,11 @@ void ObjectImporter<CorvaneImportContext, Corvane::AdditionalParameter, pugi::xm
     }
 }
 
-void ObjectImporter<CorvaneImportContext, Corvane::Download, pugi::xml_node, Corvane::CorvaneImportCategory>::operator()(
-    CorvaneImportContext& context, const pugi::xml_node& element, std::shared_ptr<Corvane::Download>& object,
-    std::u16string& key) const {
+void ObjectImporter<CorvaneImportContext, Corvane::Download, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::Download>& object,
+                                                                std::u16string& key) const {
     object = std::make_shared<Corvane::Download>();
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
     object->Size = context.ImportOrDefault<std::u16string>(element, "@size");
@@ -395,9 +424,11 @@ void ObjectImporter<CorvaneImportContext, Corvane::Download, pugi::xml_node, Cor
     object->DownloadGroup = context.ImportOrDefault<std::u16string>(element, "@downloadGroup");
 }
 
-void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node, Corvane::CorvaneImportCategory>::operator()(
-    CorvaneImportContext& context, const pugi::xml_node& element, std::shared_ptr<Corvane::Product>& object,
-    std::u16string& key) const {
+void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::Product>& object,
+                                                                std::u16string& key) const {
     using namespace Corvane;
     object = std::make_shared<Product>();
     context.ImportObjectBase<BoxableEntity>(element, object, key);
@@ -445,9 +476,11 @@ void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node, Corv
         context.ImportOrDefault<std::u16string>(element, "@ProductGroup"), object);
 }
 
-void ObjectImporter<CorvaneImportContext, Corvane::ProdGroup, pugi::xml_node, Corvane::CorvaneImportCategory>::
-operator()(CorvaneImportContext& context, const pugi::xml_node& element, std::shared_ptr<Corvane::ProdGroup>& object,
-           std::u16string& key) const {
+void ObjectImporter<CorvaneImportContext, Corvane::ProdGroup, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::ProdGroup>& object,
+                                                                std::u16string& key) const {
     using namespace Corvane;
     object = std::make_shared<ProdGroup>();
     context.ImportObjectBase<BoxableEntity>(element, object, key);
@@ -466,18 +499,21 @@ operator()(CorvaneImportContext& context, const pugi::xml_node& element, std::sh
 
 void ObjectImporter<CorvaneImportContext, Corvane::FeluletiEllenallas, pugi::xml_node,
                     Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
-                                                               const pugi::xml_node& element,
-                                                               std::shared_ptr<Corvane::FeluletiEllenallas>& object,
-                                                               std::u16string& key) const {
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::FeluletiEllenallas>&
+                                                                    object,
+                                                                std::u16string& key) const {
     object = std::make_shared<Corvane::FeluletiEllenallas>();
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
     object->Rse = context.ImportOrDefault<double>(element, "@kulsoFelEllenallas_Rse");
     object->Rsi = context.ImportOrDefault<double>(element, "@belsoFelEllenallas_Rsi");
 }
 
-void ObjectImporter<CorvaneImportContext, Corvane::LayerGroup, pugi::xml_node, Corvane::CorvaneImportCategory>::
-operator()(CorvaneImportContext& context, const pugi::xml_node& element, std::shared_ptr<Corvane::LayerGroup>& object,
-           std::u16string& key) const {
+void ObjectImporter<CorvaneImportContext, Corvane::LayerGroup, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::LayerGroup>& object,
+                                                                std::u16string& key) const {
     using namespace Corvane;
     object = std::make_shared<LayerGroup>();
     context.ImportObjectBase<DBEntity>(element, object, key);
@@ -492,9 +528,11 @@ operator()(CorvaneImportContext& context, const pugi::xml_node& element, std::sh
         [&](const std::u16string& id) -> const auto& { return db.FindProduct(id); });
 }
 
-void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node, Corvane::CorvaneImportCategory>::operator()(
-    CorvaneImportContext& context, const pugi::xml_node& element, std::shared_ptr<Corvane::Template>& object,
-    std::u16string& key) const {
+void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::Template>& object,
+                                                                std::u16string& key) const {
     using namespace Corvane;
     object = std::make_shared<Template>();
     context.ImportObjectBase<DBEntity>(element, object, key);
@@ -515,8 +553,8 @@ void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node, Cor
         GetStringList(context.ImportOrDefault<std::string>(element, "@productRef"), ';'),
         [&](const std::u16string& id) { return db.ContainsProduct(id); },
         [&](const std::u16string& id) -> const auto& { return db.FindProduct(id); });
-    const auto [mask, defaultType] =
-        ElementTypesOf(GetStringList(context.ImportOrDefault<std::string>(element, "@compACElementType"), ','));
+    const auto [mask, defaultType] = ElementTypesOf(
+        GetStringList(context.ImportOrDefault<std::string>(element, "@compACElementType"), ','));
     tmpl.ElemTypeMask = mask;
     tmpl.DefaultElemType = defaultType;
     tmpl.IsCatalogueTemplate = true;

@@ -25,7 +25,8 @@ struct CorvaneImportCategory {};
 namespace detail {
 
 // The attributes of the element read last, by name, so that the forty-odd queries of a product
-// do not each scan all its attributes. The first attribute of a name wins, as with a query.
+// do not each scan all its attributes. The first attribute of a name wins, as with a query. The
+// document must not change while a context reads it, nor die before the context.
 class AttributeIndex {
 public:
     pugi::xml_attribute Find(const pugi::xml_node& element, const char* name);
@@ -78,7 +79,8 @@ public:
     // True when a group of that id is stored and the product was added to it.
     bool ConnectProductToGroup(const std::u16string& groupId, const std::shared_ptr<Product>& product) const;
     // AddChild with the unique flag: a product with another live group moves to this one.
-    static bool AddChildChecked(const std::shared_ptr<ProdGroup>& group, const std::shared_ptr<Product>& product);
+    static bool AddChildChecked(const std::shared_ptr<ProdGroup>& group,
+                                const std::shared_ptr<Product>& product);
 
 private:
     const CorvaneImportContext& context_;
@@ -91,15 +93,17 @@ namespace zelkon::importers {
 // The catalogue: every section in its order. An error while the sections are read goes to the
 // session report, the user is told, and the catalogue comes back with Loaded false.
 template <>
-struct ValueImporter<Corvane::CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node, Corvane::CorvaneImportCategory> {
+struct ValueImporter<Corvane::CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node,
+                     Corvane::CorvaneImportCategory> {
     Corvane::CorvaneDB operator()(Corvane::CorvaneImportContext& context, const pugi::xml_node& root) const;
 };
 
-#define CORVANE_OBJECT_IMPORTER(T)                                                                             \
-    template <>                                                                                                \
-    struct ObjectImporter<Corvane::CorvaneImportContext, T, pugi::xml_node, Corvane::CorvaneImportCategory> { \
-        void operator()(Corvane::CorvaneImportContext& context, const pugi::xml_node& element,                 \
-                        std::shared_ptr<T>& object, std::u16string& key) const;                                \
+#define CORVANE_OBJECT_IMPORTER(T)                                                                           \
+    template <>                                                                                              \
+    struct ObjectImporter<Corvane::CorvaneImportContext, T, pugi::xml_node,                                  \
+                          Corvane::CorvaneImportCategory> {                                                  \
+        void operator()(Corvane::CorvaneImportContext& context, const pugi::xml_node& element,               \
+                        std::shared_ptr<T>& object, std::u16string& key) const;                              \
     };
 
 // Id and name; sets the key. Fills the object it is given.

@@ -21,9 +21,11 @@ const char* const ReadError = "An error has occured while reading the database!"
 
 // The catalogue errors' texts in the add-on's resource file.
 const std::map<int, std::string> CatalogueErrors = {
-    {2, "The catalogue is damaged: a layer build-up does not give one thickness for each of its general layers."},
-    {4, "The catalogue is damaged: a layer build-up does not give one default for each of its product and layer "
-        "group layers."},
+    {2, "The catalogue is damaged: a layer build-up does not give one thickness for each of its general "
+        "layers."},
+    {4,
+     "The catalogue is damaged: a layer build-up does not give one default for each of its product and layer "
+     "group layers."},
     {6, "The catalogue is damaged: a layer of a layer build-up names neither a product nor a layer group."},
     {8, "The catalogue is damaged: a layer group used in a layer build-up holds no product."},
     {9, "The catalogue is damaged: an option does not give one name for each of its values."},
@@ -46,9 +48,9 @@ protected:
     }
     // Reads a catalogue whose root holds `sections`.
     CorvaneDB Read(const std::string& sections, const std::string& rootAttributes = "") {
-        const auto path = WriteFile("Corvane/Corvane_DB.xml",
-                                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root" + rootAttributes + ">" +
-                                        sections + "</Root>");
+        const auto path =
+            WriteFile("Corvane/Corvane_DB.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root" +
+                                                    rootAttributes + ">" + sections + "</Root>");
         return ReadFile(path.string());
     }
     // Reads and expects a complete catalogue without any report.
@@ -82,23 +84,45 @@ private:
 std::string Section(const std::string& section, const std::string& records) {
     return "<" + section + ">" + records + "</" + section + ">";
 }
-std::string Fills(const std::string& records) { return Section("ACKitoltesek", records); }
-std::string Surfaces(const std::string& records) { return Section("ACFeluletek", records); }
-std::string Options(const std::string& records) { return Section("Additionaparameters", records); }
-std::string GeneralLayers(const std::string& records) { return Section("AltalanosRetegek", records); }
-std::string Groups(const std::string& records) { return Section("TGProductGroups", records); }
-std::string Products(const std::string& records) { return Section("TGProducts", records); }
-std::string LayerGroups(const std::string& records) { return Section("TGLayerGroups", records); }
-std::string Resistances(const std::string& records) { return Section("FeluletiEllenallas", records); }
-std::string Templates(const std::string& records) { return Section("Retegrendek", records); }
+std::string Fills(const std::string& records) {
+    return Section("ACKitoltesek", records);
+}
+std::string Surfaces(const std::string& records) {
+    return Section("ACFeluletek", records);
+}
+std::string Options(const std::string& records) {
+    return Section("Additionaparameters", records);
+}
+std::string GeneralLayers(const std::string& records) {
+    return Section("AltalanosRetegek", records);
+}
+std::string Groups(const std::string& records) {
+    return Section("TGProductGroups", records);
+}
+std::string Products(const std::string& records) {
+    return Section("TGProducts", records);
+}
+std::string LayerGroups(const std::string& records) {
+    return Section("TGLayerGroups", records);
+}
+std::string Resistances(const std::string& records) {
+    return Section("FeluletiEllenallas", records);
+}
+std::string Templates(const std::string& records) {
+    return Section("Retegrendek", records);
+}
 std::string Record(const std::string& element, const std::string& attributes) {
     return "<" + element + " " + attributes + "/>";
 }
 std::string Group(const std::string& id, const std::string& parent, const std::string& more = "") {
     return Record("TGProductGroup", "id=\"" + id + "\" ParentGroupRef=\"" + parent + "\" " + more);
 }
-std::string Prod(const std::string& attributes) { return Record("Product", attributes); }
-std::string Tmpl(const std::string& attributes) { return Record("Retegrend", "FeluletiEll_Ref=\"FE\" " + attributes); }
+std::string Prod(const std::string& attributes) {
+    return Record("Product", attributes);
+}
+std::string Tmpl(const std::string& attributes) {
+    return Record("Retegrend", "FeluletiEll_Ref=\"FE\" " + attributes);
+}
 
 template <typename Range> std::vector<std::u16string> Ids(const Range& range) {
     std::vector<std::u16string> ids;
@@ -108,7 +132,8 @@ template <typename Range> std::vector<std::u16string> Ids(const Range& range) {
 }
 
 TEST_F(CatalogueReader, ReadsTheSampleCatalogueWithItsLinks) {
-    const CorvaneDB db = ReadFile((HostTesting::SourceDir() / "samples/appdata/Corvane/Corvane_DB.xml").string());
+    const CorvaneDB db =
+        ReadFile((HostTesting::SourceDir() / "samples/appdata/Corvane/Corvane_DB.xml").string());
     ASSERT_TRUE(db.Loaded);
     EXPECT_TRUE(Host::SessionReport().empty());
     EXPECT_EQ(db.Version, u"2024.03.1");
@@ -131,7 +156,8 @@ TEST_F(CatalogueReader, ReadsTheSampleCatalogueWithItsLinks) {
     EXPECT_TRUE(walls->ParentGroup.expired());
     const auto& bricks = db.FindProdGroup(u"G_WALL_BRICKS");
     EXPECT_EQ(bricks->ParentGroup.lock(), walls);
-    EXPECT_EQ(Ids(bricks->children), (std::vector<std::u16string>{u"P_BRICK_30", u"P_BRICK_38", u"P_BRICK_25_OLD"}));
+    EXPECT_EQ(Ids(bricks->children),
+              (std::vector<std::u16string>{u"P_BRICK_30", u"P_BRICK_38", u"P_BRICK_25_OLD"}));
     EXPECT_EQ(bricks->Image2, u"group_bricks_banner.png");
     EXPECT_EQ(Ids(bricks->Downloads), std::vector<std::u16string>{u"D_TDS_BRICK"});
     EXPECT_EQ(walls->GetFirstProduct()->Id, u"P_BRICK_30");
@@ -164,7 +190,8 @@ TEST_F(CatalogueReader, ReadsTheSampleCatalogueWithItsLinks) {
     EXPECT_EQ(concrete->ElementTypes->DefaultElemType, Slab);
 
     const auto& roofInsulation = db.FindLayerGroup(u"LG_ROOF_INSULATION");
-    EXPECT_EQ(Ids(roofInsulation->GetAllProducts()), (std::vector<std::u16string>{u"P_ROOF_WOOL_200", u"P_FACADE_150"}));
+    EXPECT_EQ(Ids(roofInsulation->GetAllProducts()),
+              (std::vector<std::u16string>{u"P_ROOF_WOOL_200", u"P_FACADE_150"}));
 
     const auto& roof = db.FindTemplate(u"T_ROOF_PITCHED");
     EXPECT_TRUE(roof->IsCatalogueTemplate);
@@ -188,11 +215,11 @@ TEST_F(CatalogueReader, ReadsTheSampleCatalogueWithItsLinks) {
 }
 
 TEST_F(CatalogueReader, SectionsAreReadInTheirOwnOrderWhateverTheDocumentOrder) {
-    const CorvaneDB db =
-        ReadOk(Templates(Tmpl("id=\"T\" layerRefs=\"LG\"")) + Resistances(Record("FeluletiEllenall", "id=\"FE\"")) +
-               LayerGroups(Record("TGLayerGroup", "id=\"LG\" memberGroups=\"G\"")) +
-               Products(Prod("id=\"P\" ProductGroup=\"G\" ACFillRef=\"F\"")) + Groups(Group("G", "")) +
-               Fills(Record("ACKitoltes", "id=\"F\" nameHun=\"Brick\"")));
+    const CorvaneDB db = ReadOk(
+        Templates(Tmpl("id=\"T\" layerRefs=\"LG\"")) + Resistances(Record("FeluletiEllenall", "id=\"FE\"")) +
+        LayerGroups(Record("TGLayerGroup", "id=\"LG\" memberGroups=\"G\"")) +
+        Products(Prod("id=\"P\" ProductGroup=\"G\" ACFillRef=\"F\"")) + Groups(Group("G", "")) +
+        Fills(Record("ACKitoltes", "id=\"F\" nameHun=\"Brick\"")));
     const auto& product = db.FindProduct(u"P");
     EXPECT_EQ(product->Fill, db.FindACFill(u"F"));
     EXPECT_EQ(product->parent.lock(), db.FindProdGroup(u"G"));
@@ -202,11 +229,12 @@ TEST_F(CatalogueReader, SectionsAreReadInTheirOwnOrderWhateverTheDocumentOrder) 
 }
 
 TEST_F(CatalogueReader, SingleReferencesTakeTheLastRecordAndListsTheFirst) {
-    const CorvaneDB db = ReadOk(
-        Fills(Record("ACKitoltes", "id=\"F\" nameHun=\"first\"") + Record("ACKitoltes", "id=\"F\" nameHun=\"second\"")) +
-        Groups(Group("G", "", "nameHun=\"first\"") + Group("G", "", "nameHun=\"second\"")) +
-        Products(Prod("id=\"P\" ACFillRef=\"F\" ProductGroup=\"G\"")) +
-        LayerGroups(Record("TGLayerGroup", "id=\"LG\" memberGroups=\"G\"")));
+    const CorvaneDB db =
+        ReadOk(Fills(Record("ACKitoltes", "id=\"F\" nameHun=\"first\"") +
+                     Record("ACKitoltes", "id=\"F\" nameHun=\"second\"")) +
+               Groups(Group("G", "", "nameHun=\"first\"") + Group("G", "", "nameHun=\"second\"")) +
+               Products(Prod("id=\"P\" ACFillRef=\"F\" ProductGroup=\"G\"")) +
+               LayerGroups(Record("TGLayerGroup", "id=\"LG\" memberGroups=\"G\"")));
     EXPECT_EQ(db.ACFills().size(), 1);
     EXPECT_EQ(db.FindACFill(u"F")->Name, u"first");
     const auto& product = db.FindProduct(u"P");
@@ -232,7 +260,8 @@ TEST_F(CatalogueReader, OptionsPairValuesWithNamesAndCutThePostfix) {
     const CorvaneDB db = ReadOk(Options(
         Record("Additionaparameter", "id=\"A\" resultParam=\"ACSurfaceRef_Postfix\" resultvalues=\"a;b\" "
                                      "controlValues=\"x;y\"") +
-        Record("Additionaparameter", "id=\"B\" resultParam=\"ACFillRef\" resultvalues=\";a;;\" controlValues=\"only\"") +
+        Record("Additionaparameter",
+               "id=\"B\" resultParam=\"ACFillRef\" resultvalues=\";a;;\" controlValues=\"only\"") +
         Record("Additionaparameter", "id=\"C\" resultvalues=\"a\" controlValues=\"\"")));
     const auto& a = db.FindAdditionalParameter(u"A");
     EXPECT_EQ(a->ResultParam, "ACSurfaceRef");
@@ -247,10 +276,12 @@ TEST_F(CatalogueReader, OptionsPairValuesWithNamesAndCutThePostfix) {
 }
 
 TEST_F(CatalogueReader, OptionValuesAndNamesMustAgreeInNumber) {
-    for (const char* attributes : {"", "resultvalues=\"a;b\" controlValues=\"x;y;\"", "resultvalues=\"a;b\""}) {
+    for (const char* attributes :
+         {"", "resultvalues=\"a;b\" controlValues=\"x;y;\"", "resultvalues=\"a;b\""}) {
         SCOPED_TRACE(attributes);
         Host::ResetProject();
-        ReadFailing(Options(Record("Additionaparameter", std::string("id=\"A\" ") + attributes)), CatalogueErrors.at(9));
+        ReadFailing(Options(Record("Additionaparameter", std::string("id=\"A\" ") + attributes)),
+                    CatalogueErrors.at(9));
     }
 }
 
@@ -292,7 +323,8 @@ TEST_F(CatalogueReader, ProductOptionsChooseTheFillOrSurfaceResolved) {
 }
 
 TEST_F(CatalogueReader, ProductOptionIdsAndDefaultsMustAgreeInNumber) {
-    ReadFailing(Products(Prod("id=\"P\" additionalParam=\"A;B\" addParDefValue=\"x\"")), CatalogueErrors.at(10));
+    ReadFailing(Products(Prod("id=\"P\" additionalParam=\"A;B\" addParDefValue=\"x\"")),
+                CatalogueErrors.at(10));
 }
 
 TEST_F(CatalogueReader, MissingProductAttributesGiveTheReadersDefaults) {
@@ -331,14 +363,19 @@ TEST_F(CatalogueReader, ProductWordsAndNumbers) {
         {"IsLayer=\"No\"", [](const Product& p) { EXPECT_FALSE(p.IsLayer); }},
         {"ignoreUvCalv=\"True\"", [](const Product& p) { EXPECT_FALSE(p.IgnoreUvCalv); }},
         {"ignoreUvCalv=\"true\"", [](const Product& p) { EXPECT_TRUE(p.IgnoreUvCalv); }},
-        {"ThCond=\"\" Density=\"\"", [](const Product& p) { EXPECT_EQ(p.ThCond, -1.0); EXPECT_EQ(p.Density, -1.0); }},
+        {"ThCond=\"\" Density=\"\"",
+         [](const Product& p) {
+             EXPECT_EQ(p.ThCond, -1.0);
+             EXPECT_EQ(p.Density, -1.0);
+         }},
         {"ThCond=\"0.035\" Density=\"abc\" Thickness=\"12.5mm\"",
          [](const Product& p) {
              EXPECT_EQ(p.ThCond, 0.035);
              EXPECT_EQ(p.Density, 0.0);
              EXPECT_EQ(p.Thickness, 12.5);
          }},
-        {"ACFramePenIndex=\"5\" ACFillForegroundPenIndex=\"40000\" ACFillBackgroundPenIndex=\"-3\" priority=\"9000000000\"",
+        {"ACFramePenIndex=\"5\" ACFillForegroundPenIndex=\"40000\" ACFillBackgroundPenIndex=\"-3\" "
+         "priority=\"9000000000\"",
          [](const Product& p) {
              EXPECT_EQ(p.FramePen, 5);
              EXPECT_EQ(p.FillForegroundPen, 32767);
@@ -360,7 +397,8 @@ TEST_F(CatalogueReader, ProductWordsAndNumbers) {
              EXPECT_EQ(p.ElementTypes->ElemTypeMask, Roof);
              EXPECT_EQ(p.ElementTypes->DefaultElemType, 0);
          }},
-        {"HeatCap=\"1030\" EmbEnergy=\"16.8\" EmbCarbon=\"1.2\" ParavezEllenallas=\"3\" ParadiffTenyezo=\"1\" Fajho=\"0.84\"",
+        {"HeatCap=\"1030\" EmbEnergy=\"16.8\" EmbCarbon=\"1.2\" ParavezEllenallas=\"3\" "
+         "ParadiffTenyezo=\"1\" Fajho=\"0.84\"",
          [](const Product& p) {
              EXPECT_EQ(p.HeatCap, 1030);
              EXPECT_EQ(p.EmbEnergy, 16.8);
@@ -379,17 +417,22 @@ TEST_F(CatalogueReader, ProductWordsAndNumbers) {
 }
 
 TEST_F(CatalogueReader, TileAttributesDependOnTheSection) {
-    const std::string tile = "ImgRef=\"img.png\" ImgRef2=\"img2.png\" Picture=\"pic.png\" DescriptionHun=\"long\" "
-                             "DescHun=\"short\" ProdInfoURL=\"https://x.example/\" ";
-    const CorvaneDB db = ReadOk(
-        Section("TDownloads", Record("Download", "id=\"D1\" nameHun=\"Adatlap\" size=\"1 MB\" URL=\"https://d.example/a.pdf\" "
-                                                 "picture=\"pdf.png\" downloadGroup=\"Docs\"") +
-                                  Record("Download", "id=\"D2\"")) +
-        GeneralLayers(Prod("id=\"GL\" " + tile + "DownloadIDs=\"D2,NOPE,D1,D2\" ProductGroup=\"G\" listShortDesc=\"x\" "
-                                                 "SimpleReplace=\"LG\" IsLayer=\"No\"")) +
-        Groups(Group("G", "", tile + "DownloadIDs=\"D1\"")) +
-        Products(Prod("id=\"P\" " + tile + "ProductGroup=\"G\" listShortDesc=\"Brick\" listProdDim_3=\"238\" "
-                                           "listRoofMinAngle=\"12.5\" SimpleReplace=\"LG\"")));
+    const std::string tile =
+        "ImgRef=\"img.png\" ImgRef2=\"img2.png\" Picture=\"pic.png\" DescriptionHun=\"long\" "
+        "DescHun=\"short\" ProdInfoURL=\"https://x.example/\" ";
+    const CorvaneDB db =
+        ReadOk(Section("TDownloads",
+                       Record("Download",
+                              "id=\"D1\" nameHun=\"Adatlap\" size=\"1 MB\" URL=\"https://d.example/a.pdf\" "
+                              "picture=\"pdf.png\" downloadGroup=\"Docs\"") +
+                           Record("Download", "id=\"D2\"")) +
+               GeneralLayers(Prod("id=\"GL\" " + tile +
+                                  "DownloadIDs=\"D2,NOPE,D1,D2\" ProductGroup=\"G\" listShortDesc=\"x\" "
+                                  "SimpleReplace=\"LG\" IsLayer=\"No\"")) +
+               Groups(Group("G", "", tile + "DownloadIDs=\"D1\"")) +
+               Products(Prod("id=\"P\" " + tile +
+                             "ProductGroup=\"G\" listShortDesc=\"Brick\" listProdDim_3=\"238\" "
+                             "listRoofMinAngle=\"12.5\" SimpleReplace=\"LG\"")));
     const auto& d1 = db.FindDownload(u"D1");
     EXPECT_EQ(d1->Name, u"Adatlap");
     EXPECT_EQ(d1->Size, u"1 MB");
@@ -436,13 +479,15 @@ TEST_F(CatalogueReader, GroupNestingFollowsTheOrderOfReading) {
     const auto& child = db.FindProdGroup(u"CHILD");
     EXPECT_EQ(child->ParentGroup.lock(), root);
     EXPECT_EQ(child->SubGroups.at(0), db.FindProdGroup(u"GRANDCHILD"));
-    EXPECT_EQ(Ids(db.ProdGroups()), (std::vector<std::u16string>{u"SUB", u"ROOT", u"CHILD", u"GRANDCHILD", u"LOST"}));
+    EXPECT_EQ(Ids(db.ProdGroups()),
+              (std::vector<std::u16string>{u"SUB", u"ROOT", u"CHILD", u"GRANDCHILD", u"LOST"}));
 }
 
 TEST_F(CatalogueReader, GroupAppearanceWords) {
-    const CorvaneDB db = ReadOk(Groups(Group("A", "", "Appearance=\"TOP_LARGE\"") + Group("B", "", "Appearance=\"top\"") +
-                                       Group("C", "", "Appearance=\"Bottom\"") + Group("D", "", "Appearance=\"wide\"") +
-                                       Group("E", "", "TabDescHun=\"Fülszöveg\"")));
+    const CorvaneDB db =
+        ReadOk(Groups(Group("A", "", "Appearance=\"TOP_LARGE\"") + Group("B", "", "Appearance=\"top\"") +
+                      Group("C", "", "Appearance=\"Bottom\"") + Group("D", "", "Appearance=\"wide\"") +
+                      Group("E", "", "TabDescHun=\"Fülszöveg\"")));
     EXPECT_EQ(db.FindProdGroup(u"A")->Appearance, GroupAppearance::top_large);
     EXPECT_EQ(db.FindProdGroup(u"B")->Appearance, GroupAppearance::top);
     EXPECT_EQ(db.FindProdGroup(u"C")->Appearance, GroupAppearance::bottom);
@@ -454,7 +499,8 @@ TEST_F(CatalogueReader, GroupAppearanceWords) {
 TEST_F(CatalogueReader, LayerGroupMembersAreResolvedOnceEach) {
     const CorvaneDB db =
         ReadOk(Groups(Group("G1", "") + Group("G2", "")) + Products(Prod("id=\"P1\"") + Prod("id=\"P2\"")) +
-               LayerGroups(Record("TGLayerGroup", "id=\"LG\" memberGroups=\"G2,NOPE,G1,G2\" memberProducts=\"P2,P2,P1\"") +
+               LayerGroups(Record("TGLayerGroup",
+                                  "id=\"LG\" memberGroups=\"G2,NOPE,G1,G2\" memberProducts=\"P2,P2,P1\"") +
                            Record("TGLayerGroup", "id=\"EMPTY\"")));
     const auto& group = db.FindLayerGroup(u"LG");
     EXPECT_EQ(Ids(group->MemberGroups), (std::vector<std::u16string>{u"G2", u"G1"}));
@@ -466,10 +512,13 @@ TEST_F(CatalogueReader, LayerGroupMembersAreResolvedOnceEach) {
 // G1 a general layer, P1 a catalogue product, L1 a layer group of P2 and P3.
 std::string LayerFixture(const std::string& tmpl) {
     return GeneralLayers(Prod("id=\"G1\" Thickness=\"10\"")) + Groups(Group("G", "")) +
-           Products(Prod("id=\"P1\" Thickness=\"30\"") + Prod("id=\"P2\" ProductGroup=\"G\" Thickness=\"100\"") +
+           Products(Prod("id=\"P1\" Thickness=\"30\"") +
+                    Prod("id=\"P2\" ProductGroup=\"G\" Thickness=\"100\"") +
                     Prod("id=\"P3\" ProductGroup=\"G\" Thickness=\"150\"") + Prod("id=\"OUT\"")) +
-           Resistances(Record("FeluletiEllenall", "id=\"FE\" kulsoFelEllenallas_Rse=\"0.04\" belsoFelEllenallas_Rsi=\"0.13\"")) +
-           LayerGroups(Record("TGLayerGroup", "id=\"L1\" memberGroups=\"G\"") + Record("TGLayerGroup", "id=\"EMPTY\"")) +
+           Resistances(Record("FeluletiEllenall",
+                              "id=\"FE\" kulsoFelEllenallas_Rse=\"0.04\" belsoFelEllenallas_Rsi=\"0.13\"")) +
+           LayerGroups(Record("TGLayerGroup", "id=\"L1\" memberGroups=\"G\"") +
+                       Record("TGLayerGroup", "id=\"EMPTY\"")) +
            Templates(tmpl);
 }
 
@@ -478,17 +527,18 @@ TEST_F(CatalogueReader, TemplateLayersUseThicknessesAndDefaultsByPosition) {
         const char* defaults;
         const char16_t* chosen;
     } cases[] = {
-        {"", u"P2"},               // no defaults: the group's first product
-        {"x;P3", u"P3"},           // the place of P1 is used up, its text not read
-        {"P3;P2", u"P2"},          // only the second place counts for L1
-        {"x;OUT", u"P2"},          // a product outside the group: the first product
+        {"", u"P2"},      // no defaults: the group's first product
+        {"x;P3", u"P3"},  // the place of P1 is used up, its text not read
+        {"P3;P2", u"P2"}, // only the second place counts for L1
+        {"x;OUT", u"P2"}, // a product outside the group: the first product
         {"x;NOPE", u"P2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.defaults);
         Host::ResetProject();
-        const CorvaneDB db = ReadOk(LayerFixture(
-            Tmpl("id=\"T\" layerRefs=\"G1;P1;L1\" layerThicknesses=\"25\" layerDefaults=\"" + std::string(c.defaults) + "\"")));
+        const CorvaneDB db = ReadOk(
+            LayerFixture(Tmpl("id=\"T\" layerRefs=\"G1;P1;L1\" layerThicknesses=\"25\" layerDefaults=\"" +
+                              std::string(c.defaults) + "\"")));
         const auto& layers = db.FindTemplate(u"T")->Layers;
         ASSERT_EQ(layers.size(), 3u);
         EXPECT_EQ(layers[0]->CurrentProduct, db.FindProduct(u"G1"));
@@ -521,7 +571,8 @@ TEST_F(CatalogueReader, TemplateLayerErrors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tmpl);
         Host::ResetProject();
-        const CorvaneDB db = ReadFailing(LayerFixture(Tmpl("id=\"T\" " + c.tmpl)), CatalogueErrors.at(c.error));
+        const CorvaneDB db =
+            ReadFailing(LayerFixture(Tmpl("id=\"T\" " + c.tmpl)), CatalogueErrors.at(c.error));
         EXPECT_FALSE(db.ContainsTemplate(u"T"));
         EXPECT_TRUE(db.ContainsLayerGroup(u"L1")); // read as far as it came
     }
@@ -560,8 +611,9 @@ TEST_F(CatalogueReader, RequiredReferencesMissingEndTheReading) {
     ReadFailing(Groups(Group("G", "") + Record("TGProductGroup", "id=\"H\"")),
                 "Xml ImportError: No  result for query: @ParentGroupRef(looking for UTF-16 string)");
     Host::ResetProject();
-    const CorvaneDB db = ReadFailing(Products(Prod("id=\"P\"")) + Templates(Record("Retegrend", "id=\"T\"")),
-                                     "Xml ImportError: No  result for query: @FeluletiEll_Ref(looking for UTF-16 string)");
+    const CorvaneDB db =
+        ReadFailing(Products(Prod("id=\"P\"")) + Templates(Record("Retegrend", "id=\"T\"")),
+                    "Xml ImportError: No  result for query: @FeluletiEll_Ref(looking for UTF-16 string)");
     EXPECT_TRUE(db.ContainsProduct(u"P"));
 }
 
