@@ -180,7 +180,8 @@ std::u16string Template::TLayer::VegsoLambda_Ustr() const {
 
 void Template::SetDefaultProduct(const std::shared_ptr<Product>& product) {
     for (const auto& layer : Layers) {
-        if (!layer->ChoiceGroup)
+        // A layer group without a default product has nothing to go back to.
+        if (!layer->ChoiceGroup || !layer->DefaultProduct)
             continue;
         layer->SetProductData(layer->DefaultProduct);
         if (product && layer->ChoiceGroup->ContainsProduct(product))

@@ -275,7 +275,8 @@ public:
     std::vector<std::shared_ptr<Product>> ProductRefs;
 
     // Puts every layer-group layer back to its default product, then onto `product` where the
-    // layer group contains it. Layers without a layer group are left alone.
+    // layer group contains it. Layers without a layer group, or without a default product, are
+    // left alone.
     void SetDefaultProduct(const std::shared_ptr<Product>& product);
 
     std::ostream& PrintImpl(std::ostream& out) const override;

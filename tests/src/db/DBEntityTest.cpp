@@ -262,6 +262,22 @@ TEST(DBEntity, SetDefaultProductSwitchesOnlyLayersWhoseGroupHoldsIt) {
     EXPECT_EQ(fixed->CurrentProduct, brick);
 }
 
+TEST(DBEntity, SetDefaultProductSkipsALayerGroupWithoutDefault) {
+    auto wool = MakeProduct(u"wool");
+    auto eps = MakeProduct(u"eps");
+    auto choice = std::make_shared<LayerGroup>();
+    choice->MemberProducts = {wool, eps};
+    Template tmpl;
+    auto layer = std::make_shared<Template::TLayer>();
+    layer->ChoiceGroup = choice;
+    layer->SetProductData(wool);
+    tmpl.Layers = {layer};
+
+    tmpl.SetDefaultProduct(eps);
+    EXPECT_EQ(layer->CurrentProduct, wool);
+    EXPECT_EQ(layer->DefaultProduct, nullptr);
+}
+
 TEST(DBEntity, FinalConductivityText) {
     const struct {
         double lambda;
