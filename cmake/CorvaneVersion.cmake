@@ -52,7 +52,8 @@ function(corvane_add_version V)
         target_compile_options(achost-testing-ac${V} PRIVATE ${CORVANE_WARNINGS})
         target_link_libraries(achost-testing-ac${V} PUBLIC achost-ac${V} GTest::gtest GTest::gmock)
         # Tests run as the add-on of the bundle built for this version (its own location).
-        target_compile_definitions(achost-testing-ac${V} PRIVATE CORVANE_BUNDLE_PATH="$<TARGET_FILE:corvane-ac${V}>")
+        target_compile_definitions(achost-testing-ac${V} PRIVATE CORVANE_BUNDLE_PATH="$<TARGET_FILE:corvane-ac${V}>"
+                                   CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
         add_dependencies(achost-testing-ac${V} corvane-resources-ac${V})
 
         add_executable(corvane-tests-ac${V} ${TEST_SOURCES} $<TARGET_OBJECTS:corvane-code-ac${V}>)

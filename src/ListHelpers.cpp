@@ -25,12 +25,15 @@ template <typename Number> std::vector<Number> GetNumList(const std::string& tex
 } // namespace
 
 std::vector<std::string> GetStringList(const std::string& text, char separator) {
-    std::istringstream stream(text);
     std::vector<std::string> pieces;
-    std::string piece;
-    while (std::getline(stream, piece, separator))
-        if (!piece.empty())
-            pieces.push_back(piece);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            pieces.emplace_back(text, start, end - start);
+        start = end + 1;
+    }
     return pieces;
 }
 
@@ -44,9 +47,13 @@ std::vector<std::u16string> GetStringList(const std::u16string& text, char separ
     return pieces;
 }
 
-std::vector<double> GetRealNumList(const std::string& text) { return GetNumList<double>(text); }
+std::vector<double> GetRealNumList(const std::string& text) {
+    return GetNumList<double>(text);
+}
 
-std::vector<int> GetIntNumList(const std::string& text) { return GetNumList<int>(text); }
+std::vector<int> GetIntNumList(const std::string& text) {
+    return GetNumList<int>(text);
+}
 
 int String2AcElemType(const std::string& text) {
     if (text == "Wall")

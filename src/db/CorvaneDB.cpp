@@ -8,7 +8,8 @@ namespace Corvane {
 namespace {
 
 template <typename T>
-const std::shared_ptr<T>& Found(const std::shared_ptr<T>* entity, const char* message, const std::u16string& key) {
+const std::shared_ptr<T>& Found(const std::shared_ptr<T>* entity, const char* message,
+                                const std::u16string& key) {
     if (!entity)
         throw zelkon::ZelkonException(message + zelkon::S(key));
     return *entity;
@@ -18,7 +19,8 @@ template <typename T> EntityRange<T> View(const detail::EntityList<T>& list) {
     return {list.items().begin(), list.items().end()};
 }
 
-template <typename T> void RemoveOrThrow(detail::EntityList<T>& list, const char* message, const std::u16string& id) {
+template <typename T>
+void RemoveOrThrow(detail::EntityList<T>& list, const char* message, const std::u16string& id) {
     if (!list.Remove(id))
         throw zelkon::ZelkonException(message + zelkon::S(id));
 }
@@ -61,8 +63,12 @@ CORVANE_DB_BY_NAME(ACSurface, surfaces_)
 #undef CORVANE_DB_KIND
 #undef CORVANE_DB_BY_NAME
 
-void CorvaneDB::RemoveTemplate(const std::u16string& id) { RemoveOrThrow(templates_, "Invalid Template id: ", id); }
+void CorvaneDB::RemoveTemplate(const std::u16string& id) {
+    RemoveOrThrow(templates_, "Invalid Template id: ", id);
+}
 
-void CorvaneDB::RemoveProduct(const std::u16string& id) { RemoveOrThrow(products_, "Invalid Product id: ", id); }
+void CorvaneDB::RemoveProduct(const std::u16string& id) {
+    RemoveOrThrow(products_, "Invalid Product id: ", id);
+}
 
 } // namespace Corvane

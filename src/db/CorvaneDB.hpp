@@ -16,20 +16,19 @@ namespace Corvane {
 namespace detail {
 
 // An ordered list of entities with unique ids (the first added wins) and an index by id and,
-// optionally, by name (the first added of a name wins). Ids and names are indexed when an entity
-// is added: an entity's Id and Name must not change while it is in the list.
+// optionally, by name (the first added of a name wins; built on the first lookup by name, which
+// reading never makes). Ids and names are indexed as they are when the entity is added or the
+// name index is built: an entity's Id and Name must not change while it is in the list.
 template <typename T> class EntityList {
 public:
     using Items = std::vector<std::shared_ptr<T>>;
-
-    explicit EntityList(bool byName) : byName_(byName) {}
 
     const Items& items() const { return items_; }
 
     bool Add(const std::shared_ptr<T>& entity) {
         if (!ids_.emplace(entity->Id, items_.size()).second)
             return false;
-        if (byName_)
+        if (namesBuilt_)
             names_.emplace(entity->Name, items_.size());
         items_.push_back(entity);
         return true;
@@ -37,14 +36,25 @@ public:
 
     // Null when absent; otherwise the stored pointer.
     const std::shared_ptr<T>* Find(const std::u16string& id) const { return At(ids_, id); }
-    const std::shared_ptr<T>* FindByName(const std::u16string& name) const { return At(names_, name); }
+    const std::shared_ptr<T>* FindByName(const std::u16string& name) const {
+        if (!namesBuilt_) {
+            for (std::size_t i = 0; i < items_.size(); ++i)
+                names_.emplace(items_[i]->Name, i);
+            namesBuilt_ = true;
+        }
+        return At(names_, name);
+    }
 
     bool Remove(const std::u16string& id) {
         auto found = ids_.find(id);
         if (found == ids_.end())
             return false;
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(found->second));
-        Reindex();
+        ids_.clear();
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            ids_.emplace(items_[i]->Id, i);
+        names_.clear();
+        namesBuilt_ = false;
         return true;
     }
 
@@ -56,20 +66,10 @@ private:
         return found == index.end() ? nullptr : &items_[found->second];
     }
 
-    void Reindex() {
-        ids_.clear();
-        names_.clear();
-        for (std::size_t i = 0; i < items_.size(); ++i) {
-            ids_.emplace(items_[i]->Id, i);
-            if (byName_)
-                names_.emplace(items_[i]->Name, i);
-        }
-    }
-
-    bool byName_;
     Items items_;
     Index ids_;
-    Index names_;
+    mutable Index names_;
+    mutable bool namesBuilt_ = false;
 };
 
 } // namespace detail
@@ -151,16 +151,16 @@ public:
     const std::shared_ptr<CustomText>& FindCustomText(const std::u16string& id) const;
 
 private:
-    detail::EntityList<LayerGroup> layerGroups_{false};
-    detail::EntityList<Template> templates_{false};
-    detail::EntityList<Product> products_{true};
-    detail::EntityList<ProdGroup> prodGroups_{false};
-    detail::EntityList<ACFill> fills_{true};
-    detail::EntityList<ACSurface> surfaces_{true};
-    detail::EntityList<FeluletiEllenallas> resistances_{false};
-    detail::EntityList<Download> downloads_{false};
-    detail::EntityList<AdditionalParameter> parameters_{false};
-    detail::EntityList<CustomText> texts_{false};
+    detail::EntityList<LayerGroup> layerGroups_;
+    detail::EntityList<Template> templates_;
+    detail::EntityList<Product> products_;
+    detail::EntityList<ProdGroup> prodGroups_;
+    detail::EntityList<ACFill> fills_;
+    detail::EntityList<ACSurface> surfaces_;
+    detail::EntityList<FeluletiEllenallas> resistances_;
+    detail::EntityList<Download> downloads_;
+    detail::EntityList<AdditionalParameter> parameters_;
+    detail::EntityList<CustomText> texts_;
 
 public:
     // False until the reader has read every section; the controller does not go on without it.

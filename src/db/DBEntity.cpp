@@ -39,16 +39,36 @@ std::ostream& DBEntity::PrintName(std::ostream& out) const {
     return out;
 }
 
-std::ostream& CustomText::PrintImpl(std::ostream& out) const { return PrintName(out); }
-std::ostream& ACFill::PrintImpl(std::ostream& out) const { return PrintName(out); }
-std::ostream& ACSurface::PrintImpl(std::ostream& out) const { return PrintName(out); }
-std::ostream& Download::PrintImpl(std::ostream& out) const { return PrintName(out); }
-std::ostream& FeluletiEllenallas::PrintImpl(std::ostream& out) const { return PrintName(out); }
-std::ostream& AdditionalParameter::PrintImpl(std::ostream& out) const { return PrintName(out); }
-std::ostream& Product::PrintImpl(std::ostream& out) const { return PrintName(out); }
-std::ostream& ProdGroup::PrintImpl(std::ostream& out) const { return PrintName(out); }
-std::ostream& LayerGroup::PrintImpl(std::ostream& out) const { return PrintName(out); }
-std::ostream& Template::PrintImpl(std::ostream& out) const { return PrintName(out); }
+std::ostream& CustomText::PrintImpl(std::ostream& out) const {
+    return PrintName(out);
+}
+std::ostream& ACFill::PrintImpl(std::ostream& out) const {
+    return PrintName(out);
+}
+std::ostream& ACSurface::PrintImpl(std::ostream& out) const {
+    return PrintName(out);
+}
+std::ostream& Download::PrintImpl(std::ostream& out) const {
+    return PrintName(out);
+}
+std::ostream& FeluletiEllenallas::PrintImpl(std::ostream& out) const {
+    return PrintName(out);
+}
+std::ostream& AdditionalParameter::PrintImpl(std::ostream& out) const {
+    return PrintName(out);
+}
+std::ostream& Product::PrintImpl(std::ostream& out) const {
+    return PrintName(out);
+}
+std::ostream& ProdGroup::PrintImpl(std::ostream& out) const {
+    return PrintName(out);
+}
+std::ostream& LayerGroup::PrintImpl(std::ostream& out) const {
+    return PrintName(out);
+}
+std::ostream& Template::PrintImpl(std::ostream& out) const {
+    return PrintName(out);
+}
 
 std::shared_ptr<Product> ProdGroup::GetFirstProduct() const {
     if (!children.empty())
@@ -154,13 +174,14 @@ std::u16string Template::TLayer::VegsoLambda_Ustr() const {
     if (!(lambda > 0.000999 && lambda < 999.9))
         return u"-";
     const double truncated = static_cast<std::int32_t>(lambda * 10000) / 10000.0;
-    return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(truncated,
-                                                                                         std::locale::classic());
+    return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(
+        truncated, std::locale::classic());
 }
 
 void Template::SetDefaultProduct(const std::shared_ptr<Product>& product) {
     for (const auto& layer : Layers) {
-        if (!layer->ChoiceGroup)
+        // A layer group without a default product has nothing to go back to.
+        if (!layer->ChoiceGroup || !layer->DefaultProduct)
             continue;
         layer->SetProductData(layer->DefaultProduct);
         if (product && layer->ChoiceGroup->ContainsProduct(product))

@@ -95,12 +95,15 @@ public:
     class t_name_value {
     public:
         t_name_value() = default;
-        t_name_value(std::u16string name, std::string value) : Name(std::move(name)), Value(std::move(value)) {}
+        t_name_value(std::u16string name, std::string value)
+            : Name(std::move(name)), Value(std::move(value)) {}
 
         std::u16string Name; // shown for the choice
         std::string Value;   // UTF-8 result text
 
-        bool operator==(const t_name_value& other) const { return Name == other.Name && Value == other.Value; }
+        bool operator==(const t_name_value& other) const {
+            return Name == other.Name && Value == other.Value;
+        }
         bool operator!=(const t_name_value& other) const { return !(*this == other); }
     };
 
@@ -127,7 +130,7 @@ protected:
 class Product : public BoxableEntity, public zelkon::HasParent<ProdGroup> {
 public:
     struct ElemTypes {
-        std::uint16_t ElemTypeMask = 0;                  // bits of AC_Elem_Type
+        std::uint16_t ElemTypeMask = 0;                 // bits of AC_Elem_Type
         AC_Elem_Type DefaultElemType = AC_Elem_Type(0); // 0: none
     };
 
@@ -261,7 +264,7 @@ public:
     };
 
     std::vector<std::shared_ptr<TLayer>> Layers;
-    std::uint16_t ElemTypeMask = 0;                  // bits of AC_Elem_Type
+    std::uint16_t ElemTypeMask = 0;                 // bits of AC_Elem_Type
     AC_Elem_Type DefaultElemType = AC_Elem_Type(0); // 0: none
     std::u16string DrawingRef;
     std::u16string DrawingURLRef;
@@ -272,7 +275,8 @@ public:
     std::vector<std::shared_ptr<Product>> ProductRefs;
 
     // Puts every layer-group layer back to its default product, then onto `product` where the
-    // layer group contains it. Layers without a layer group are left alone.
+    // layer group contains it. Layers without a layer group, or without a default product, are
+    // left alone.
     void SetDefaultProduct(const std::shared_ptr<Product>& product);
 
     std::ostream& PrintImpl(std::ostream& out) const override;

@@ -33,10 +33,7 @@ TEST(ListHelpers, Utf16SplitKeepsEveryPiece) {
         std::u16string text;
         std::vector<std::u16string> pieces;
     } cases[] = {
-        {u"a;;b;", {u"a", u"", u"b", u""}},
-        {u"", {u""}},
-        {u"x;y", {u"x", u"y"}},
-        {u";", {u"", u""}},
+        {u"a;;b;", {u"a", u"", u"b", u""}},     {u"", {u""}}, {u"x;y", {u"x", u"y"}}, {u";", {u"", u""}},
         {u"vörös;fehér", {u"vörös", u"fehér"}},
     };
     for (const auto& c : cases) {
@@ -50,9 +47,15 @@ TEST(ListHelpers, RealNumbersStopAtTheFirstNonNumber) {
         std::string text;
         std::vector<double> numbers;
     } cases[] = {
-        {"1.5,2,3", {1.5, 2, 3}},        {"1.5, 2, 3", {1.5, 2, 3}}, {"1.5;2", {1.5}},
-        {"1,,2", {1}},                   {"", {}},                   {"100,12.5,30", {100, 12.5, 30}},
-        {"  -0.5,2e1", {-0.5, 20}},      {"x,1", {}},                {"100, 50", {100, 50}},
+        {"1.5,2,3", {1.5, 2, 3}},
+        {"1.5, 2, 3", {1.5, 2, 3}},
+        {"1.5;2", {1.5}},
+        {"1,,2", {1}},
+        {"", {}},
+        {"100,12.5,30", {100, 12.5, 30}},
+        {"  -0.5,2e1", {-0.5, 20}},
+        {"x,1", {}},
+        {"100, 50", {100, 50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

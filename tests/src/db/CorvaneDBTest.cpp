@@ -37,7 +37,8 @@ TEST(CorvaneDB, StartsEmptyAndNotLoaded) {
     EXPECT_TRUE(db.Products().empty());
     EXPECT_TRUE(db.CustomTexts().empty());
     EXPECT_FALSE(db.ContainsCustomText(u"x"));
-    EXPECT_EQ(MessageOf([&] { db.FindCustomText(u"text_url_youtube"); }), "Invalid CustomText id: text_url_youtube");
+    EXPECT_EQ(MessageOf([&] { db.FindCustomText(u"text_url_youtube"); }),
+              "Invalid CustomText id: text_url_youtube");
 }
 
 TEST(CorvaneDB, TheFirstEntityOfAnIdWins) {
@@ -140,8 +141,9 @@ TEST(CorvaneDB, EveryKindAddsAndFinds) {
     EXPECT_EQ(db.FindDownload(u"D"), download);
     EXPECT_EQ(db.FindAdditionalParameter(u"A"), parameter);
     EXPECT_EQ(db.FindCustomText(u"T"), text);
-    EXPECT_TRUE(db.ContainsLayerGroup(u"L") && db.ContainsProdGroup(u"G") && db.ContainsFeluletiEllenallas(u"R") &&
-                db.ContainsDownload(u"D") && db.ContainsAdditionalParameter(u"A") && db.ContainsCustomText(u"T"));
+    EXPECT_TRUE(db.ContainsLayerGroup(u"L") && db.ContainsProdGroup(u"G") &&
+                db.ContainsFeluletiEllenallas(u"R") && db.ContainsDownload(u"D") &&
+                db.ContainsAdditionalParameter(u"A") && db.ContainsCustomText(u"T"));
     EXPECT_FALSE(db.ContainsLayerGroup(u"G") || db.ContainsProdGroup(u"L"));
     EXPECT_EQ(db.LayerGroups().size(), 1);
     EXPECT_EQ(db.ProdGroups().size(), 1);

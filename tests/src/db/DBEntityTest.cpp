@@ -32,8 +32,9 @@ TEST(DBEntity, FreshEntitiesHaveTheirDefaults) {
     EXPECT_EQ(product.FramePen, 1);
     EXPECT_EQ(product.FillForegroundPen, 161);
     EXPECT_EQ(product.FillBackgroundPen, 19);
-    for (double value : {product.ThCond, product.Density, product.HeatCap, product.EmbEnergy, product.EmbCarbon,
-                         product.ParavezEllenallas, product.ParadiffTenyezo, product.Fajho})
+    for (double value :
+         {product.ThCond, product.Density, product.HeatCap, product.EmbEnergy, product.EmbCarbon,
+          product.ParavezEllenallas, product.ParadiffTenyezo, product.Fajho})
         EXPECT_EQ(value, -1.0);
     EXPECT_EQ(product.Thickness, 0.0);
     EXPECT_EQ(product.Type, Layer_Type::core);
@@ -261,6 +262,22 @@ TEST(DBEntity, SetDefaultProductSwitchesOnlyLayersWhoseGroupHoldsIt) {
     EXPECT_EQ(fixed->CurrentProduct, brick);
 }
 
+TEST(DBEntity, SetDefaultProductSkipsALayerGroupWithoutDefault) {
+    auto wool = MakeProduct(u"wool");
+    auto eps = MakeProduct(u"eps");
+    auto choice = std::make_shared<LayerGroup>();
+    choice->MemberProducts = {wool, eps};
+    Template tmpl;
+    auto layer = std::make_shared<Template::TLayer>();
+    layer->ChoiceGroup = choice;
+    layer->SetProductData(wool);
+    tmpl.Layers = {layer};
+
+    tmpl.SetDefaultProduct(eps);
+    EXPECT_EQ(layer->CurrentProduct, wool);
+    EXPECT_EQ(layer->DefaultProduct, nullptr);
+}
+
 TEST(DBEntity, FinalConductivityText) {
     const struct {
         double lambda;
@@ -268,10 +285,10 @@ TEST(DBEntity, FinalConductivityText) {
         bool ignore;
         std::u16string text;
     } cases[] = {
-        {-1.0, 0.04, false, u"0.04"},  {0.000999, 1, false, u"-"},    {999.9, 1, false, u"-"},
+        {-1.0, 0.04, false, u"0.04"},   {0.000999, 1, false, u"-"},      {999.9, 1, false, u"-"},
         {0.00125, 1, false, u"0.0012"}, {999.89999, 1, false, u"999.9"}, {1.0, 5, false, u"1"},
-        {0.035, 1, false, u"0.035"},   {0.12345, 1, false, u"0.1234"}, {123.45678, 1, false, u"123.457"},
-        {0.04, 0.04, true, u"-"},      {0, -1.0, false, u"-"},
+        {0.035, 1, false, u"0.035"},    {0.12345, 1, false, u"0.1234"},  {123.45678, 1, false, u"123.457"},
+        {0.04, 0.04, true, u"-"},       {0, -1.0, false, u"-"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lambda);
@@ -288,11 +305,13 @@ TEST(DBEntity, PictureNamesThatLeaveThePicturesFolderAreUnsafe) {
         std::u16string name;
         bool safe;
     } cases[] = {
-        {u"tile.png", true},          {u"products/tile.jpg", true}, {u"..tile.png", true},
-        {u"a..b/c.png", true},        {u"Kőzet.png", true},         {u"", false},
-        {u"/etc/passwd", false},      {u"\\share\\x.png", false},   {u"C:\\x.png", false},
-        {u"../secret.png", false},    {u"a/../../b.png", false},    {u"a\\..\\b.png", false},
-        {u"a/..", false},             {u"..", false},
+        {u"tile.png", true},       {u"products/tile.jpg", true},
+        {u"..tile.png", true},     {u"a..b/c.png", true},
+        {u"Kőzet.png", true},      {u"", false},
+        {u"/etc/passwd", false},   {u"\\share\\x.png", false},
+        {u"C:\\x.png", false},     {u"../secret.png", false},
+        {u"a/../../b.png", false}, {u"a\\..\\b.png", false},
+        {u"a/..", false},          {u"..", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));

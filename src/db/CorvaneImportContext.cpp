@@ -1,0 +1,563 @@
+#include "db/CorvaneImportContext.hpp"
+
+#include "ListHelpers.hpp"
+
+#include "zelkon/Strings.hpp"
+#include "zelkon/ZelkonException.hpp"
+#include "zelkon/platform/Addon.hpp"
+
+#include <ACAPinc.h>
+
+#include <boost/algorithm/string/case_conv.hpp>
+
+#include <cstring>
+#include <exception>
+#include <locale>
+#include <unordered_set>
+
+namespace Corvane {
+
+namespace {
+
+using zelkon::U;
+using zelkon::importers::detail::SelectNode;
+
+// Localized texts of the catalogue errors.
+constexpr std::int16_t CatalogueErrorStrings = 23000;
+enum CatalogueError : std::int16_t {
+    ThicknessCountMismatch = 2,
+    LayerDefaultCountMismatch = 4,
+    UnknownLayerRef = 6,
+    EmptyLayerGroup = 8,
+    ParameterValueCountMismatch = 9,
+    ProductOptionCountMismatch = 10,
+};
+
+[[noreturn]] void Fail(CatalogueError error) {
+    throw zelkon::ZelkonException(zelkon::platform::GetLocalizedString(CatalogueErrorStrings, error));
+}
+
+bool InsideTGProducts(const pugi::xml_node& element) {
+    return std::strcmp(element.parent().name(), "TGProducts") == 0;
+}
+
+std::string Lower(const std::string& text) {
+    return boost::algorithm::to_lower_copy(text, std::locale());
+}
+
+// A double attribute is parsed only when its text is not empty; otherwise the field keeps its value.
+void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node& element, const char* query,
+                       double& field) {
+    const pugi::xpath_node result = context.Select(element, query);
+    const char* text = result ? zelkon::importers::detail::TextOf(result) : "";
+    if (*text != '\0')
+        field = zelkon::converters::RawConverter<double>()(text, std::locale::classic());
+}
+
+// The entities a list of ids names in the catalogue, unknown ids skipped, each entity once.
+template <typename T, typename Contains, typename Find>
+std::vector<std::shared_ptr<T>> ResolveUnique(const std::vector<std::string>& ids, Contains contains,
+                                              Find find) {
+    std::vector<std::shared_ptr<T>> entities;
+    std::unordered_set<const T*> seen;
+    for (const auto& id : ids) {
+        const std::u16string key = U(id);
+        if (!contains(key))
+            continue;
+        const std::shared_ptr<T>& entity = find(key);
+        if (seen.insert(entity.get()).second)
+            entities.push_back(entity);
+    }
+    return entities;
+}
+
+// Element-type words: each known word adds its bit; the first word gives the default.
+std::pair<std::uint16_t, AC_Elem_Type> ElementTypesOf(const std::vector<std::string>& words) {
+    std::uint16_t mask = 0;
+    for (const auto& word : words)
+        mask |= static_cast<std::uint16_t>(utils::String2AcElemType(word));
+    const auto first = words.empty() ? 0 : utils::String2AcElemType(words.front());
+    return {mask, static_cast<AC_Elem_Type>(first)};
+}
+
+// The working copy of a product's fill or surface reference after the first option that drives it.
+std::string ApplyOption(const Product& product, const std::string& resultParam, std::string reference) {
+    for (std::size_t i = 0; i < product.AdditionalParams.size(); ++i) {
+        const AdditionalParameter& option = *product.AdditionalParams[i];
+        if (option.ResultParam != resultParam)
+            continue;
+        if (option.IsPostfix)
+            reference += product.SelectedValues[i].Value;
+        else
+            reference = product.SelectedValues[i].Value;
+        break;
+    }
+    return reference;
+}
+
+void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_node& element,
+                        Product& product) {
+    const auto ids =
+        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@additionalParam"), ';');
+    const auto defaults =
+        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@addParDefValue"), ';');
+    if (ids.size() != defaults.size())
+        Fail(ProductOptionCountMismatch);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::u16string id = U(ids[i]);
+        if (!context.DB->ContainsAdditionalParameter(id))
+            continue;
+        const auto& option = context.DB->FindAdditionalParameter(id);
+        for (const auto& choice : option->Values) {
+            if (choice.Value == defaults[i]) {
+                product.AdditionalParams.push_back(option);
+                product.SelectedValues.push_back(choice);
+                break;
+            }
+        }
+    }
+}
+
+void ReadListing(const CorvaneImportContext& context, const pugi::xml_node& element,
+                 Product::ListingData& listing) {
+    const struct {
+        const char* query;
+        std::u16string Product::ListingData::*field;
+    } texts[] = {
+        {"@listShortDesc", &Product::ListingData::listShortDesc},
+        {"@listFireResistance", &Product::ListingData::listFireResistance},
+        {"@listFireResistanceClass", &Product::ListingData::listFireResistanceClass},
+        {"@listSoundInsulation", &Product::ListingData::listSoundInsulation},
+        {"@listProdDim_1", &Product::ListingData::listProdDim_1},
+        {"@listProdDim_2", &Product::ListingData::listProdDim_2},
+        {"@listProdDim_3", &Product::ListingData::listProdDim_3},
+        {"@listProdQuantity_1", &Product::ListingData::listProdQuantity_1},
+        {"@listProdQuantity_2", &Product::ListingData::listProdQuantity_2},
+    };
+    for (const auto& text : texts)
+        listing.*text.field = context.ImportOrDefault<std::u16string>(element, text.query);
+    ReadDoubleIfGiven(context, element, "@listRoofMinAngle", listing.listRoofMinAngle);
+}
+
+std::shared_ptr<Template::TLayer> NewLayer() {
+    return std::make_shared<Template::TLayer>();
+}
+
+void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_node& element, Template& tmpl) {
+    const CorvaneDB& db = *context.DB;
+    const auto ids = utils::GetStringList(context.ImportOrDefault<std::string>(element, "@layerRefs"), ';');
+    const auto defaults =
+        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@layerDefaults"), ';');
+    const auto thicknesses =
+        utils::GetRealNumList(context.ImportOrDefault<std::string>(element, "@layerThicknesses"));
+
+    std::vector<std::u16string> keys;
+    std::size_t generalLayers = 0;
+    for (const auto& id : ids) {
+        keys.push_back(U(id));
+        if (db.ContainsProduct(keys.back()) && db.FindProduct(keys.back())->IsGeneralLayer)
+            ++generalLayers;
+    }
+    if (thicknesses.size() != generalLayers)
+        Fail(ThicknessCountMismatch);
+    if (!defaults.empty() && ids.size() - generalLayers != defaults.size())
+        Fail(LayerDefaultCountMismatch);
+
+    std::size_t t = 0;
+    std::size_t d = 0;
+    for (const auto& key : keys) {
+        auto layer = NewLayer();
+        if (db.ContainsProduct(key)) {
+            const auto& product = db.FindProduct(key);
+            layer->SetProductData(product);
+            if (product->IsGeneralLayer)
+                layer->Thickness = thicknesses[t++];
+            else
+                ++d; // a catalogue product uses up one place of the defaults
+        } else if (!db.ContainsLayerGroup(key)) {
+            Fail(UnknownLayerRef);
+        } else {
+            const auto& group = db.FindLayerGroup(key);
+            layer->ChoiceGroup = group;
+            auto first = group->GetFirstProduct();
+            if (!first)
+                Fail(EmptyLayerGroup);
+            layer->SetProductData(first);
+            if (d < defaults.size()) {
+                const std::u16string defaultKey = U(defaults[d]);
+                if (db.ContainsProduct(defaultKey) && group->ContainsProduct(db.FindProduct(defaultKey)))
+                    layer->SetProductData(db.FindProduct(defaultKey));
+            }
+            layer->DefaultProduct = layer->CurrentProduct;
+            ++d;
+        }
+        tmpl.Layers.push_back(std::move(layer));
+    }
+}
+
+// Catalogue texts, fills and surfaces: id and name only, stored under their class and DBEntity.
+template <typename T>
+std::shared_ptr<T> ImportPlain(CorvaneImportContext& context, const pugi::xml_node& element) {
+    auto entity = std::make_shared<T>();
+    std::u16string key = CorvaneImportContext::MissingKey();
+    context.ImportObjectBase<DBEntity>(element, entity, key);
+    context.StoreIfNotNull<CorvaneImportContext::ObjectImporterTraits<T, pugi::xml_node>>(entity, key);
+    return entity;
+}
+
+template <typename T>
+std::shared_ptr<T> ImportRecord(CorvaneImportContext& context, const pugi::xml_node& element) {
+    if constexpr (std::is_same_v<T, CustomText> || std::is_same_v<T, ACFill> || std::is_same_v<T, ACSurface>)
+        return ImportPlain<T>(context, element);
+    else
+        return context.ImportObject<T, pugi::xml_node>(element);
+}
+
+// Every record of every `section` child of the root, in document order.
+template <typename T>
+void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, const char* section,
+                   const char* record, void (CorvaneDB::*add)(const std::shared_ptr<T>&)) {
+    for (const pugi::xml_node& sectionNode : root.children(section))
+        for (const pugi::xml_node& element : sectionNode.children(record))
+            (context.DB->*add)(ImportRecord<T>(context, element));
+}
+
+void ReportCatalogueError(const char* text) {
+    // Both texts go through "%s": a per-cent sign in a message is text, not a placeholder.
+    ACAPI_WriteReport("%s", false, text);
+    ACAPI_WriteReport("%s", true, "An error has occured while reading the database!");
+}
+
+} // namespace
+
+namespace detail {
+
+namespace {
+
+std::size_t HashName(const char* name) {
+    std::size_t hash = 14695981039346656037ull;
+    for (; *name; ++name)
+        hash = (hash ^ static_cast<unsigned char>(*name)) * 1099511628211ull;
+    return hash;
+}
+
+} // namespace
+
+void AttributeIndex::Build(const pugi::xml_node& element) {
+    element_ = element;
+    std::size_t count = 0;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute())
+        ++count;
+    std::size_t size = 16;
+    while (size < 2 * count)
+        size *= 2;
+    slots_.assign(size, Slot());
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        const std::size_t hash = HashName(attribute.name());
+        for (std::size_t i = hash & (size - 1);; i = (i + 1) & (size - 1)) {
+            Slot& slot = slots_[i];
+            if (!slot.attribute) {
+                slot = {hash, attribute};
+                break;
+            }
+            if (slot.hash == hash && std::strcmp(slot.attribute.name(), attribute.name()) == 0)
+                break; // the first of a name stays
+        }
+    }
+}
+
+pugi::xml_attribute AttributeIndex::Find(const pugi::xml_node& element, const char* name) {
+    if (element != element_ || slots_.empty())
+        Build(element);
+    const std::size_t hash = HashName(name);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask; slots_[i].attribute; i = (i + 1) & mask)
+        if (slots_[i].hash == hash && std::strcmp(slots_[i].attribute.name(), name) == 0)
+            return slots_[i].attribute;
+    return {};
+}
+
+} // namespace detail
+
+pugi::xpath_node CorvaneImportContext::Select(const pugi::xml_node& node, const char* query) const {
+    if (query[0] == '@' && std::strpbrk(query + 1, "/[]()@*:|=") == nullptr) {
+        const pugi::xml_attribute attribute = attributes_.Find(node, query + 1);
+        return attribute ? pugi::xpath_node(attribute, node) : pugi::xpath_node();
+    }
+    return SelectNode(node, query);
+}
+
+Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, const char* query) const {
+    const std::string word = Lower(ImportOrDefault<std::string>(node, query));
+    if (word == "core")
+        return Layer_Type::core;
+    if (word == "finish")
+        return Layer_Type::finish;
+    return Layer_Type::other;
+}
+
+GroupAppearance CorvaneImportContext::ImportAppearance(const pugi::xml_node& node, const char* query) const {
+    const std::string word = Lower(ImportOrDefault<std::string>(node, query));
+    if (word == "top_large")
+        return GroupAppearance::top_large;
+    if (word == "top")
+        return GroupAppearance::top;
+    return GroupAppearance::bottom;
+}
+
+bool ReferenceConnectorUtil::ConnectProductToGroup(const std::u16string& groupId,
+                                                   const std::shared_ptr<Product>& product) const {
+    const auto group = context_.Lookup<ProdGroup>(groupId);
+    return group && AddChildChecked(group, product);
+}
+
+bool ReferenceConnectorUtil::AddChildChecked(const std::shared_ptr<ProdGroup>& group,
+                                             const std::shared_ptr<Product>& product) {
+    return group->AddChild(product, true);
+}
+
+} // namespace Corvane
+
+namespace zelkon::importers {
+
+using Corvane::CorvaneImportContext;
+using Corvane::utils::GetStringList;
+
+Corvane::CorvaneDB
+ValueImporter<CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node,
+              Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                          const pugi::xml_node& root) const {
+    using namespace Corvane;
+    CorvaneDB db;
+    context.DB = &db;
+    // Mended: any standard error of a malformed catalogue (malformed UTF-8 above all) takes the
+    // catalogue error path too, instead of escaping the reader.
+    try {
+        db.Version = context.ImportOrDefault<std::u16string>(root, "@ver");
+        ImportSection(context, root, "Additionaparameters", "Additionaparameter",
+                      &CorvaneDB::AddAdditionalParameter);
+        ImportSection(context, root, "TDownloads", "Download", &CorvaneDB::AddDownload);
+        ImportSection(context, root, "TGTexts", "TTGText", &CorvaneDB::AddCustomText);
+        ImportSection(context, root, "ACKitoltesek", "ACKitoltes", &CorvaneDB::AddACFill);
+        ImportSection(context, root, "ACFeluletek", "ACFelulet", &CorvaneDB::AddACSurface);
+        ImportSection(context, root, "AltalanosRetegek", "Product", &CorvaneDB::AddProduct);
+        ImportSection(context, root, "TGProductGroups", "TGProductGroup", &CorvaneDB::AddProdGroup);
+        ImportSection(context, root, "TGProducts", "Product", &CorvaneDB::AddProduct);
+        ImportSection(context, root, "FeluletiEllenallas", "FeluletiEllenall",
+                      &CorvaneDB::AddFeluletiEllenallas);
+        ImportSection(context, root, "TGLayerGroups", "TGLayerGroup", &CorvaneDB::AddLayerGroup);
+        ImportSection(context, root, "Retegrendek", "Retegrend", &CorvaneDB::AddTemplate);
+        db.Loaded = true;
+    } catch (const std::exception& error) {
+        ReportCatalogueError(error.what());
+    }
+    context.DB = nullptr;
+    return db;
+}
+
+void ObjectImporter<CorvaneImportContext, Corvane::DBEntity, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::DBEntity>& object,
+                                                                std::u16string& key) const {
+    object->Id = context.ImportOrDefault<std::u16string>(element, "@id");
+    object->Name = context.ImportOrDefault<std::u16string>(element, "@nameHun");
+    key = object->Id;
+}
+
+void ObjectImporter<CorvaneImportContext, Corvane::BoxableEntity, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::BoxableEntity>&
+                                                                    object,
+                                                                std::u16string& key) const {
+    context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
+    const bool product = Corvane::InsideTGProducts(element);
+    object->ProdInfoURL = context.ImportOrDefault<std::u16string>(element, "@ProdInfoURL");
+    for (const auto& id : GetStringList(context.ImportOrDefault<std::string>(element, "@DownloadIDs"), ',')) {
+        const std::u16string downloadId = U(id);
+        if (context.DB->ContainsDownload(downloadId))
+            object->Downloads.push_back(context.DB->FindDownload(downloadId));
+    }
+    object->Image = context.ImportOrDefault<std::u16string>(element, product ? "@Picture" : "@ImgRef");
+    object->Image2 =
+        product ? std::u16string() : context.ImportOrDefault<std::u16string>(element, "@ImgRef2");
+    object->Description =
+        context.ImportOrDefault<std::u16string>(element, product ? "@DescHun" : "@DescriptionHun");
+}
+
+void ObjectImporter<CorvaneImportContext, Corvane::AdditionalParameter, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::AdditionalParameter>&
+                                                                    object,
+                                                                std::u16string& key) const {
+    object = std::make_shared<Corvane::AdditionalParameter>();
+    context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
+    const auto results = GetStringList(context.ImportOrDefault<std::string>(element, "@resultvalues"), ';');
+    const auto controls =
+        GetStringList(context.ImportOrDefault<std::u16string>(element, "@controlValues"), ';');
+    if (results.size() != controls.size())
+        Corvane::Fail(Corvane::ParameterValueCountMismatch);
+    for (std::size_t i = 0; i < results.size(); ++i)
+        object->Values.emplace_back(controls[i], results[i]);
+    object->ResultParam = context.ImportOrDefault<std::string>(element, "@resultParam");
+    const auto postfix = object->ResultParam.find("_Postfix");
+    if (postfix != std::string::npos) {
+        object->IsPostfix = true;
+        object->ResultParam.erase(postfix);
+    }
+}
+
+void ObjectImporter<CorvaneImportContext, Corvane::Download, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::Download>& object,
+                                                                std::u16string& key) const {
+    object = std::make_shared<Corvane::Download>();
+    context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
+    object->Size = context.ImportOrDefault<std::u16string>(element, "@size");
+    object->URL = context.ImportOrDefault<std::u16string>(element, "@URL");
+    object->Picture = context.ImportOrDefault<std::u16string>(element, "@picture");
+    object->DownloadGroup = context.ImportOrDefault<std::u16string>(element, "@downloadGroup");
+}
+
+void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::Product>& object,
+                                                                std::u16string& key) const {
+    using namespace Corvane;
+    object = std::make_shared<Product>();
+    context.ImportObjectBase<BoxableEntity>(element, object, key);
+    Product& product = *object;
+    ReadProductOptions(context, element, product);
+    product.Type = context.ImportLayerType(element, "@type");
+    product.FramePen = context.ImportOrDefault<std::int32_t>(element, "@ACFramePenIndex");
+    product.FillForegroundPen = context.ImportOrDefault<std::int16_t>(element, "@ACFillForegroundPenIndex");
+    product.FillBackgroundPen = context.ImportOrDefault<std::int16_t>(element, "@ACFillBackgroundPenIndex");
+    product.FillRef = context.ImportOrDefault<std::string>(element, "@ACFillRef");
+    product.Fill = context.Lookup<ACFill>(U(ApplyOption(product, "ACFillRef", product.FillRef)));
+    product.SurfaceRef = context.ImportOrDefault<std::string>(element, "@ACSurfaceRef");
+    product.Surface = context.Lookup<ACSurface>(U(ApplyOption(product, "ACSurfaceRef", product.SurfaceRef)));
+    product.ACId = context.ImportOrDefault<std::u16string>(element, "@AC_ID");
+    product.Priority = context.ImportOrDefault<std::int64_t>(element, "@priority");
+    product.IgnoreUvCalv = context.ImportOrDefault<std::string>(element, "@ignoreUvCalv") == "true";
+    const struct {
+        const char* query;
+        double Product::*field;
+    } numbers[] = {
+        {"@Thickness", &Product::Thickness},
+        {"@ThCond", &Product::ThCond},
+        {"@Density", &Product::Density},
+        {"@HeatCap", &Product::HeatCap},
+        {"@EmbEnergy", &Product::EmbEnergy},
+        {"@EmbCarbon", &Product::EmbCarbon},
+        {"@ParavezEllenallas", &Product::ParavezEllenallas},
+        {"@ParadiffTenyezo", &Product::ParadiffTenyezo},
+        {"@Fajho", &Product::Fajho},
+    };
+    for (const auto& number : numbers)
+        ReadDoubleIfGiven(context, element, number.query, product.*number.field);
+    const auto [mask, defaultType] =
+        ElementTypesOf(GetStringList(context.ImportOrDefault<std::string>(element, "@ACElementType"), '/'));
+    product.ElementTypes = Product::ElemTypes{mask, defaultType};
+    product.Hidden = context.ImportOrDefault<std::int32_t>(element, "@Visibility") != 1;
+
+    if (!InsideTGProducts(element))
+        return;
+    product.IsGeneralLayer = false;
+    ReadListing(context, element, product.Listing);
+    product.IsLayer = context.ImportOrDefault<std::string>(element, "@IsLayer") != "No";
+    product.SimpleReplace = context.ImportOrDefault<std::u16string>(element, "@SimpleReplace");
+    ReferenceConnectorUtil(context).ConnectProductToGroup(
+        context.ImportOrDefault<std::u16string>(element, "@ProductGroup"), object);
+}
+
+void ObjectImporter<CorvaneImportContext, Corvane::ProdGroup, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::ProdGroup>& object,
+                                                                std::u16string& key) const {
+    using namespace Corvane;
+    object = std::make_shared<ProdGroup>();
+    context.ImportObjectBase<BoxableEntity>(element, object, key);
+    object->Appearance = context.ImportAppearance(element, "@Appearance");
+    object->TabDescription = context.ImportOrDefault<std::u16string>(element, "@TabDescHun");
+    const std::u16string parentId =
+        ValueImporter2<CorvaneImportContext, std::u16string, pugi::xml_node, CorvaneImportCategory>()(
+            context, element, "@ParentGroupRef");
+    if (parentId.empty())
+        return;
+    if (const auto parent = context.Lookup<ProdGroup>(parentId)) {
+        object->ParentGroup = parent;
+        parent->SubGroups.push_back(object);
+    }
+}
+
+void ObjectImporter<CorvaneImportContext, Corvane::FeluletiEllenallas, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::FeluletiEllenallas>&
+                                                                    object,
+                                                                std::u16string& key) const {
+    object = std::make_shared<Corvane::FeluletiEllenallas>();
+    context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
+    object->Rse = context.ImportOrDefault<double>(element, "@kulsoFelEllenallas_Rse");
+    object->Rsi = context.ImportOrDefault<double>(element, "@belsoFelEllenallas_Rsi");
+}
+
+void ObjectImporter<CorvaneImportContext, Corvane::LayerGroup, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::LayerGroup>& object,
+                                                                std::u16string& key) const {
+    using namespace Corvane;
+    object = std::make_shared<LayerGroup>();
+    context.ImportObjectBase<DBEntity>(element, object, key);
+    const CorvaneDB& db = *context.DB;
+    object->MemberGroups = ResolveUnique<ProdGroup>(
+        GetStringList(context.ImportOrDefault<std::string>(element, "@memberGroups"), ','),
+        [&](const std::u16string& id) { return db.ContainsProdGroup(id); },
+        [&](const std::u16string& id) -> const auto& { return db.FindProdGroup(id); });
+    object->MemberProducts = ResolveUnique<Product>(
+        GetStringList(context.ImportOrDefault<std::string>(element, "@memberProducts"), ','),
+        [&](const std::u16string& id) { return db.ContainsProduct(id); },
+        [&](const std::u16string& id) -> const auto& { return db.FindProduct(id); });
+}
+
+void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node,
+                    Corvane::CorvaneImportCategory>::operator()(CorvaneImportContext& context,
+                                                                const pugi::xml_node& element,
+                                                                std::shared_ptr<Corvane::Template>& object,
+                                                                std::u16string& key) const {
+    using namespace Corvane;
+    object = std::make_shared<Template>();
+    context.ImportObjectBase<DBEntity>(element, object, key);
+    Template& tmpl = *object;
+    ReadTemplateLayers(context, element, tmpl);
+    tmpl.DrawingRef = context.ImportOrDefault<std::u16string>(element, "@drawingRef");
+    tmpl.DrawingURLRef = context.ImportOrDefault<std::u16string>(element, "@drawingURLRef");
+    tmpl.DesignInfo = context.ImportOrDefault<std::u16string>(element, "@designInfo");
+    tmpl.SurfaceResistance = context.Lookup<FeluletiEllenallas>(
+        ValueImporter2<CorvaneImportContext, std::u16string, pugi::xml_node, CorvaneImportCategory>()(
+            context, element, "@FeluletiEll_Ref"));
+    const CorvaneDB& db = *context.DB;
+    tmpl.ProductGroupRefs = ResolveUnique<ProdGroup>(
+        GetStringList(context.ImportOrDefault<std::string>(element, "@productGroupRef"), ';'),
+        [&](const std::u16string& id) { return db.ContainsProdGroup(id); },
+        [&](const std::u16string& id) -> const auto& { return db.FindProdGroup(id); });
+    tmpl.ProductRefs = ResolveUnique<Product>(
+        GetStringList(context.ImportOrDefault<std::string>(element, "@productRef"), ';'),
+        [&](const std::u16string& id) { return db.ContainsProduct(id); },
+        [&](const std::u16string& id) -> const auto& { return db.FindProduct(id); });
+    const auto [mask, defaultType] = ElementTypesOf(
+        GetStringList(context.ImportOrDefault<std::string>(element, "@compACElementType"), ','));
+    tmpl.ElemTypeMask = mask;
+    tmpl.DefaultElemType = defaultType;
+    tmpl.IsCatalogueTemplate = true;
+}
+
+} // namespace zelkon::importers

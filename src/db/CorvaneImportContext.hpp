@@ -1,0 +1,123 @@
+// Reading the catalogue file "Corvane/Corvane_DB.xml":
+//   zelkon::ImportFromXmlFile<Corvane::CorvaneImportContext, Corvane::CorvaneDB>(path, "Root")
+// Sections are read in a fixed order, so a record can only refer to records read before it.
+// Single references (a product's fill, surface and group, a group's parent, a template's
+// surface-resistance set) go through the context, where the record read last wins; list
+// references go through the catalogue being built, where the record read first wins.
+#pragma once
+
+#include "db/CorvaneDB.hpp"
+
+#include "zelkon/importers/ImportContext.hpp"
+#include "zelkon/importers/Importers.hpp"
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane {
+
+// Selects the catalogue's importers.
+struct CorvaneImportCategory {};
+
+namespace detail {
+
+// The attributes of the element read last, by name, so that the forty-odd queries of a product
+// do not each scan all its attributes. The first attribute of a name wins, as with a query. The
+// document must not change while a context reads it, nor die before the context.
+class AttributeIndex {
+public:
+    pugi::xml_attribute Find(const pugi::xml_node& element, const char* name);
+
+private:
+    void Build(const pugi::xml_node& element);
+
+    struct Slot {
+        std::size_t hash = 0;
+        pugi::xml_attribute attribute;
+    };
+    pugi::xml_node element_;
+    std::vector<Slot> slots_; // open addressing; size a power of two
+};
+
+} // namespace detail
+
+class CorvaneImportContext
+    : public zelkon::ImportContext<CorvaneImportContext, DBEntity, std::u16string, CorvaneImportCategory> {
+public:
+    // The catalogue being built; set by the catalogue importer, not owned.
+    CorvaneDB* DB = nullptr;
+
+    // The query's value, or an empty text, 0 or 0.0 when it selects nothing.
+    template <typename T> T ImportOrDefault(const pugi::xml_node& node, const char* query) const {
+        const pugi::xpath_node result = Select(node, query);
+        if (!result)
+            return T{};
+        return Import<T, pugi::xpath_node>(result);
+    }
+
+    // "core", "finish", "other" in any case; anything else, the empty text included, is other.
+    Layer_Type ImportLayerType(const pugi::xml_node& node, const char* query) const;
+    // "top_large", "top", "bottom" in any case; anything else is bottom.
+    GroupAppearance ImportAppearance(const pugi::xml_node& node, const char* query) const;
+
+    // The first result of the query on the node; a query of one attribute ("@name") is answered
+    // from an index of the node's attributes, any other by XPath.
+    pugi::xpath_node Select(const pugi::xml_node& node, const char* query) const;
+
+private:
+    mutable detail::AttributeIndex attributes_;
+};
+
+// Puts catalogue products into the product groups that the context holds.
+class ReferenceConnectorUtil {
+public:
+    explicit ReferenceConnectorUtil(const CorvaneImportContext& context) : context_(context) {}
+
+    // True when a group of that id is stored and the product was added to it.
+    bool ConnectProductToGroup(const std::u16string& groupId, const std::shared_ptr<Product>& product) const;
+    // AddChild with the unique flag: a product with another live group moves to this one.
+    static bool AddChildChecked(const std::shared_ptr<ProdGroup>& group,
+                                const std::shared_ptr<Product>& product);
+
+private:
+    const CorvaneImportContext& context_;
+};
+
+} // namespace Corvane
+
+namespace zelkon::importers {
+
+// The catalogue: every section in its order. An error while the sections are read goes to the
+// session report, the user is told, and the catalogue comes back with Loaded false.
+template <>
+struct ValueImporter<Corvane::CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node,
+                     Corvane::CorvaneImportCategory> {
+    Corvane::CorvaneDB operator()(Corvane::CorvaneImportContext& context, const pugi::xml_node& root) const;
+};
+
+#define CORVANE_OBJECT_IMPORTER(T)                                                                           \
+    template <>                                                                                              \
+    struct ObjectImporter<Corvane::CorvaneImportContext, T, pugi::xml_node,                                  \
+                          Corvane::CorvaneImportCategory> {                                                  \
+        void operator()(Corvane::CorvaneImportContext& context, const pugi::xml_node& element,               \
+                        std::shared_ptr<T>& object, std::u16string& key) const;                              \
+    };
+
+// Id and name; sets the key. Fills the object it is given.
+CORVANE_OBJECT_IMPORTER(Corvane::DBEntity)
+// The tile attributes of products and product groups. Fills the object it is given.
+CORVANE_OBJECT_IMPORTER(Corvane::BoxableEntity)
+CORVANE_OBJECT_IMPORTER(Corvane::AdditionalParameter)
+CORVANE_OBJECT_IMPORTER(Corvane::Download)
+CORVANE_OBJECT_IMPORTER(Corvane::Product)
+CORVANE_OBJECT_IMPORTER(Corvane::ProdGroup)
+CORVANE_OBJECT_IMPORTER(Corvane::FeluletiEllenallas)
+CORVANE_OBJECT_IMPORTER(Corvane::LayerGroup)
+CORVANE_OBJECT_IMPORTER(Corvane::Template)
+
+#undef CORVANE_OBJECT_IMPORTER
+
+} // namespace zelkon::importers

@@ -1,0 +1,528 @@
+#include "db/OwnXmlHandler.hpp"
+
+#include "AttributeAcquisition.hpp"
+#include "ListHelpers.hpp"
+#include "Main.hpp"
+
+#include "zelkon/Strings.hpp"
+#include "zelkon/ZelkonException.hpp"
+#include "zelkon/importers/Converters.hpp"
+#include "zelkon/platform/Addon.hpp"
+
+#include <boost/algorithm/string/split.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <locale>
+
+namespace Corvane {
+
+using zelkon::S;
+using zelkon::U;
+using AttributeList = zelkon::PugiXmlHandler::AttributeList;
+
+namespace {
+
+template <typename T> std::string Text(const T& value) {
+    return zelkon::converters::Converter<T, std::string>()(value, std::locale::classic());
+}
+
+template <typename T> T Number(const std::string& text) {
+    return zelkon::converters::Converter<std::string, T>()(text, std::locale::classic());
+}
+
+std::string Flag(bool value) { return value ? "true" : "false"; }
+
+std::string LayerTypeWord(Layer_Type type) {
+    switch (type) {
+    case Layer_Type::core:
+        return "core";
+    case Layer_Type::finish:
+        return "finish";
+    case Layer_Type::other:
+        return "other";
+    default:
+        return "";
+    }
+}
+
+std::string FillDirectionWord(Fill_Direction direction) {
+    switch (direction) {
+    case Fill_Direction::projectorigin:
+        return "projectorigin";
+    case Fill_Direction::elementorigin:
+        return "elementorigin";
+    case Fill_Direction::fittoskin:
+        return "fittoskin";
+    }
+    throw zelkon::ZelkonException("Unknown fill direction!");
+}
+
+std::string ElemTypeWord(int type) {
+    switch (type) {
+    case Wall:
+        return "Wall";
+    case Slab:
+        return "Slab";
+    case Roof:
+        return "Roof";
+    case Shell:
+        return "Shell";
+    case Object:
+        return "Object";
+    default:
+        return "None";
+    }
+}
+
+// Every piece kept, empty ones included: a layer of type none or without a fill or surface is
+// written as an empty entry, and dropping it would shift every later layer's value onto the
+// layer before it.
+std::vector<std::string> Entries(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    boost::split(pieces, text, [separator](char c) { return c == separator; });
+    return pieces;
+}
+
+// Entry i of a list, or null when the list is shorter: the layer then keeps its value.
+template <typename T> const T* At(const std::vector<T>& list, std::size_t i) {
+    return i < list.size() ? &list[i] : nullptr;
+}
+
+// Records of one section, read with the indices the record store takes.
+template <typename Fn>
+void ForEachRecord(zelkon::PugiXmlHandler& store, const std::string& record, const std::string& section, Fn fn) {
+    AttributeList attributes;
+    for (int i = 0; i <= SHRT_MAX && store.GetNode(record, static_cast<short>(i), section, attributes); ++i)
+        fn(attributes);
+}
+
+// The first record whose "id" is the id, byte for byte; records without "id" are passed over.
+bool FirstRecordOfId(zelkon::PugiXmlHandler& store, const std::string& record, const std::string& section,
+                     const std::string& id, AttributeList& found) {
+    AttributeList attributes;
+    for (int i = 0; i <= SHRT_MAX && store.GetNode(record, static_cast<short>(i), section, attributes); ++i) {
+        auto idAttribute =
+            std::find_if(attributes.begin(), attributes.end(), [](const auto& a) { return a.first == "id"; });
+        if (idAttribute != attributes.end() && idAttribute->second == id) {
+            found = attributes;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The catalogue's fill reference of the name, made and added when there is none. The name is the
+// host fill's when the database or the host knows one.
+std::shared_ptr<ACFill> FillOfName(const std::string& name, CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
+    std::shared_ptr<zelkon::ac::FillAttribute> known;
+    utils::AcquireACAttribute(name, attributes, known);
+    const std::u16string fillName = known ? known->name : U(name);
+    if (db.ContainsACFillByName(fillName))
+        return db.FindACFillByName(fillName);
+    auto fill = std::make_shared<ACFill>();
+    fill->Name = fillName;
+    db.AddACFill(fill);
+    return fill;
+}
+
+std::shared_ptr<ACSurface> SurfaceOfName(const std::string& name, CorvaneDB& db,
+                                         zelkon::ac::AttributeDatabase& attributes) {
+    std::shared_ptr<zelkon::ac::SurfaceMaterialAttribute> known;
+    utils::AcquireACAttribute(name, attributes, known);
+    const std::u16string surfaceName = known ? known->name : U(name);
+    if (db.ContainsACSurfaceByName(surfaceName))
+        return db.FindACSurfaceByName(surfaceName);
+    auto surface = std::make_shared<ACSurface>();
+    surface->Name = surfaceName;
+    db.AddACSurface(surface);
+    return surface;
+}
+
+std::shared_ptr<ProdGroup> RootGroupOf(const Product& product) {
+    std::shared_ptr<ProdGroup> group = product.parent.lock();
+    while (group) {
+        std::shared_ptr<ProdGroup> parent = group->ParentGroup.lock();
+        if (!parent)
+            break;
+        group = parent;
+    }
+    return group;
+}
+
+// The per-layer lists of an own-template record.
+struct LayerLists {
+    std::vector<std::string> layerRefs;
+    std::vector<double> thicknesses;
+    std::vector<double> lambdas;
+    std::vector<std::string> names;
+    std::vector<std::string> layerTypes;
+    std::vector<int> priorities;
+    std::vector<std::string> fills;
+    std::vector<int> fillForegrounds;
+    std::vector<std::string> fillDirections;
+    std::vector<int> fillBackgrounds;
+    std::vector<std::string> surfaces;
+    std::vector<std::string> topLineNeeds;
+    std::vector<int> topLinePens;
+    std::vector<int> topLineTypes;
+    std::vector<std::string> bottomLineNeeds;
+    std::vector<int> bottomLinePens;
+    std::vector<int> bottomLineTypes;
+    std::vector<std::string> sideLineNeeds;
+    std::vector<int> sideLinePens;
+    std::vector<double> densities;
+    std::vector<double> heatCapacities;
+    std::vector<double> embodiedEnergies;
+    std::vector<double> embodiedCarbons;
+
+    // False for an attribute that is not a per-layer list.
+    bool Read(const std::string& name, const std::string& value) {
+        using utils::GetIntNumList;
+        using utils::GetRealNumList;
+        if (name == "layerRefs")
+            layerRefs = utils::GetStringList(value, ',');
+        else if (name == "layerThicknesses")
+            thicknesses = GetRealNumList(value);
+        else if (name == "lambdas")
+            lambdas = GetRealNumList(value);
+        else if (name == "names")
+            names = Entries(value, '|');
+        else if (name == "layertypes")
+            layerTypes = Entries(value, ',');
+        else if (name == "priorities")
+            priorities = GetIntNumList(value);
+        else if (name == "acfills")
+            fills = Entries(value, ';');
+        else if (name == "fillforegrounds")
+            fillForegrounds = GetIntNumList(value);
+        else if (name == "filldirections")
+            fillDirections = Entries(value, ',');
+        else if (name == "fillbackgrounds")
+            fillBackgrounds = GetIntNumList(value);
+        else if (name == "acsurfs")
+            surfaces = Entries(value, ';');
+        else if (name == "toplineneeds")
+            topLineNeeds = Entries(value, ',');
+        else if (name == "toplinepens")
+            topLinePens = GetIntNumList(value);
+        else if (name == "toplinetypes")
+            topLineTypes = GetIntNumList(value);
+        else if (name == "bottomlineneeds")
+            bottomLineNeeds = Entries(value, ',');
+        else if (name == "bottomlinepens")
+            bottomLinePens = GetIntNumList(value);
+        else if (name == "bottomlinetypes")
+            bottomLineTypes = GetIntNumList(value);
+        else if (name == "sidelineneeds")
+            sideLineNeeds = Entries(value, ',');
+        else if (name == "sidelinepens")
+            sideLinePens = GetIntNumList(value);
+        else if (name == "densities")
+            densities = GetRealNumList(value);
+        else if (name == "heatCapacities")
+            heatCapacities = GetRealNumList(value);
+        else if (name == "embodiedEnergies")
+            embodiedEnergies = GetRealNumList(value);
+        else if (name == "embodiedCarbons")
+            embodiedCarbons = GetRealNumList(value);
+        else
+            return false;
+        return true;
+    }
+};
+
+std::shared_ptr<Template::TLayer> BuildLayer(const LayerLists& lists, std::size_t i, CorvaneDB& db,
+                                             zelkon::ac::AttributeDatabase& attributes) {
+    auto layer = std::make_shared<Template::TLayer>();
+    const std::shared_ptr<Product>& product = db.FindProduct(U(lists.layerRefs[i]));
+    layer->SetProductData(product);
+    if (!product->IsGeneralLayer) {
+        auto group = std::make_shared<LayerGroup>();
+        if (std::shared_ptr<ProdGroup> root = RootGroupOf(*product))
+            group->MemberGroups.push_back(root);
+        layer->ChoiceGroup = group;
+        // A layer of a layer group falls back to its default product; without one, putting the
+        // layer back to its default would have nothing to take.
+        layer->DefaultProduct = product;
+    }
+
+    if (const double* v = At(lists.thicknesses, i))
+        layer->Thickness = *v;
+    if (const double* v = At(lists.lambdas, i))
+        layer->Lambda = *v;
+    if (const std::string* v = At(lists.names, i))
+        layer->Name = U(boost::algorithm::trim_copy(*v));
+    if (const std::string* v = At(lists.layerTypes, i))
+        layer->LayerType = utils::String2LayerType(*v);
+    if (const int* v = At(lists.priorities, i))
+        layer->Priority = *v;
+    // An empty entry is a layer saved without a fill (or surface).
+    if (const std::string* v = At(lists.fills, i))
+        layer->Fill = v->empty() ? nullptr : FillOfName(*v, db, attributes);
+    if (const int* v = At(lists.fillForegrounds, i))
+        layer->FillForegroundPen = *v;
+    if (const std::string* v = At(lists.fillDirections, i))
+        layer->FillDirection = utils::String2FillDir(*v);
+    if (const int* v = At(lists.fillBackgrounds, i))
+        layer->FillBackgroundPen = *v;
+    if (const std::string* v = At(lists.surfaces, i))
+        layer->Surface = v->empty() ? nullptr : SurfaceOfName(*v, db, attributes);
+    if (const std::string* v = At(lists.topLineNeeds, i))
+        layer->TopLineNeed = *v == "true";
+    if (const int* v = At(lists.topLinePens, i))
+        layer->TopLinePen = *v;
+    if (const int* v = At(lists.topLineTypes, i))
+        layer->TopLineType = *v;
+    if (const std::string* v = At(lists.bottomLineNeeds, i))
+        layer->BottomLineNeed = *v == "true";
+    if (const int* v = At(lists.bottomLinePens, i))
+        layer->BottomLinePen = *v;
+    if (const int* v = At(lists.bottomLineTypes, i))
+        layer->BottomLineType = *v;
+    if (const std::string* v = At(lists.sideLineNeeds, i))
+        layer->SideLineNeed = *v == "true";
+    if (const int* v = At(lists.sideLinePens, i))
+        layer->SideLinePen = *v;
+    if (const double* v = At(lists.densities, i))
+        layer->Density = *v;
+    if (const double* v = At(lists.heatCapacities, i))
+        layer->HeatCapacity = *v;
+    if (const double* v = At(lists.embodiedEnergies, i))
+        layer->EmbodiedEnergy = *v;
+    if (const double* v = At(lists.embodiedCarbons, i))
+        layer->EmbodiedCarbon = *v;
+    return layer;
+}
+
+// One list attribute of a saved template: each layer's entry followed by the separator; the
+// whole text's last character is dropped at the end.
+struct ListText {
+    const char* name;
+    const char* separator;
+    std::string text = {};
+};
+
+// The layer's entries in the order of the record's lists.
+std::vector<std::string> LayerEntries(const Template::TLayer& layer) {
+    if (!layer.CurrentProduct)
+        throw zelkon::ZelkonException("Template layer without product!");
+    return {
+        S(layer.CurrentProduct->Id),
+        Text(layer.Thickness),
+        Text(layer.Lambda),
+        S(layer.Name),
+        LayerTypeWord(layer.LayerType),
+        Text(layer.Priority),
+        layer.Fill ? S(layer.Fill->Name) : std::string(),
+        Text(layer.FillForegroundPen),
+        FillDirectionWord(layer.FillDirection),
+        Text(layer.FillBackgroundPen),
+        layer.Surface ? S(layer.Surface->Name) : std::string(),
+        Flag(layer.TopLineNeed),
+        Text(layer.TopLinePen),
+        Text(layer.TopLineType),
+        Flag(layer.BottomLineNeed),
+        Text(layer.BottomLinePen),
+        Text(layer.BottomLineType),
+        Flag(layer.SideLineNeed),
+        Text(layer.SideLinePen),
+        Text(layer.Density),
+        Text(layer.HeatCapacity),
+        Text(layer.EmbodiedEnergy),
+        Text(layer.EmbodiedCarbon),
+    };
+}
+
+std::string AddonVersion() { return S(version_ustr); }
+
+} // namespace
+
+OwnXmlHandler::OwnXmlHandler(const std::string& filePath) : XmlHandler(filePath, "AddonData", AddonVersion()) {}
+
+void OwnXmlHandler::HandleVersions() {
+    std::string version;
+    XmlHandler.GetVersion(version);
+    // Plain byte order: "1.10" is older than "1.11", "1.9" and "1.111" are not.
+    if (version < AddonVersion())
+        XmlHandler.EraseContent();
+}
+
+void OwnXmlHandler::LoadProducts(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
+    ForEachRecord(XmlHandler, product_, ownProducts_, [&](const AttributeList& record) {
+        auto product = std::make_shared<Product>();
+        for (const auto& [name, value] : record) {
+            if (name == "id") {
+                product->Id = U(value);
+            } else if (name == "nameHun") {
+                product->Name = U(value);
+            } else if (name == "Thickness") {
+                product->Thickness = Number<double>(value);
+            } else if (name == "ThCond") {
+                product->ThCond = Number<double>(value);
+            } else if (name == "priority") {
+                product->Priority = Number<std::int64_t>(value);
+            } else if (name == "type") {
+                product->Type = utils::String2LayerType(value);
+            } else if (name == "ACFillRef") {
+                product->Fill = db.FindACFill(U(value));
+            } else if (name == "ACFillName") {
+                std::shared_ptr<zelkon::ac::FillAttribute> known;
+                utils::AcquireACAttribute(value, attributes, known);
+                auto fill = std::make_shared<ACFill>();
+                fill->Name = U(value);
+                db.AddACFill(fill);
+                product->Fill = fill;
+            } else if (name == "ACSurfaceRef") {
+                product->Surface = db.FindACSurface(U(value));
+            } else if (name == "ACSurfaceName") {
+                std::shared_ptr<zelkon::ac::SurfaceMaterialAttribute> known;
+                utils::AcquireACAttribute(value, attributes, known);
+                auto surface = std::make_shared<ACSurface>();
+                surface->Name = U(value);
+                db.AddACSurface(surface);
+                product->Surface = surface;
+            } else if (name == "hidden") {
+                product->Hidden = value == "1";
+            }
+        }
+        product->IsOwnProduct = true;
+        db.AddProduct(product);
+    });
+}
+
+void OwnXmlHandler::LoadTemplates(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
+    ForEachRecord(XmlHandler, template_, ownTemplates_, [&](const AttributeList& record) {
+        auto tmpl = std::make_shared<Template>();
+        LayerLists lists;
+        for (const auto& [name, value] : record) {
+            if (name == "id")
+                tmpl->Id = U(value);
+            else if (name == "nameHun")
+                tmpl->Name = U(value);
+            else if (name == "asWall" && value == "true")
+                tmpl->ElemTypeMask |= Wall;
+            else if (name == "asSlab" && value == "true")
+                tmpl->ElemTypeMask |= Slab;
+            else if (name == "asRoof" && value == "true")
+                tmpl->ElemTypeMask |= Roof;
+            else if (name == "asShell" && value == "true")
+                tmpl->ElemTypeMask |= Shell;
+            else if (name == "defaultFlag")
+                tmpl->DefaultElemType = static_cast<AC_Elem_Type>(utils::String2AcElemType(value));
+            else if (name == "FeluletiEll_Ref")
+                tmpl->SurfaceResistance = db.FindFeluletiEllenallas(U(value));
+            else
+                lists.Read(name, value);
+        }
+        if (lists.layerRefs.size() != lists.thicknesses.size())
+            throw zelkon::ZelkonException(zelkon::platform::GetLocalizedString(23000, 2));
+        for (std::size_t i = 0; i < lists.layerRefs.size(); ++i)
+            tmpl->Layers.push_back(BuildLayer(lists, i, db, attributes));
+        db.AddTemplate(tmpl);
+    });
+}
+
+void OwnXmlHandler::SaveProduct(const std::shared_ptr<Product>& product) {
+    AttributeList record = {
+        {"id", S(product->Id)},
+        {"nameHun", S(product->Name)},
+        {"Thickness", Text(product->Thickness)},
+        {"type", LayerTypeWord(product->Type)},
+    };
+    // A product without a fill or surface writes neither attribute and loads without one again.
+    if (product->Fill) {
+        if (product->Fill->Id.empty())
+            record.emplace_back("ACFillName", S(product->Fill->Name));
+        else
+            record.emplace_back("ACFillRef", S(product->Fill->Id));
+    }
+    if (product->Surface) {
+        if (product->Surface->Id.empty())
+            record.emplace_back("ACSurfaceName", S(product->Surface->Name));
+        else
+            record.emplace_back("ACSurfaceRef", S(product->Surface->Id));
+    }
+    record.emplace_back("priority", Text(product->Priority));
+    record.emplace_back("ThCond", Text(product->ThCond));
+    record.emplace_back("hidden", "0");
+    XmlHandler.AddNode(product_, record, ownProducts_);
+}
+
+void OwnXmlHandler::DeleteProduct(const std::string& id) {
+    XmlHandler.Open();
+    AttributeList kept;
+    if (FirstRecordOfId(XmlHandler, product_, ownProducts_, id, kept)) {
+        XmlHandler.RemoveNode(product_, {"id", id}, ownProducts_);
+        auto hidden = std::find_if(kept.begin(), kept.end(), [](const auto& a) { return a.first == "hidden"; });
+        if (hidden != kept.end())
+            hidden->second = "1";
+        XmlHandler.AddNode(product_, kept, ownProducts_);
+    }
+    XmlHandler.Close();
+}
+
+void OwnXmlHandler::SaveTemplate(const std::shared_ptr<Template>& tmpl) {
+    std::vector<ListText> lists = {
+        {"layerRefs", ","},       {"layerThicknesses", ","}, {"lambdas", ","},         {"names", " |"},
+        {"layertypes", ","},      {"priorities", ","},       {"acfills", ";"},         {"fillforegrounds", ","},
+        {"filldirections", ","},  {"fillbackgrounds", ","},  {"acsurfs", ";"},         {"toplineneeds", ","},
+        {"toplinepens", ","},     {"toplinetypes", ","},     {"bottomlineneeds", ","}, {"bottomlinepens", ","},
+        {"bottomlinetypes", ","}, {"sidelineneeds", ","},    {"sidelinepens", ","},    {"densities", ","},
+        {"heatCapacities", ","},  {"embodiedEnergies", ","}, {"embodiedCarbons", ","},
+    };
+    for (const auto& layer : tmpl->Layers) {
+        const std::vector<std::string> entries = LayerEntries(*layer);
+        for (std::size_t k = 0; k < lists.size(); ++k)
+            lists[k].text += entries[k] + lists[k].separator;
+    }
+
+    AttributeList record = {{"id", S(tmpl->Id)}, {"nameHun", S(tmpl->Name)}};
+    for (ListText& list : lists) {
+        // One character, also of the two-character separator of "names": the blank before the
+        // last bar stays and is trimmed away on reading.
+        if (!list.text.empty())
+            list.text.pop_back();
+        record.emplace_back(list.name, list.text);
+    }
+    record.emplace_back("asWall", Flag(tmpl->ElemTypeMask & Wall));
+    record.emplace_back("asSlab", Flag(tmpl->ElemTypeMask & Slab));
+    record.emplace_back("asRoof", Flag(tmpl->ElemTypeMask & Roof));
+    record.emplace_back("asShell", Flag(tmpl->ElemTypeMask & Shell));
+    record.emplace_back("defaultFlag", ElemTypeWord(tmpl->DefaultElemType));
+    if (tmpl->SurfaceResistance)
+        record.emplace_back("FeluletiEll_Ref", S(tmpl->SurfaceResistance->Id));
+    XmlHandler.AddNode(template_, record, ownTemplates_);
+}
+
+void OwnXmlHandler::DeleteTemplate(const std::string& id) {
+    XmlHandler.Open();
+    AttributeList found;
+    if (FirstRecordOfId(XmlHandler, template_, ownTemplates_, id, found))
+        XmlHandler.RemoveNode(template_, {"id", id}, ownTemplates_);
+    XmlHandler.Close();
+}
+
+void OwnXmlHandler::LoadMainDialogState(bool& openSettingsDialog, bool& saveFavorite) {
+    AttributeList record;
+    if (!XmlHandler.GetNode(mainDialog_, 0, guiState_, record))
+        return;
+    for (const auto& [name, value] : record) {
+        if (name == "open_settings_dialog")
+            openSettingsDialog = value == "true";
+        else if (name == "save_favorite")
+            saveFavorite = value == "true";
+    }
+}
+
+void OwnXmlHandler::SaveMainDialogState(bool openSettingsDialog, bool saveFavorite) {
+    XmlHandler.Open();
+    XmlHandler.RemoveNode(mainDialog_, {"", ""}, guiState_);
+    XmlHandler.AddNode(mainDialog_, {{"open_settings_dialog", Flag(openSettingsDialog)}, {"save_favorite", Flag(saveFavorite)}},
+                       guiState_);
+    XmlHandler.Close();
+}
+
+} // namespace Corvane

@@ -1,0 +1,641 @@
+#include "db/OwnXmlHandler.hpp"
+
+#include "AttributeBuilders.hpp"
+#include "HostTest.hpp"
+
+#include "zelkon/Strings.hpp"
+#include "zelkon/ZelkonException.hpp"
+#include "zelkon/platform/Addon.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/resource.h>
+
+using namespace Corvane;
+using zelkon::PugiXmlHandler;
+using zelkon::U;
+using AttributeList = PugiXmlHandler::AttributeList;
+
+namespace {
+
+// What the own-data file holds after a preparation that found nothing to keep.
+const std::string Skeleton = "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnProducts />\n"
+                             "\t<OwnTemplates />\n</AddonData>\n";
+
+std::string ZelkonMessage(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const zelkon::ZelkonException& e) {
+        return e.what();
+    }
+    return "no exception";
+}
+
+template <typename T> std::shared_ptr<T> Entity(const std::u16string& id, const std::u16string& name) {
+    auto entity = std::make_shared<T>();
+    entity->Id = id;
+    entity->Name = name;
+    return entity;
+}
+
+// The catalogue the own data refers to: groups G1 > G2 holding the catalogue products P1 and P2,
+// the general layer GL1, the fill F1, the surface S1 and the surface-resistance set R1.
+void BuildCatalogue(CorvaneDB& db) {
+    auto root = Entity<ProdGroup>(u"G1", u"Walls");
+    auto sub = Entity<ProdGroup>(u"G2", u"Bricks");
+    sub->ParentGroup = root;
+    root->SubGroups.push_back(sub);
+    db.AddProdGroup(root);
+    db.AddProdGroup(sub);
+    db.AddACFill(Entity<ACFill>(u"F1", u"Brick hatch"));
+    db.AddACSurface(Entity<ACSurface>(u"S1", u"Plaster"));
+    auto resistance = Entity<FeluletiEllenallas>(u"R1", u"Outer wall");
+    resistance->Rse = 0.04;
+    resistance->Rsi = 0.13;
+    db.AddFeluletiEllenallas(resistance);
+    for (const char16_t* id : {u"P1", u"P2"}) {
+        auto product = Entity<Product>(id, std::u16string(u"Brick ") + id);
+        product->IsGeneralLayer = false;
+        product->Thickness = 300;
+        product->ThCond = 0.2;
+        product->Fill = db.FindACFill(u"F1");
+        product->Surface = db.FindACSurface(u"S1");
+        sub->AddChild(product, true);
+        db.AddProduct(product);
+    }
+    auto general = Entity<Product>(u"GL1", u"Air gap");
+    general->Thickness = 40;
+    general->ThCond = 0.025;
+    db.AddProduct(general);
+}
+
+std::shared_ptr<Product> OwnProduct(const std::u16string& id, const std::u16string& name) {
+    auto product = Entity<Product>(id, name);
+    product->IsOwnProduct = true;
+    return product;
+}
+
+std::shared_ptr<Template::TLayer> Layer(const std::shared_ptr<Product>& product) {
+    auto layer = std::make_shared<Template::TLayer>();
+    layer->SetProductData(product);
+    return layer;
+}
+
+template <typename T> std::u16string NameOf(const std::shared_ptr<T>& entity) {
+    return entity ? entity->Name : u"(none)";
+}
+
+void ExpectSameLayer(const Template::TLayer& saved, const Template::TLayer& loaded) {
+    ASSERT_TRUE(loaded.CurrentProduct);
+    EXPECT_EQ(loaded.CurrentProduct->Id, saved.CurrentProduct->Id);
+    EXPECT_EQ(loaded.Thickness, saved.Thickness);
+    EXPECT_EQ(loaded.Name, saved.Name);
+    EXPECT_EQ(loaded.Lambda, saved.Lambda);
+    EXPECT_EQ(loaded.LayerType, saved.LayerType);
+    EXPECT_EQ(NameOf(loaded.Fill), NameOf(saved.Fill));
+    EXPECT_EQ(loaded.FillForegroundPen, saved.FillForegroundPen);
+    EXPECT_EQ(loaded.FillBackgroundPen, saved.FillBackgroundPen);
+    EXPECT_EQ(loaded.FillDirection, saved.FillDirection);
+    EXPECT_EQ(NameOf(loaded.Surface), NameOf(saved.Surface));
+    EXPECT_EQ(loaded.Priority, saved.Priority);
+    EXPECT_EQ(loaded.TopLineNeed, saved.TopLineNeed);
+    EXPECT_EQ(loaded.TopLinePen, saved.TopLinePen);
+    EXPECT_EQ(loaded.TopLineType, saved.TopLineType);
+    EXPECT_EQ(loaded.BottomLineNeed, saved.BottomLineNeed);
+    EXPECT_EQ(loaded.BottomLinePen, saved.BottomLinePen);
+    EXPECT_EQ(loaded.BottomLineType, saved.BottomLineType);
+    EXPECT_EQ(loaded.SideLineNeed, saved.SideLineNeed);
+    EXPECT_EQ(loaded.SideLinePen, saved.SideLinePen);
+    EXPECT_EQ(loaded.Density, saved.Density);
+    EXPECT_EQ(loaded.HeatCapacity, saved.HeatCapacity);
+    EXPECT_EQ(loaded.EmbodiedEnergy, saved.EmbodiedEnergy);
+    EXPECT_EQ(loaded.EmbodiedCarbon, saved.EmbodiedCarbon);
+}
+
+class OwnXmlHandlerTest : public HostTesting::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        std::filesystem::create_directories(TempDir() / "Corvane");
+        path = (TempDir() / "Corvane" / "addon_data.xml").string();
+        BuildCatalogue(db);
+    }
+
+    // The controller's preparation: open, discard older data, load products then templates, close.
+    void Prepare(CorvaneDB& catalogue, zelkon::ac::AttributeDatabase& attrs) {
+        OwnXmlHandler store(path);
+        store.XmlHandler.Open();
+        store.HandleVersions();
+        store.LoadProducts(catalogue, attrs);
+        store.LoadTemplates(catalogue, attrs);
+        store.XmlHandler.Close();
+    }
+
+    // A fresh command: a new catalogue and attribute database with the own data loaded.
+    struct Loaded {
+        CorvaneDB db;
+        zelkon::ac::AttributeDatabase attributes;
+    };
+    std::unique_ptr<Loaded> Reload() {
+        auto loaded = std::make_unique<Loaded>();
+        BuildCatalogue(loaded->db);
+        Prepare(loaded->db, loaded->attributes);
+        return loaded;
+    }
+
+    std::string File() const {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void WriteOwnData(const std::string& content) const { WriteFile("Corvane/addon_data.xml", content); }
+
+    // The records of one section as the file holds them.
+    std::vector<AttributeList> Records(const std::string& record, const std::string& section) const {
+        PugiXmlHandler reader(path, "AddonData", "1.11");
+        reader.Open();
+        std::vector<AttributeList> records;
+        AttributeList attributes;
+        for (short i = 0; reader.GetNode(record, i, section, attributes); ++i)
+            records.push_back(attributes);
+        return records;
+    }
+
+    // The names in the data folder: a failed save must leave no temporary file behind.
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(TempDir() / "Corvane"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string path;
+    CorvaneDB db;
+    zelkon::ac::AttributeDatabase attributes;
+};
+
+} // namespace
+
+TEST_F(OwnXmlHandlerTest, OwnProductsRoundTrip) {
+    HostTesting::AddFill(u"Own hatch", APIFill_Vector);
+    HostTesting::AddSurfaceMaterial(u"Host paint");
+
+    auto byName = OwnProduct(u"own1", u"Clay plaster");
+    byName->Thickness = 15;
+    byName->Type = Layer_Type::finish;
+    byName->Fill = Entity<ACFill>(u"", u"Own hatch");
+    byName->Surface = db.FindACSurface(u"S1");
+    byName->Priority = 12;
+    byName->ThCond = 0.7;
+    auto byId = OwnProduct(u"own2", u"Ürge wool");
+    byId->Thickness = 80.5;
+    byId->Type = Layer_Type::none;
+    byId->Fill = db.FindACFill(u"F1");
+    byId->Surface = Entity<ACSurface>(u"", u"Host paint");
+    byId->Priority = -3;
+    byId->ThCond = 0.035;
+    // Neither fill nor surface: written without them, loaded without them.
+    auto bare = OwnProduct(u"own3", u"Bare");
+    bare->Type = Layer_Type::other;
+
+    OwnXmlHandler store(path);
+    for (const auto& product : {byName, byId, bare})
+        store.SaveProduct(product);
+
+    const auto records = Records("Product", "OwnProducts");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0], (AttributeList{{"id", "own1"},
+                                         {"nameHun", "Clay plaster"},
+                                         {"Thickness", "15"},
+                                         {"type", "finish"},
+                                         {"ACFillName", "Own hatch"},
+                                         {"ACSurfaceRef", "S1"},
+                                         {"priority", "12"},
+                                         {"ThCond", "0.7"},
+                                         {"hidden", "0"}}));
+    EXPECT_EQ(records[1][3], (PugiXmlHandler::Attribute{"type", ""}));
+    EXPECT_EQ(records[1][4], (PugiXmlHandler::Attribute{"ACFillRef", "F1"}));
+    EXPECT_EQ(records[1][5], (PugiXmlHandler::Attribute{"ACSurfaceName", "Host paint"}));
+
+    auto loaded = Reload();
+    for (const auto& saved : {byName, byId, bare}) {
+        SCOPED_TRACE(zelkon::S(saved->Id));
+        ASSERT_TRUE(loaded->db.ContainsProduct(saved->Id));
+        const auto& product = loaded->db.FindProduct(saved->Id);
+        EXPECT_EQ(product->Name, saved->Name);
+        EXPECT_EQ(product->Thickness, saved->Thickness);
+        EXPECT_EQ(product->Type, saved->Type);
+        EXPECT_EQ(NameOf(product->Fill), NameOf(saved->Fill));
+        EXPECT_EQ(NameOf(product->Surface), NameOf(saved->Surface));
+        EXPECT_EQ(product->Priority, saved->Priority);
+        EXPECT_EQ(product->ThCond, saved->ThCond);
+        EXPECT_FALSE(product->Hidden);
+        EXPECT_TRUE(product->IsOwnProduct);
+        EXPECT_TRUE(product->IsGeneralLayer);
+    }
+    // A fill by id is the catalogue's; one by name a new reference without id, its host fill
+    // taken into the attribute database.
+    EXPECT_EQ(loaded->db.FindProduct(u"own2")->Fill, loaded->db.FindACFill(u"F1"));
+    EXPECT_TRUE(loaded->db.FindProduct(u"own1")->Fill->Id.empty());
+    EXPECT_TRUE(loaded->db.FindProduct(u"own2")->Surface->Id.empty());
+    EXPECT_TRUE(loaded->attributes.fills.Find(u"Own hatch"));
+    EXPECT_TRUE(loaded->attributes.surfaceMaterials.Find(u"Host paint"));
+}
+
+TEST_F(OwnXmlHandlerTest, NumbersAreWrittenWithSixSignificantDigits) {
+    auto product = OwnProduct(u"own1", u"Fine");
+    product->Thickness = 0.1234567;
+    product->ThCond = 1e-07;
+    product->Priority = 9000000000;
+    OwnXmlHandler(path).SaveProduct(product);
+
+    const AttributeList record = Records("Product", "OwnProducts").at(0);
+    EXPECT_EQ(record[2], (PugiXmlHandler::Attribute{"Thickness", "0.123457"}));
+    EXPECT_EQ(record[4], (PugiXmlHandler::Attribute{"priority", "9000000000"}));
+    EXPECT_EQ(record[5], (PugiXmlHandler::Attribute{"ThCond", "1e-07"}));
+    auto loaded = Reload();
+    EXPECT_EQ(loaded->db.FindProduct(u"own1")->Thickness, 0.123457);
+    EXPECT_EQ(loaded->db.FindProduct(u"own1")->Priority, 9000000000);
+}
+
+TEST_F(OwnXmlHandlerTest, DeletedProductStaysHiddenAtTheEnd) {
+    OwnXmlHandler store(path);
+    for (const char16_t* id : {u"own1", u"own2", u"own3"})
+        store.SaveProduct(OwnProduct(id, u"Own"));
+    auto tmpl = Entity<Template>(u"T1", u"Uses own2");
+    tmpl->Layers = {Layer(OwnProduct(u"own2", u"Own"))};
+    store.SaveTemplate(tmpl);
+
+    store.DeleteProduct("own2");
+
+    const auto records = Records("Product", "OwnProducts");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0][0].second, "own1");
+    EXPECT_EQ(records[1][0].second, "own3");
+    EXPECT_EQ(records[2][0].second, "own2");
+    EXPECT_EQ(records[2].back(), (PugiXmlHandler::Attribute{"hidden", "1"}));
+    EXPECT_EQ(records[0].back(), (PugiXmlHandler::Attribute{"hidden", "0"}));
+
+    auto loaded = Reload();
+    EXPECT_FALSE(loaded->db.FindProduct(u"own1")->Hidden);
+    EXPECT_TRUE(loaded->db.FindProduct(u"own2")->Hidden);
+    ASSERT_TRUE(loaded->db.ContainsTemplate(u"T1"));
+    EXPECT_EQ(loaded->db.FindTemplate(u"T1")->Layers.at(0)->CurrentProduct, loaded->db.FindProduct(u"own2"));
+}
+
+TEST_F(OwnXmlHandlerTest, OwnTemplateRoundTrip) {
+    HostTesting::AddFill(u"Host hatch", APIFill_Vector);
+    HostTesting::AddSurfaceMaterial(u"Host paint");
+    auto own = OwnProduct(u"own1", u"Clay plaster");
+    own->Thickness = 15;
+    OwnXmlHandler store(path);
+    store.SaveProduct(own);
+
+    // A catalogue product in a layer group; a general layer of type none without fill, surface
+    // or name; an own product with a host fill and surface the catalogue does not know.
+    auto brick = Layer(db.FindProduct(u"P1"));
+    brick->ChoiceGroup = std::make_shared<LayerGroup>();
+    brick->DefaultProduct = brick->CurrentProduct;
+    brick->Name = u"Brick";
+    brick->Thickness = 250;
+    brick->Lambda = 0.21;
+    brick->LayerType = Layer_Type::core;
+    brick->FillForegroundPen = 161;
+    brick->FillBackgroundPen = 19;
+    brick->FillDirection = Fill_Direction::fittoskin;
+    brick->Priority = 5;
+    brick->TopLinePen = 3;
+    brick->TopLineType = 4;
+    brick->BottomLineNeed = false;
+    brick->BottomLinePen = 6;
+    brick->BottomLineType = 7;
+    brick->SideLinePen = 8;
+    brick->Density = 1800;
+    brick->HeatCapacity = 840;
+    brick->EmbodiedEnergy = 2.5;
+    brick->EmbodiedCarbon = 0.25;
+    auto air = Layer(db.FindProduct(u"GL1"));
+    air->Name = u"";
+    air->LayerType = Layer_Type::none;
+    air->Fill = nullptr;
+    air->Surface = nullptr;
+    air->SideLineNeed = false;
+    air->TopLineNeed = false;
+    auto plaster = Layer(own);
+    plaster->Name = u"Plaster";
+    plaster->LayerType = Layer_Type::finish;
+    plaster->Fill = Entity<ACFill>(u"", u"Host hatch");
+    plaster->Surface = Entity<ACSurface>(u"", u"Host paint");
+    plaster->FillDirection = Fill_Direction::elementorigin;
+    plaster->Lambda = 0.8;
+
+    auto tmpl = Entity<Template>(u"T1", u"My wall");
+    tmpl->Layers = {brick, air, plaster};
+    tmpl->ElemTypeMask = Wall | Slab;
+    tmpl->DefaultElemType = Slab;
+    tmpl->SurfaceResistance = db.FindFeluletiEllenallas(u"R1");
+    store.SaveTemplate(tmpl);
+
+    // The format stays: empty entries for none, and names each followed by " |" less the last bar.
+    const AttributeList record = Records("Template", "OwnTemplates").at(0);
+    auto value = [&](const std::string& name) {
+        for (const auto& [n, v] : record)
+            if (n == name)
+                return v;
+        return std::string("(missing)");
+    };
+    EXPECT_EQ(value("layerRefs"), "P1,GL1,own1");
+    EXPECT_EQ(value("names"), "Brick | |Plaster ");
+    EXPECT_EQ(value("layertypes"), "core,,finish");
+    EXPECT_EQ(value("acfills"), "Brick hatch;;Host hatch");
+    EXPECT_EQ(value("acsurfs"), "Plaster;;Host paint");
+    EXPECT_EQ(value("filldirections"), "fittoskin,projectorigin,elementorigin");
+    EXPECT_EQ(value("toplineneeds"), "true,false,true");
+    EXPECT_EQ(value("sidelineneeds"), "true,false,true");
+    EXPECT_EQ(value("asWall"), "true");
+    EXPECT_EQ(value("asRoof"), "false");
+    EXPECT_EQ(value("defaultFlag"), "Slab");
+    EXPECT_EQ(value("FeluletiEll_Ref"), "R1");
+
+    auto loaded = Reload();
+    ASSERT_TRUE(loaded->db.ContainsTemplate(u"T1"));
+    const auto& back = loaded->db.FindTemplate(u"T1");
+    EXPECT_EQ(back->Name, u"My wall");
+    EXPECT_EQ(back->ElemTypeMask, Wall | Slab);
+    EXPECT_EQ(back->DefaultElemType, Slab);
+    EXPECT_EQ(back->SurfaceResistance, loaded->db.FindFeluletiEllenallas(u"R1"));
+    EXPECT_FALSE(back->IsCatalogueTemplate);
+    ASSERT_EQ(back->Layers.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameLayer(*tmpl->Layers[i], *back->Layers[i]);
+    }
+    EXPECT_FALSE(back->Layers[1]->Fill);
+    EXPECT_FALSE(back->Layers[1]->Surface);
+    EXPECT_EQ(back->Layers[0]->Fill, loaded->db.FindACFill(u"F1"));
+    EXPECT_TRUE(loaded->attributes.fills.Find(u"Host hatch"));
+    EXPECT_TRUE(loaded->attributes.surfaceMaterials.Find(u"Host paint"));
+
+    // A catalogue product's layer may switch within its root group, and falls back to its product.
+    const auto& group = back->Layers[0]->ChoiceGroup;
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->MemberGroups, (std::vector<std::shared_ptr<ProdGroup>>{loaded->db.FindProdGroup(u"G1")}));
+    EXPECT_EQ(back->Layers[0]->DefaultProduct, loaded->db.FindProduct(u"P1"));
+    EXPECT_FALSE(back->Layers[1]->ChoiceGroup);
+    EXPECT_FALSE(back->Layers[2]->ChoiceGroup);
+    back->SetDefaultProduct(loaded->db.FindProduct(u"P2"));
+    EXPECT_EQ(back->Layers[0]->CurrentProduct, loaded->db.FindProduct(u"P2"));
+    back->SetDefaultProduct(nullptr);
+    EXPECT_EQ(back->Layers[0]->CurrentProduct, loaded->db.FindProduct(u"P1"));
+    EXPECT_EQ(back->Layers[2]->CurrentProduct, loaded->db.FindProduct(u"own1"));
+}
+
+TEST_F(OwnXmlHandlerTest, TemplateWithoutLayersWritesEmptyLists) {
+    OwnXmlHandler store(path);
+    auto tmpl = Entity<Template>(u"T0", u"Empty");
+    store.SaveTemplate(tmpl);
+
+    const AttributeList record = Records("Template", "OwnTemplates").at(0);
+    ASSERT_EQ(record.size(), 2u + 23u + 5u);
+    for (std::size_t i = 2; i < 25; ++i) {
+        SCOPED_TRACE(record[i].first);
+        EXPECT_EQ(record[i].second, "");
+    }
+    EXPECT_EQ(record[25], (PugiXmlHandler::Attribute{"asWall", "false"}));
+    EXPECT_EQ(record[29], (PugiXmlHandler::Attribute{"defaultFlag", "None"}));
+    auto loaded = Reload();
+    ASSERT_TRUE(loaded->db.ContainsTemplate(u"T0"));
+    EXPECT_TRUE(loaded->db.FindTemplate(u"T0")->Layers.empty());
+    EXPECT_FALSE(loaded->db.FindTemplate(u"T0")->SurfaceResistance);
+}
+
+TEST_F(OwnXmlHandlerTest, DeletedTemplateIsGone) {
+    OwnXmlHandler store(path);
+    for (const char16_t* id : {u"T1", u"T2", u"T1"}) {
+        auto tmpl = Entity<Template>(id, u"Wall");
+        tmpl->Layers = {Layer(db.FindProduct(u"GL1"))};
+        store.SaveTemplate(tmpl);
+    }
+    store.DeleteTemplate("T1");
+    auto loaded = Reload();
+    EXPECT_FALSE(loaded->db.ContainsTemplate(u"T1"));
+    EXPECT_TRUE(loaded->db.ContainsTemplate(u"T2"));
+    ASSERT_EQ(Records("Template", "OwnTemplates").size(), 1u);
+
+    // An id the file does not hold changes no record, yet the file is written again (with tabs).
+    WriteOwnData("<AddonData version=\"1.11\">\n    <OwnTemplates>\n        <Template id=\"T2\"/>\n"
+                 "    </OwnTemplates>\n</AddonData>\n");
+    store.DeleteTemplate("T9");
+    EXPECT_EQ(File(), "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnTemplates>\n"
+                      "\t\t<Template id=\"T2\" />\n\t</OwnTemplates>\n</AddonData>\n");
+}
+
+TEST_F(OwnXmlHandlerTest, OlderVersionsLoseTheirOwnData) {
+    struct Case {
+        const char* root;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"<AddonData version=\"1.10\">", false}, {"<AddonData version=\"1.0\">", false},
+        {"<AddonData version=\"1.1\">", false},  {"<AddonData>", false},
+        {"<AddonData version=\"1.11\">", true},  {"<AddonData version=\"1.111\">", true},
+        {"<AddonData version=\"1.2\">", true},   {"<AddonData version=\"1.9\">", true},
+        {"<AddonData version=\"2\">", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        const std::string content = std::string(c.root) +
+                                    "<OwnProducts><Product id=\"own1\" nameHun=\"Mine\"/></OwnProducts>"
+                                    "<GUIstate><MainDialog open_settings_dialog=\"true\"/></GUIstate></AddonData>";
+        WriteOwnData(content);
+        auto loaded = Reload();
+        EXPECT_EQ(loaded->db.ContainsProduct(u"own1"), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(Records("Product", "OwnProducts").size(), 1u);
+            bool open = false, favorite = false;
+            OwnXmlHandler(path).LoadMainDialogState(open, favorite);
+            EXPECT_TRUE(open);
+        } else {
+            EXPECT_EQ(File(), Skeleton);
+        }
+    }
+}
+
+TEST_F(OwnXmlHandlerTest, NoFileGivesNoOwnDataAndTheSkeleton) {
+    auto loaded = Reload();
+    EXPECT_TRUE(std::none_of(loaded->db.Products().begin(), loaded->db.Products().end(),
+                             [](const auto& p) { return p->IsOwnProduct; }));
+    EXPECT_EQ(File(), Skeleton);
+}
+
+TEST_F(OwnXmlHandlerTest, DamagedFileIsReportedAndLeftUntouched) {
+    const std::string damaged = "<AddonData version=\"1.11\"><OwnProducts><Product id=\"own1\" nameHun=\"Mi";
+    OwnXmlHandler store(path);
+    auto tmpl = Entity<Template>(u"T1", u"Wall");
+    bool open = true, favorite = false;
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"preparation", [&] { Reload(); }},
+        {"HandleVersions", [&] { store.HandleVersions(); }},
+        {"SaveProduct", [&] { store.SaveProduct(OwnProduct(u"own2", u"New")); }},
+        {"DeleteProduct", [&] { store.DeleteProduct("own1"); }},
+        {"SaveTemplate", [&] { store.SaveTemplate(tmpl); }},
+        {"DeleteTemplate", [&] { store.DeleteTemplate("T1"); }},
+        {"LoadMainDialogState", [&] { store.LoadMainDialogState(open, favorite); }},
+        {"SaveMainDialogState", [&] { store.SaveMainDialogState(false, true); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        WriteOwnData(damaged);
+        const std::string message = ZelkonMessage(operation);
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_EQ(File(), damaged);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"addon_data.xml"});
+        EXPECT_FALSE(store.XmlHandler.IsOpen());
+    }
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(favorite);
+}
+
+TEST_F(OwnXmlHandlerTest, FailedSaveLeavesThePreviousFileWhole) {
+    OwnXmlHandler store(path);
+    store.SaveProduct(OwnProduct(u"own1", u"Mine"));
+    store.SaveMainDialogState(true, true);
+    const std::string previous = File();
+    auto tmpl = Entity<Template>(u"T1", u"Wall");
+    tmpl->Layers = {Layer(db.FindProduct(u"GL1"))};
+
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"SaveProduct", [&] { store.SaveProduct(OwnProduct(u"own2", u"New")); }},
+        {"DeleteProduct", [&] { store.DeleteProduct("own1"); }},
+        {"SaveTemplate", [&] { store.SaveTemplate(tmpl); }},
+        {"SaveMainDialogState", [&] { store.SaveMainDialogState(false, false); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        // A full disk: no file may grow beyond a few bytes, as for root too.
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        rlimit tight = limit;
+        tight.rlim_cur = 64;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const std::string message = ZelkonMessage(operation);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_EQ(message.rfind("Xml file could not be saved: " + path, 0), 0u) << message;
+        EXPECT_EQ(File(), previous);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"addon_data.xml"});
+    }
+
+    // A data folder that cannot be made: its place is taken by a regular file.
+    const std::string plain = WriteFile("plain", "not a folder").string();
+    OwnXmlHandler nowhere(plain + "/addon_data.xml");
+    EXPECT_NE(ZelkonMessage([&] { nowhere.SaveProduct(OwnProduct(u"own1", u"Mine")); }), "no exception");
+    EXPECT_NE(ZelkonMessage([&] { nowhere.SaveMainDialogState(true, true); }), "no exception");
+    std::ifstream in(plain);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a folder");
+}
+
+TEST_F(OwnXmlHandlerTest, UnsaveableTemplateWritesNothing) {
+    OwnXmlHandler store(path);
+    store.SaveProduct(OwnProduct(u"own1", u"Mine"));
+    const std::string previous = File();
+
+    auto badDirection = Layer(db.FindProduct(u"GL1"));
+    badDirection->FillDirection = static_cast<Fill_Direction>(7);
+    auto noProduct = std::make_shared<Template::TLayer>();
+    struct Case {
+        std::shared_ptr<Template::TLayer> layer;
+        const char* message;
+    };
+    for (const Case& c : {Case{badDirection, "Unknown fill direction!"}, Case{noProduct, "Template layer without product!"}}) {
+        SCOPED_TRACE(c.message);
+        auto tmpl = Entity<Template>(u"T1", u"Wall");
+        tmpl->Layers = {Layer(db.FindProduct(u"P1")), c.layer};
+        EXPECT_EQ(ZelkonMessage([&] { store.SaveTemplate(tmpl); }), c.message);
+        EXPECT_EQ(File(), previous);
+    }
+}
+
+TEST_F(OwnXmlHandlerTest, BadRecordsStopTheLoadAndLeaveTheFile) {
+    const std::string thickness3 = "layerThicknesses=\"1,2,3\"";
+    const std::string templateOf2 = "<Template id=\"T1\" layerRefs=\"P1,GL1\" layerThicknesses=\"1,2\" ";
+    struct Case {
+        std::string record;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"<OwnProducts><Product id=\"own1\" type=\"Core\"/></OwnProducts>", "Unknown layer type!"},
+        {"<OwnProducts><Product id=\"own1\" ACFillRef=\"F9\"/></OwnProducts>", "Invalid ACFill id: F9"},
+        {"<OwnProducts><Product id=\"own1\" ACSurfaceRef=\"S9\"/></OwnProducts>", "Invalid ACSurface id: S9"},
+        {"<OwnTemplates>" + templateOf2 + "layertypes=\"core,bad\"/></OwnTemplates>", "Unknown layer type!"},
+        {"<OwnTemplates>" + templateOf2 + "filldirections=\"fittoskin,sideways\"/></OwnTemplates>",
+         "Unknown fill direction!"},
+        {"<OwnTemplates><Template id=\"T1\" layerRefs=\"P9\" layerThicknesses=\"1\"/></OwnTemplates>",
+         "Invalid Product id: P9"},
+        {"<OwnTemplates><Template id=\"T1\" FeluletiEll_Ref=\"R9\"/></OwnTemplates>",
+         "Invalid FeluletiEllenallas id: R9"},
+        {"<OwnTemplates><Template id=\"T1\" layerRefs=\"P1,GL1\" " + thickness3 + "/></OwnTemplates>",
+         zelkon::platform::GetLocalizedString(23000, 2)},
+    };
+    ASSERT_FALSE(zelkon::platform::GetLocalizedString(23000, 2).empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const std::string content = "<AddonData version=\"1.11\">" + c.record + "</AddonData>";
+        WriteOwnData(content);
+        EXPECT_EQ(ZelkonMessage([&] { Reload(); }), c.message);
+        EXPECT_EQ(File(), content);
+    }
+}
+
+TEST_F(OwnXmlHandlerTest, ShortListsLeaveTheLayersOwnValues) {
+    // Two layers, one conductivity and one name: the second layer keeps its product's values.
+    WriteOwnData("<AddonData version=\"1.11\"><OwnTemplates><Template id=\"T1\" nameHun=\"Short\" "
+                 "layerRefs=\"P1,GL1\" layerThicknesses=\"250,30\" lambdas=\"0.3\" names=\"  Outer \" "
+                 "layertypes=\",finish\" acfills=\";Brick hatch\" acsurfs=\"Plaster\" unknown=\"x\"/>"
+                 "</OwnTemplates></AddonData>");
+    auto loaded = Reload();
+    const auto& layers = loaded->db.FindTemplate(u"T1")->Layers;
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers[0]->Lambda, 0.3);
+    EXPECT_EQ(layers[1]->Lambda, 0.025);
+    EXPECT_EQ(layers[1]->Thickness, 30);
+    EXPECT_EQ(layers[0]->Name, u"Outer");
+    EXPECT_EQ(layers[1]->Name, u"Air gap");
+    // Empty entries keep their places: the first layer has type none and no fill.
+    EXPECT_EQ(layers[0]->LayerType, Layer_Type::none);
+    EXPECT_EQ(layers[1]->LayerType, Layer_Type::finish);
+    EXPECT_FALSE(layers[0]->Fill);
+    EXPECT_EQ(NameOf(layers[1]->Fill), u"Brick hatch");
+    EXPECT_EQ(NameOf(layers[0]->Surface), u"Plaster");
+    EXPECT_FALSE(layers[1]->Surface);
+}
+
+TEST_F(OwnXmlHandlerTest, MainDialogState) {
+    OwnXmlHandler store(path);
+    WriteOwnData("<AddonData version=\"1.11\"><OwnProducts/></AddonData>");
+    bool open = true, favorite = true;
+    store.LoadMainDialogState(open, favorite);
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(favorite);
+    EXPECT_EQ(File(), "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnProducts />\n\t<GUIstate />\n"
+                      "</AddonData>\n");
+
+    store.SaveMainDialogState(true, false);
+    store.SaveMainDialogState(true, false);
+    EXPECT_EQ(Records("MainDialog", "GUIstate"),
+              (std::vector<AttributeList>{{{"open_settings_dialog", "true"}, {"save_favorite", "false"}}}));
+    open = false;
+    favorite = true;
+    store.LoadMainDialogState(open, favorite);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(favorite);
+}
