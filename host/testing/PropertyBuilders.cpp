@@ -2,6 +2,10 @@
 
 #include "GuidGenerator.hpp"
 
+void Host::PrintTo(const PropertyValue& value, std::ostream* out) {
+    *out << DescribeValue(value);
+}
+
 namespace HostTesting {
 
 API_Guid AddPropertyGroup(const std::u16string& name) {

@@ -6,8 +6,14 @@
 #include "Properties.hpp"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace Host {
+// For test messages.
+void PrintTo(const PropertyValue& value, std::ostream* out);
+} // namespace Host
 
 namespace HostTesting {
 
