@@ -259,7 +259,8 @@ GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute);
 // and writes its index and guid into the header.
 GSErrCode ACAPI_Attribute_Search(API_Attr_Head* header);
 // Fills the definition handles of the attribute; the caller releases them.
-GSErrCode ACAPI_Attribute_GetDefExt(API_AttrTypeID typeID, API_AttributeIndex index, API_AttributeDefExt* defs);
+GSErrCode ACAPI_Attribute_GetDefExt(API_AttrTypeID typeID, API_AttributeIndex index,
+                                    API_AttributeDefExt* defs);
 // Creates an attribute from the record and a copy of the definition data; the header receives
 // the new index and guid. APIERR_ATTREXIST when the type has an attribute of that name.
 GSErrCode ACAPI_Attribute_CreateExt(API_Attribute* attribute, API_AttributeDefExt* defs);

@@ -45,11 +45,17 @@ bool IsCreatable(API_AttrTypeID type) {
     }
 }
 
-bool IsKnown(API_AttrTypeID type) { return IsCreatable(type) || type == API_PenID || type == API_LinetypeID; }
+bool IsKnown(API_AttrTypeID type) {
+    return IsCreatable(type) || type == API_PenID || type == API_LinetypeID;
+}
 
-std::string Utf8(const GS::UniString& text) { return text.ToCStr().Get(); }
+std::string Utf8(const GS::UniString& text) {
+    return text.ToCStr().Get();
+}
 
-std::string Detail(API_AttrTypeID type, const std::string& what) { return std::to_string(type) + " " + what; }
+std::string Detail(API_AttrTypeID type, const std::string& what) {
+    return std::to_string(type) + " " + what;
+}
 
 // The narrow name of a header; false when the field has no terminating zero.
 bool NarrowName(const API_Attr_Head& header, GS::UniString& name) {
@@ -162,7 +168,8 @@ template <typename T> bool ReadRecords(T** handle, std::vector<T>& out, const ch
 template <typename T> T** NewHandle(const std::vector<T>& records) {
     if (records.empty())
         return nullptr;
-    auto handle = reinterpret_cast<T**>(BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(T)), 0, 0));
+    auto handle =
+        reinterpret_cast<T**>(BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(T)), 0, 0));
     std::memcpy(*handle, records.data(), records.size() * sizeof(T));
     return handle;
 }
@@ -174,7 +181,8 @@ bool ValidReference(API_AttrTypeID type, API_AttributeIndex index) {
 
 // Checks what the host would refuse in the kind's record and definition data, and copies the
 // definition data into the entry.
-GSErrCode TakeKindData(const API_Attribute& attribute, const API_AttributeDefExt* defs, AttributeEntry& entry) {
+GSErrCode TakeKindData(const API_Attribute& attribute, const API_AttributeDefExt* defs,
+                       AttributeEntry& entry) {
     API_AttributeDefExt none{};
     const API_AttributeDefExt& d = defs != nullptr ? *defs : none;
     switch (attribute.header.typeID) {
@@ -190,7 +198,8 @@ GSErrCode TakeKindData(const API_Attribute& attribute, const API_AttributeDefExt
                 return APIERR_BADPARS;
             for (const API_FillLine& line : entry.fillLines)
                 if (line.partCount < 0 || line.partOffset < 0 ||
-                    static_cast<size_t>(line.partOffset) + static_cast<size_t>(line.partCount) > entry.lineLengths.size())
+                    static_cast<size_t>(line.partOffset) + static_cast<size_t>(line.partCount) >
+                        entry.lineLengths.size())
                     return APIERR_BADPARS;
         } else if (fill.subType == APIFill_Symbol) {
             if (!ReadRecords(d.sfill_Lines, entry.symbolLines, "symbol fill lines") ||
@@ -206,7 +215,8 @@ GSErrCode TakeKindData(const API_Attribute& attribute, const API_AttributeDefExt
         return ValidReference(API_FilltypeID, attribute.material.fillIndex) ? NoError : APIERR_BADINDEX;
     case API_BuildingMaterialID: {
         const API_BuildingMaterialType& material = attribute.buildingMaterial;
-        if (!ValidReference(API_FilltypeID, material.cutFill) || !ValidReference(API_MaterialID, material.cutSurface))
+        if (!ValidReference(API_FilltypeID, material.cutFill) ||
+            !ValidReference(API_MaterialID, material.cutSurface))
             return APIERR_BADINDEX;
         entry.id = material.id != nullptr ? *material.id : GS::UniString();
         entry.manufacturer = material.manufacturer != nullptr ? *material.manufacturer : GS::UniString();
@@ -220,7 +230,8 @@ GSErrCode TakeKindData(const API_Attribute& attribute, const API_AttributeDefExt
         if (!ReadRecords(d.cwall_compItems, entry.skins, "composite skins") ||
             !ReadRecords(d.cwall_compLItems, entry.skinLines, "composite skin lines"))
             return APIERR_BADPARS;
-        if (entry.skins.size() != static_cast<size_t>(count) || entry.skinLines.size() != static_cast<size_t>(count) + 1)
+        if (entry.skins.size() != static_cast<size_t>(count) ||
+            entry.skinLines.size() != static_cast<size_t>(count) + 1)
             return APIERR_BADPARS;
         for (const API_CWallComponent& skin : entry.skins)
             if (!ValidReference(API_BuildingMaterialID, skin.buildingMaterial))
@@ -238,7 +249,8 @@ GSErrCode TakeKindData(const API_Attribute& attribute, const API_AttributeDefExt
         for (size_t i = 0; i < parameters.size(); ++i) {
             if (parameters[i].typeMod != API_ParArray)
                 continue;
-            if (!ReadRecords(parameters[i].value.array, entry.parameterArrays[i], "zone category parameter array"))
+            if (!ReadRecords(parameters[i].value.array, entry.parameterArrays[i],
+                             "zone category parameter array"))
                 return APIERR_BADPARS;
             parameters[i].value.array = nullptr;
         }
@@ -316,7 +328,8 @@ AttributeEntry* FindAttribute(API_AttrTypeID type, const GS::UniString& name) {
 using Host::AttributeEntry;
 
 GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute) {
-    if (auto err = Host::Enter("ACAPI_Attribute_Get", attribute ? Host::Describe(attribute->header, true) : ""))
+    if (auto err =
+            Host::Enter("ACAPI_Attribute_Get", attribute ? Host::Describe(attribute->header, true) : ""))
         return err;
     if (attribute == nullptr)
         return APIERR_BADPARS;
@@ -338,7 +351,8 @@ GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute) {
     *attribute = entry->record;
     attribute->header.uniStringNamePtr = namePtr;
     if (entry->Type() == API_MaterialID && attribute->material.texture.name[0] != 0)
-        attribute->material.texture.fileLoc = new IO::Location(GS::UniString(attribute->material.texture.name));
+        attribute->material.texture.fileLoc =
+            new IO::Location(GS::UniString(attribute->material.texture.name));
     if (namePtr != nullptr)
         *namePtr = entry->name;
     if (entry->Type() == API_BuildingMaterialID) {
@@ -370,8 +384,10 @@ GSErrCode ACAPI_Attribute_Search(API_Attr_Head* header) {
     return NoError;
 }
 
-GSErrCode ACAPI_Attribute_GetDefExt(API_AttrTypeID typeID, API_AttributeIndex index, API_AttributeDefExt* defs) {
-    if (auto err = Host::Enter("ACAPI_Attribute_GetDefExt", Host::Detail(typeID, "#" + std::to_string(index))))
+GSErrCode ACAPI_Attribute_GetDefExt(API_AttrTypeID typeID, API_AttributeIndex index,
+                                    API_AttributeDefExt* defs) {
+    if (auto err =
+            Host::Enter("ACAPI_Attribute_GetDefExt", Host::Detail(typeID, "#" + std::to_string(index))))
         return err;
     if (defs == nullptr)
         return APIERR_BADPARS;
@@ -404,7 +420,8 @@ GSErrCode ACAPI_Attribute_GetDefExt(API_AttrTypeID typeID, API_AttributeIndex in
 }
 
 GSErrCode ACAPI_Attribute_CreateExt(API_Attribute* attribute, API_AttributeDefExt* defs) {
-    if (auto err = Host::Enter("ACAPI_Attribute_CreateExt", attribute ? Host::Describe(attribute->header, false) : ""))
+    if (auto err = Host::Enter("ACAPI_Attribute_CreateExt",
+                               attribute ? Host::Describe(attribute->header, false) : ""))
         return err;
     GS::UniString name;
     if (auto err = Host::CheckChange(attribute, name))
@@ -427,7 +444,8 @@ GSErrCode ACAPI_Attribute_CreateExt(API_Attribute* attribute, API_AttributeDefEx
 }
 
 GSErrCode ACAPI_Attribute_ModifyExt(API_Attribute* attribute, API_AttributeDefExt* defs) {
-    if (auto err = Host::Enter("ACAPI_Attribute_ModifyExt", attribute ? Host::Describe(attribute->header, true) : ""))
+    if (auto err = Host::Enter("ACAPI_Attribute_ModifyExt",
+                               attribute ? Host::Describe(attribute->header, true) : ""))
         return err;
     GS::UniString name;
     if (auto err = Host::CheckChange(attribute, name))

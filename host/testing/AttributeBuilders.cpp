@@ -9,7 +9,9 @@ Host::AttributeEntry NewAttribute(API_AttrTypeID type, const std::u16string& nam
     return entry;
 }
 
-API_AttributeIndex AddAttribute(Host::AttributeEntry entry) { return Host::PutAttribute(std::move(entry)); }
+API_AttributeIndex AddAttribute(Host::AttributeEntry entry) {
+    return Host::PutAttribute(std::move(entry));
+}
 
 API_AttributeIndex AddFill(const std::u16string& name, API_FillSubtype subType) {
     auto entry = NewAttribute(API_FilltypeID, name);
@@ -33,7 +35,9 @@ API_AttributeIndex AddBuildingMaterial(const std::u16string& name, API_Attribute
     return AddAttribute(std::move(entry));
 }
 
-API_AttributeIndex AddLineType(const std::u16string& name) { return AddAttribute(NewAttribute(API_LinetypeID, name)); }
+API_AttributeIndex AddLineType(const std::u16string& name) {
+    return AddAttribute(NewAttribute(API_LinetypeID, name));
+}
 
 const Host::AttributeEntry* AttributeAt(API_AttrTypeID type, API_AttributeIndex index) {
     const auto& table = Host::AttributeTable(type);

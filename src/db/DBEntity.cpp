@@ -1,5 +1,6 @@
 #include "db/DBEntity.hpp"
 
+#include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/Strings.hpp"
 #include "zelkon/importers/Converters.hpp"
 
@@ -10,20 +11,7 @@
 namespace Corvane {
 
 bool IsSafePictureName(const std::string& utf8Name) {
-    if (utf8Name.empty() || utf8Name[0] == '/' || utf8Name[0] == '\\')
-        return false;
-    if (utf8Name.size() >= 2 && utf8Name[1] == ':')
-        return false;
-    std::size_t start = 0;
-    while (start <= utf8Name.size()) {
-        std::size_t end = utf8Name.find_first_of("/\\", start);
-        if (end == std::string::npos)
-            end = utf8Name.size();
-        if (utf8Name.compare(start, end - start, "..") == 0)
-            return false;
-        start = end + 1;
-    }
-    return true;
+    return zelkon::IsSafeContentName(utf8Name);
 }
 
 bool IsSafePictureName(const std::u16string& name) {

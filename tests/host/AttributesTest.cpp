@@ -12,7 +12,8 @@ using HostTesting::AttributeAt;
 using HostTesting::AttributeNamed;
 
 template <typename T> T** HandleOf(const std::vector<T>& records) {
-    auto handle = reinterpret_cast<T**>(BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(T)), 0, 0));
+    auto handle =
+        reinterpret_cast<T**>(BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(T)), 0, 0));
     if (!records.empty())
         std::memcpy(*handle, records.data(), records.size() * sizeof(T));
     return handle;
@@ -341,7 +342,8 @@ TEST_F(Attributes, ZoneCategoryParametersAreCopiedWithTheirArrays) {
     auto readParameters = RecordsOf(read.zone_addParItems);
     ASSERT_EQ(readParameters.size(), 2u);
     EXPECT_EQ(readParameters[0].value.real, 1.5);
-    EXPECT_EQ(RecordsOf(reinterpret_cast<double**>(readParameters[1].value.array)), (std::vector<double>{4, 5}));
+    EXPECT_EQ(RecordsOf(reinterpret_cast<double**>(readParameters[1].value.array)),
+              (std::vector<double>{4, 5}));
     ACAPI_DisposeAttrDefsHdlsExt(&read);
 }
 

@@ -355,4 +355,18 @@ TEST_F(BundleTest, AnExceptionInACommandIsReportedAndTheCommandEndsWithZero) {
     EXPECT_TRUE(Opened().empty());
 }
 
+TEST_F(BundleTest, TheSampleDataFolderOpensItsManualAndVideo) {
+    const fs::path samples = HostTesting::SourceDir() / "samples" / "appdata";
+    Host::SetSetting("appdata", samples.string());
+    Start();
+    EXPECT_EQ(Run(32503), NoError);
+    EXPECT_EQ(Run(32504), NoError);
+    EXPECT_EQ(Opened(),
+              (std::vector<std::string>{fs::canonical(samples / "Corvane" / "Corvane_Manual.pdf").string(),
+                                        "https://www.youtube.com/@corvane-building-materials"}));
+    EXPECT_EQ(Host::LibraryList(),
+              std::vector<std::string>{(samples / "Corvane" / "CorvaneLibrary").string()});
+    EXPECT_TRUE(Report().empty());
+}
+
 } // namespace

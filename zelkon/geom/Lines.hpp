@@ -252,7 +252,14 @@ IntersectionResult2<T> LineSegment<T, 2>::Intersect(const LineSegment& other, co
     const Point ab = a - b;
     const T g = cd.y * ab.x - ab.y * cd.x;
     if (apx.IsSquareZero(g)) {
-        const T h = (b.y - c.y) * (a.x - c.x) - (a.y - c.y) * (b.x - c.x);
+        // Parallel. Collinearity is tested on the longer segment's line: on a segment of zero
+        // length the test would vanish whatever the other segment is.
+        const bool firstLonger = Length() >= other.Length();
+        if (apx.IsZero(firstLonger ? Length() : other.Length()))
+            return glm::distance(a, c) < apx.linear ? IntersectionResult2<T>::OfPoint(a, true)
+                                                    : IntersectionResult2<T>::None();
+        const T h = firstLonger ? (b.y - c.y) * (a.x - c.x) - (a.y - c.y) * (b.x - c.x)
+                                : (d.y - a.y) * (c.x - a.x) - (c.y - a.y) * (d.x - a.x);
         if (apx.IsSquareZero(h))
             return CommonLineIntersection(*this, other, apx);
         return IntersectionResult2<T>::None();
@@ -268,7 +275,7 @@ IntersectionResult2<T> LineSegment<T, 2>::Intersect(const LineSegment& other, co
 template <typename T>
 IntersectionResult2<T> LineSegment<T, 2>::CommonLineIntersection(const LineSegment& s1, const LineSegment& s2,
                                                                  const Comparer& apx) {
-    const int k = s1.LongestCoord();
+    const int k = (s1.Length() >= s2.Length() ? s1 : s2).LongestCoord();
     const LineSegment o1 = s1.OrderedByCoord(k);
     const LineSegment o2 = s2.OrderedByCoord(k);
     const Point lo = o2.start[k] > o1.start[k] ? o2.start : o1.start;

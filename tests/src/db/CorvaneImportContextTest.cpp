@@ -21,8 +21,9 @@ const char* const ReadError = "An error has occured while reading the database!"
 
 // The catalogue errors' texts in the add-on's resource file.
 const std::map<int, std::string> CatalogueErrors = {
-    {2, "The catalogue is damaged: a layer build-up does not give one thickness for each of its general "
-        "layers."},
+    // Shared with the own-data file.
+    {2, "A layer build-up of the catalogue or of your own data (addon_data.xml) does not give one thickness for "
+        "each of its layers. The file was left unchanged."},
     {4,
      "The catalogue is damaged: a layer build-up does not give one default for each of its product and layer "
      "group layers."},

@@ -1,10 +1,14 @@
 #include "db/OwnXmlHandler.hpp"
 
+#include "db/CorvaneImportContext.hpp"
+
 #include "AttributeBuilders.hpp"
 #include "HostTest.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
+#include "zelkon/importers/ACAttributeImportContext.hpp"
+#include "zelkon/importers/ImportFromXmlFile.hpp"
 #include "zelkon/platform/Addon.hpp"
 
 #include <gtest/gtest.h>
@@ -386,7 +390,8 @@ TEST_F(OwnXmlHandlerTest, OwnTemplateRoundTrip) {
     // A catalogue product's layer may switch within its root group, and falls back to its product.
     const auto& group = back->Layers[0]->ChoiceGroup;
     ASSERT_TRUE(group);
-    EXPECT_EQ(group->MemberGroups, (std::vector<std::shared_ptr<ProdGroup>>{loaded->db.FindProdGroup(u"G1")}));
+    EXPECT_EQ(group->MemberGroups,
+              (std::vector<std::shared_ptr<ProdGroup>>{loaded->db.FindProdGroup(u"G1")}));
     EXPECT_EQ(back->Layers[0]->DefaultProduct, loaded->db.FindProduct(u"P1"));
     EXPECT_FALSE(back->Layers[1]->ChoiceGroup);
     EXPECT_FALSE(back->Layers[2]->ChoiceGroup);
@@ -451,9 +456,10 @@ TEST_F(OwnXmlHandlerTest, OlderVersionsLoseTheirOwnData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.root);
-        const std::string content = std::string(c.root) +
-                                    "<OwnProducts><Product id=\"own1\" nameHun=\"Mine\"/></OwnProducts>"
-                                    "<GUIstate><MainDialog open_settings_dialog=\"true\"/></GUIstate></AddonData>";
+        const std::string content =
+            std::string(c.root) +
+            "<OwnProducts><Product id=\"own1\" nameHun=\"Mine\"/></OwnProducts>"
+            "<GUIstate><MainDialog open_settings_dialog=\"true\"/></GUIstate></AddonData>";
         WriteOwnData(content);
         auto loaded = Reload();
         EXPECT_EQ(loaded->db.ContainsProduct(u"own1"), c.kept);
@@ -556,7 +562,8 @@ TEST_F(OwnXmlHandlerTest, UnsaveableTemplateWritesNothing) {
         std::shared_ptr<Template::TLayer> layer;
         const char* message;
     };
-    for (const Case& c : {Case{badDirection, "Unknown fill direction!"}, Case{noProduct, "Template layer without product!"}}) {
+    for (const Case& c : {Case{badDirection, "Unknown fill direction!"},
+                          Case{noProduct, "Template layer without product!"}}) {
         SCOPED_TRACE(c.message);
         auto tmpl = Entity<Template>(u"T1", u"Wall");
         tmpl->Layers = {Layer(db.FindProduct(u"P1")), c.layer};
@@ -626,8 +633,9 @@ TEST_F(OwnXmlHandlerTest, MainDialogState) {
     store.LoadMainDialogState(open, favorite);
     EXPECT_TRUE(open);
     EXPECT_TRUE(favorite);
-    EXPECT_EQ(File(), "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnProducts />\n\t<GUIstate />\n"
-                      "</AddonData>\n");
+    EXPECT_EQ(File(),
+              "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnProducts />\n\t<GUIstate />\n"
+              "</AddonData>\n");
 
     store.SaveMainDialogState(true, false);
     store.SaveMainDialogState(true, false);
@@ -638,4 +646,51 @@ TEST_F(OwnXmlHandlerTest, MainDialogState) {
     store.LoadMainDialogState(open, favorite);
     EXPECT_TRUE(open);
     EXPECT_FALSE(favorite);
+}
+
+TEST_F(OwnXmlHandlerTest, SampleOwnDataLoadsIntoTheSampleCatalogue) {
+    const auto samples = HostTesting::SourceDir() / "samples/appdata/Corvane";
+    std::filesystem::copy_file(samples / "addon_data.xml", path);
+    const std::string sample = File();
+    CorvaneDB catalogue = zelkon::ImportFromXmlFile<CorvaneImportContext, CorvaneDB>(
+        (samples / "Corvane_DB.xml").string(), "Root");
+    ASSERT_TRUE(catalogue.Loaded);
+    auto attrs =
+        zelkon::ImportFromXmlFile<zelkon::ac::ACAttributeImportContext, zelkon::ac::AttributeDatabase>(
+            (samples / "attributes.xml").string(), "AttributeFile/RegisteredAttributes");
+    const auto wool = attrs.fills.Find(u"Corvane Mineral Wool");
+    ASSERT_TRUE(wool);
+
+    Prepare(catalogue, attrs);
+
+    const auto& hemp = catalogue.FindProduct(u"OWN_HEMP_120");
+    EXPECT_TRUE(hemp->IsOwnProduct);
+    EXPECT_EQ(hemp->Thickness, 120);
+    EXPECT_EQ(NameOf(hemp->Fill), u"Corvane Mineral Wool");
+    EXPECT_EQ(hemp->Surface, catalogue.FindACSurface(u"SURF_WOOL"));
+    const auto& clay = catalogue.FindProduct(u"OWN_CLAY_PLASTER");
+    EXPECT_EQ(clay->Fill, catalogue.FindACFill(u"FILL_PLASTER_COARSE"));
+    EXPECT_EQ(NameOf(clay->Surface), u"Corvane Render Grey");
+    // The named fill is the attribute file's; nothing new was read from the host for it.
+    EXPECT_EQ(attrs.fills.Find(u"Corvane Mineral Wool"), wool);
+
+    const auto& tmpl = catalogue.FindTemplate(u"OWN_T_BRICK_HEMP");
+    ASSERT_EQ(tmpl->Layers.size(), 4u);
+    EXPECT_EQ(tmpl->SurfaceResistance, catalogue.FindFeluletiEllenallas(u"FE_WALL"));
+    EXPECT_EQ(tmpl->ElemTypeMask, Wall);
+    EXPECT_EQ(tmpl->Layers[0]->Name, u"Belső vakolat");
+    EXPECT_EQ(tmpl->Layers[3]->Name, u"Agyagvakolat");
+    EXPECT_EQ(tmpl->Layers[1]->ChoiceGroup->MemberGroups.at(0), catalogue.FindProdGroup(u"G_WALLS"));
+    EXPECT_EQ(tmpl->Layers[1]->Fill, catalogue.FindACFill(u"FILL_BRICK"));
+    EXPECT_EQ(tmpl->Layers[2]->CurrentProduct, hemp);
+    EXPECT_EQ(tmpl->Layers[2]->FillDirection, Fill_Direction::fittoskin);
+    EXPECT_FALSE(tmpl->Layers[2]->SideLineNeed);
+    EXPECT_FALSE(tmpl->Layers[2]->ChoiceGroup);
+
+    bool open = false, favorite = true;
+    OwnXmlHandler(path).LoadMainDialogState(open, favorite);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(favorite);
+    // The sample is in the store's own format: writing it back changes nothing.
+    EXPECT_EQ(File(), sample);
 }

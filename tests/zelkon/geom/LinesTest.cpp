@@ -97,6 +97,12 @@ TYPED_TEST(LinesTest, SegmentIntersections) {
          S(1, 1, 3, 3),
          {GeometryFlags::LineSegment, true, {1, 1}, {2, 2}}},
         {"identical", S(0, 0, 1, 1), S(0, 0, 1, 1), {GeometryFlags::LineSegment, true, {0, 0}, {1, 1}}},
+        {"zero-length first, off the second's line", S(1, 5, 1, 5), S(0, 0, 3, 0), {GeometryFlags::None, false}},
+        {"zero-length first, on the second", S(1, 0, 1, 0), S(0, 0, 3, 0), {GeometryFlags::Point, true, {1, 0}}},
+        {"zero-length first, beyond a vertical second", S(0, 7, 0, 7), S(0, 0, 0, 3), {GeometryFlags::None, false}},
+        {"zero-length second, off the first's line", S(0, 0, 3, 0), S(1, 5, 1, 5), {GeometryFlags::None, false}},
+        {"two equal points", S(2, 2, 2, 2), S(2, 2, 2, 2), {GeometryFlags::Point, true, {2, 2}}},
+        {"two different points", S(2, 2, 2, 2), S(2, 3, 2, 3), {GeometryFlags::None, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,14 +11,24 @@ namespace interop {
 namespace detail {
 
 // The member of the host's attribute union that holds a kind's record.
-inline API_FilltypeType& RecordOf(API_Attribute& a, const API_FilltypeType*) { return a.filltype; }
-inline API_MaterialType& RecordOf(API_Attribute& a, const API_MaterialType*) { return a.material; }
+inline API_FilltypeType& RecordOf(API_Attribute& a, const API_FilltypeType*) {
+    return a.filltype;
+}
+inline API_MaterialType& RecordOf(API_Attribute& a, const API_MaterialType*) {
+    return a.material;
+}
 inline API_BuildingMaterialType& RecordOf(API_Attribute& a, const API_BuildingMaterialType*) {
     return a.buildingMaterial;
 }
-inline API_CompWallType& RecordOf(API_Attribute& a, const API_CompWallType*) { return a.compWall; }
-inline API_LayerType& RecordOf(API_Attribute& a, const API_LayerType*) { return a.layer; }
-inline API_ZoneCatType& RecordOf(API_Attribute& a, const API_ZoneCatType*) { return a.zoneCat; }
+inline API_CompWallType& RecordOf(API_Attribute& a, const API_CompWallType*) {
+    return a.compWall;
+}
+inline API_LayerType& RecordOf(API_Attribute& a, const API_LayerType*) {
+    return a.layer;
+}
+inline API_ZoneCatType& RecordOf(API_Attribute& a, const API_ZoneCatType*) {
+    return a.zoneCat;
+}
 
 // A zero-filled handle of count records, released with the resource's definition data.
 template <typename R> R** AllocateRecords(size_t count) {

@@ -9,7 +9,9 @@ namespace ac {
 namespace interop {
 namespace {
 
-template <typename C> API_RGBColor HostColor(const C& c) { return API_RGBColor{c.red, c.green, c.blue}; }
+template <typename C> API_RGBColor HostColor(const C& c) {
+    return API_RGBColor{c.red, c.green, c.blue};
+}
 template <typename C> void ModelColor(const API_RGBColor& from, C& to) {
     to.red = from.red;
     to.green = from.green;
@@ -25,7 +27,8 @@ template <size_t N> std::u16string FieldText(const GS::UniChar::Layout (&field)[
 }
 
 // Writes obj through the context and gives its host index.
-template <typename T> API_AttributeIndex WrittenIndex(const std::shared_ptr<T>& obj, SynchronizationContext& context) {
+template <typename T>
+API_AttributeIndex WrittenIndex(const std::shared_ptr<T>& obj, SynchronizationContext& context) {
     context.Model2API(obj);
     return context.GetProxy(obj).index;
 }
@@ -102,7 +105,9 @@ void SurfaceMaterialResource::Api2ModelImpl(SurfaceMaterialAttribute& obj, Synch
     obj.textureName = FieldText(material.texture.name);
 }
 
-GSErrCode SurfaceMaterialResource::SearchAPIObjectImpl(DefinitionLevel) { return ReadRecord(); }
+GSErrCode SurfaceMaterialResource::SearchAPIObjectImpl(DefinitionLevel) {
+    return ReadRecord();
+}
 
 // Building materials
 
@@ -114,7 +119,8 @@ BuildingMaterialResource::~BuildingMaterialResource() {
     Record().description = nullptr;
 }
 
-void BuildingMaterialResource::Model2ApiImpl(BuildingMaterialAttribute& obj, SynchronizationContext& context) {
+void BuildingMaterialResource::Model2ApiImpl(BuildingMaterialAttribute& obj,
+                                             SynchronizationContext& context) {
     AttributeAPIResource::Model2ApiImpl(obj, context);
     API_BuildingMaterialType& material = Record();
     material.connectionPriority = static_cast<Int32>(obj.connectionPriority);

@@ -14,17 +14,20 @@ public:
     ~SurfaceMaterialResource() override;
 
     void Model2ApiImpl(SurfaceMaterialAttribute& obj, SynchronizationContext& context) override;
-    void Api2ModelImpl(SurfaceMaterialAttribute& obj, SynchronizationContext& context, DefinitionLevel level) override;
+    void Api2ModelImpl(SurfaceMaterialAttribute& obj, SynchronizationContext& context,
+                       DefinitionLevel level) override;
     GSErrCode SearchAPIObjectImpl(DefinitionLevel level) override;
 };
 
-class BuildingMaterialResource : public AttributeAPIResource<BuildingMaterialAttribute, API_BuildingMaterialType> {
+class BuildingMaterialResource
+    : public AttributeAPIResource<BuildingMaterialAttribute, API_BuildingMaterialType> {
 public:
     BuildingMaterialResource();
     ~BuildingMaterialResource() override;
 
     void Model2ApiImpl(BuildingMaterialAttribute& obj, SynchronizationContext& context) override;
-    void Api2ModelImpl(BuildingMaterialAttribute& obj, SynchronizationContext& context, DefinitionLevel level) override;
+    void Api2ModelImpl(BuildingMaterialAttribute& obj, SynchronizationContext& context,
+                       DefinitionLevel level) override;
     GSErrCode SearchAPIObjectImpl(DefinitionLevel level) override;
 
 private:
@@ -56,7 +59,8 @@ public:
     ~ZoneCategoryResource() override;
 
     void Model2ApiImpl(ZoneCategoryAttribute& obj, SynchronizationContext& context) override;
-    void Api2ModelImpl(ZoneCategoryAttribute& obj, SynchronizationContext& context, DefinitionLevel level) override;
+    void Api2ModelImpl(ZoneCategoryAttribute& obj, SynchronizationContext& context,
+                       DefinitionLevel level) override;
 };
 
 } // namespace interop

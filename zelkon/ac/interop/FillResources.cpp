@@ -9,7 +9,9 @@ namespace ac {
 namespace interop {
 namespace {
 
-template <typename V> API_Coord Coord(const V& v) { return API_Coord{v.x, v.y}; }
+template <typename V> API_Coord Coord(const V& v) {
+    return API_Coord{v.x, v.y};
+}
 
 } // namespace
 

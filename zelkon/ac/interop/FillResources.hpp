@@ -7,7 +7,8 @@ namespace zelkon {
 namespace ac {
 namespace interop {
 
-template <typename T, API_FillSubtype S> class FillResource : public AttributeAPIResource<T, API_FilltypeType> {
+template <typename T, API_FillSubtype S>
+class FillResource : public AttributeAPIResource<T, API_FilltypeType> {
     using Base = AttributeAPIResource<T, API_FilltypeType>;
 
 public:
@@ -42,7 +43,8 @@ public:
 class SolidFillResource : public FillResource<SolidFillAttribute, APIFill_Solid> {
 public:
     void Model2ApiImpl(SolidFillAttribute& obj, SynchronizationContext& context) override;
-    void Api2ModelImpl(SolidFillAttribute& obj, SynchronizationContext& context, DefinitionLevel level) override;
+    void Api2ModelImpl(SolidFillAttribute& obj, SynchronizationContext& context,
+                       DefinitionLevel level) override;
 };
 
 class VectorFillResource : public FillResource<VectorFillAttribute, APIFill_Vector> {

@@ -55,7 +55,9 @@ void Model2APIVisitor::Visit(const std::shared_ptr<BuildingMaterialAttribute>& o
 void Model2APIVisitor::Visit(const std::shared_ptr<CompositeAttribute>& obj) {
     DoModel2Api<CompositeResource>(obj);
 }
-void Model2APIVisitor::Visit(const std::shared_ptr<LayerAttribute>& obj) { DoModel2Api<LayerResource>(obj); }
+void Model2APIVisitor::Visit(const std::shared_ptr<LayerAttribute>& obj) {
+    DoModel2Api<LayerResource>(obj);
+}
 void Model2APIVisitor::Visit(const std::shared_ptr<ZoneCategoryAttribute>& obj) {
     DoModel2Api<ZoneCategoryResource>(obj);
 }

@@ -118,7 +118,8 @@ template <typename T> SyncResult SynchronizationContext::Model2API(std::shared_p
     return lastResult;
 }
 
-template <typename T> const PlanObjectProxy& SynchronizationContext::GetProxy(const std::shared_ptr<T>& obj) const {
+template <typename T>
+const PlanObjectProxy& SynchronizationContext::GetProxy(const std::shared_ptr<T>& obj) const {
     if (!obj)
         throw ZelkonException("SynchronizationContext.GetProxy(): obj is null!");
     auto it = proxies.find(std::static_pointer_cast<PlanObject>(obj));
@@ -139,7 +140,9 @@ void SynchronizationContext::StoreSyncResult(const std::shared_ptr<T>& obj, cons
 }
 
 // The host attribute type number of the declared kind T.
-template <typename T> constexpr API_AttrTypeID HostAttributeType() { return static_cast<API_AttrTypeID>(T::Type); }
+template <typename T> constexpr API_AttrTypeID HostAttributeType() {
+    return static_cast<API_AttrTypeID>(T::Type);
+}
 static_assert(HostAttributeType<BuildingMaterialAttribute>() == API_BuildingMaterialID, "one type number");
 
 // The index of the project's attribute of T's kind with obj's name, written in this operation

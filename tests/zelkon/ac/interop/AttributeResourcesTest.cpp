@@ -3,8 +3,8 @@
 #include "AttributeBuilders.hpp"
 #include "HostTest.hpp"
 
-#include <optional>
 #include "LibParts.hpp"
+#include <optional>
 
 namespace {
 
@@ -31,8 +31,8 @@ template <typename Fn> std::string MessageOf(Fn&& fn) {
 
 const std::string BM = std::to_string(API_BuildingMaterialID);
 
-CompositeComponent Skin(std::shared_ptr<BuildingMaterialAttribute> material, double thickness, std::int32_t flags,
-                        std::int32_t pen) {
+CompositeComponent Skin(std::shared_ptr<BuildingMaterialAttribute> material, double thickness,
+                        std::int32_t flags, std::int32_t pen) {
     CompositeComponent skin;
     skin.buildingMaterial = std::move(material);
     skin.fillThickness = thickness;
@@ -41,7 +41,8 @@ CompositeComponent Skin(std::shared_ptr<BuildingMaterialAttribute> material, dou
     return skin;
 }
 
-std::vector<CompositeLineComponent> SkinLines(std::initializer_list<std::pair<std::int32_t, std::int32_t>> lines) {
+std::vector<CompositeLineComponent>
+SkinLines(std::initializer_list<std::pair<std::int32_t, std::int32_t>> lines) {
     std::vector<CompositeLineComponent> result;
     for (const auto& [lineType, pen] : lines) {
         CompositeLineComponent line;
@@ -130,9 +131,11 @@ TEST_F(AttributeResourcesTest, ACompositeIsWrittenWithItsWholeChainDependenciesF
     EXPECT_EQ(Writes(), created);
 
     auto check = [&] {
-        EXPECT_EQ(AttributeNames(API_FilltypeID), (std::vector<std::u16string>{u"Brick hatch", u"Plaster fill", u"Gravel"}));
+        EXPECT_EQ(AttributeNames(API_FilltypeID),
+                  (std::vector<std::u16string>{u"Brick hatch", u"Plaster fill", u"Gravel"}));
         EXPECT_EQ(AttributeNames(API_MaterialID), (std::vector<std::u16string>{u"Plaster"}));
-        EXPECT_EQ(AttributeNames(API_BuildingMaterialID), (std::vector<std::u16string>{u"Brick", u"Insulation"}));
+        EXPECT_EQ(AttributeNames(API_BuildingMaterialID),
+                  (std::vector<std::u16string>{u"Brick", u"Insulation"}));
         EXPECT_EQ(AttributeNames(API_CompWallID), (std::vector<std::u16string>{u"Wall 35"}));
 
         const Host::AttributeEntry* composite = AttributeNamed(API_CompWallID, u"Wall 35");
@@ -154,22 +157,27 @@ TEST_F(AttributeResourcesTest, ACompositeIsWrittenWithItsWholeChainDependenciesF
         EXPECT_EQ(composite->skinLines[2].pen, 7);
 
         const Host::AttributeEntry* brick = AttributeNamed(API_BuildingMaterialID, u"Brick");
-        EXPECT_EQ(brick->record.buildingMaterial.cutFill, AttributeNamed(API_FilltypeID, u"Brick hatch")->Index());
-        EXPECT_EQ(brick->record.buildingMaterial.cutSurface, AttributeNamed(API_MaterialID, u"Plaster")->Index());
+        EXPECT_EQ(brick->record.buildingMaterial.cutFill,
+                  AttributeNamed(API_FilltypeID, u"Brick hatch")->Index());
+        EXPECT_EQ(brick->record.buildingMaterial.cutSurface,
+                  AttributeNamed(API_MaterialID, u"Plaster")->Index());
         EXPECT_EQ(brick->id, GS::UniString(u"B-25"));
         EXPECT_EQ(brick->manufacturer, GS::UniString(u"Corvane"));
         EXPECT_EQ(brick->description, GS::UniString(u"Tégla"));
         const Host::AttributeEntry* insulation = AttributeNamed(API_BuildingMaterialID, u"Insulation");
-        EXPECT_EQ(insulation->record.buildingMaterial.cutFill, AttributeNamed(API_FilltypeID, u"Gravel")->Index());
+        EXPECT_EQ(insulation->record.buildingMaterial.cutFill,
+                  AttributeNamed(API_FilltypeID, u"Gravel")->Index());
         const Host::AttributeEntry* plaster = AttributeNamed(API_MaterialID, u"Plaster");
-        EXPECT_EQ(plaster->record.material.fillIndex, AttributeNamed(API_FilltypeID, u"Plaster fill")->Index());
+        EXPECT_EQ(plaster->record.material.fillIndex,
+                  AttributeNamed(API_FilltypeID, u"Plaster fill")->Index());
 
         EXPECT_EQ(wall.composite->guid, ModelGuid(composite->record.header.guid));
         EXPECT_EQ(wall.brick->guid, ModelGuid(brick->record.header.guid));
         EXPECT_EQ(wall.plaster->guid, ModelGuid(plaster->record.header.guid));
     };
     check();
-    EXPECT_EQ(AttributeNamed(API_BuildingMaterialID, u"Brick")->record.buildingMaterial.thermalConductivity, 0.7);
+    EXPECT_EQ(AttributeNamed(API_BuildingMaterialID, u"Brick")->record.buildingMaterial.thermalConductivity,
+              0.7);
 
     // Written again: every attribute is found by name and overwritten in place.
     Host::CallLog().clear();
@@ -178,7 +186,8 @@ TEST_F(AttributeResourcesTest, ACompositeIsWrittenWithItsWholeChainDependenciesF
     ASSERT_EQ(again.Model2API(wall.composite), SyncResult::Updated);
     EXPECT_EQ(again.GetProxy(wall.composite).index, 1);
     check();
-    EXPECT_EQ(AttributeNamed(API_BuildingMaterialID, u"Brick")->record.buildingMaterial.thermalConductivity, 0.6);
+    EXPECT_EQ(AttributeNamed(API_BuildingMaterialID, u"Brick")->record.buildingMaterial.thermalConductivity,
+              0.6);
     const std::string create = "ACAPI_Attribute_CreateExt";
     std::vector<std::string> updated;
     for (const std::string& call : created)
@@ -220,10 +229,11 @@ TEST_F(AttributeResourcesTest, SurfaceMaterialValues) {
     EXPECT_EQ(stored.specularRGB.blue, 0.6);
     EXPECT_EQ(stored.emissionRGB.red, 0.7);
     EXPECT_EQ(stored.materialType, -2);
-    EXPECT_EQ((std::vector<Int16>{stored.ambientReflection, stored.diffuseReflection, stored.specularReflection,
-                                   stored.transparency, stored.shine, stored.transparencyAttenuation,
-                                   stored.emissionAttenuation, stored.fillColor, stored.texture.status}),
-              (std::vector<Int16>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(
+        (std::vector<Int16>{stored.ambientReflection, stored.diffuseReflection, stored.specularReflection,
+                            stored.transparency, stored.shine, stored.transparencyAttenuation,
+                            stored.emissionAttenuation, stored.fillColor, stored.texture.status}),
+        (std::vector<Int16>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(stored.texture.xSize, 1.5);
     EXPECT_EQ(stored.texture.ySize, 2.5);
     EXPECT_EQ(stored.texture.rotation, 0.25);
@@ -258,12 +268,12 @@ TEST_F(AttributeResourcesTest, ACutFillThatIsAlsoTheSurfacesFillIsWrittenTwice) 
 
     SynchronizationContext context;
     ASSERT_EQ(context.Model2API(material), SyncResult::Created);
-    EXPECT_EQ(Writes(), (std::vector<std::string>{"ACAPI_Attribute_CreateExt 4 Shared",
-                                                  "ACAPI_Attribute_CreateExt 4 Shared",
-                                                  "ACAPI_Attribute_ModifyExt 4 Shared",
-                                                  "ACAPI_Attribute_CreateExt 6 Surface",
-                                                  "ACAPI_Attribute_CreateExt " + BM + " Material"}));
-    const API_BuildingMaterialType& stored = AttributeNamed(API_BuildingMaterialID, u"Material")->record.buildingMaterial;
+    EXPECT_EQ(Writes(), (std::vector<std::string>{
+                            "ACAPI_Attribute_CreateExt 4 Shared", "ACAPI_Attribute_CreateExt 4 Shared",
+                            "ACAPI_Attribute_ModifyExt 4 Shared", "ACAPI_Attribute_CreateExt 6 Surface",
+                            "ACAPI_Attribute_CreateExt " + BM + " Material"}));
+    const API_BuildingMaterialType& stored =
+        AttributeNamed(API_BuildingMaterialID, u"Material")->record.buildingMaterial;
     EXPECT_EQ(stored.head.typeID, HOST_VERSION == 19 ? 18 : 17);
     EXPECT_EQ(stored.cutFill, 1);
     EXPECT_EQ(stored.cutSurface, 1);

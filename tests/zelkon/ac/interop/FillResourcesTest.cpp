@@ -143,7 +143,8 @@ TEST_F(FillResourcesTest, SymbolFillLinesAndArcs) {
     auto fill = Named<SymbolFillAttribute>(u"Gravel");
     fill->c1 = glm::dvec2(0.5, 0);
     fill->c2 = glm::dvec2(0, 0.5);
-    fill->lines = {zelkon::geom::LineSegment<double, 2>(0, 0, 1, 1), zelkon::geom::LineSegment<double, 2>(1, 0, 0, 1),
+    fill->lines = {zelkon::geom::LineSegment<double, 2>(0, 0, 1, 1),
+                   zelkon::geom::LineSegment<double, 2>(1, 0, 0, 1),
                    zelkon::geom::LineSegment<double, 2>(2, 2, 3, 2)};
     SymbolFillArc arc;
     arc.begin = glm::dvec2(1, 0);

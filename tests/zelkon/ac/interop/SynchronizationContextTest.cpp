@@ -85,7 +85,8 @@ TEST_F(SynchronizationContextTest, WritingTwiceCreatesThenUpdatesTheSameAttribut
     EXPECT_EQ(HostTesting::AttributeNames(API_FilltypeID), (std::vector<std::u16string>{u"Concrete"}));
     EXPECT_EQ(AttributeNamed(API_FilltypeID, u"Concrete")->record.filltype.percentage, 75);
     EXPECT_EQ(CallSequence({"ACAPI_Attribute_CreateExt", "ACAPI_Attribute_ModifyExt"}),
-              (std::vector<std::string>{"ACAPI_Attribute_CreateExt 4 Concrete", "ACAPI_Attribute_CreateExt 4 Concrete",
+              (std::vector<std::string>{"ACAPI_Attribute_CreateExt 4 Concrete",
+                                        "ACAPI_Attribute_CreateExt 4 Concrete",
                                         "ACAPI_Attribute_ModifyExt 4 Concrete"}));
 }
 
@@ -173,7 +174,9 @@ TEST_F(SynchronizationContextTest, HostIdentifierBytesBecomeTheModelIdentifier) 
     auto fill = Named<SolidFillAttribute>(u"Identified");
     context.Model2API(fill);
     EXPECT_EQ(boost::uuids::to_string(fill->guid),
-              Lower(APIGuidToString(AttributeNamed(API_FilltypeID, u"Identified")->record.header.guid).ToCStr().Get()));
+              Lower(APIGuidToString(AttributeNamed(API_FilltypeID, u"Identified")->record.header.guid)
+                        .ToCStr()
+                        .Get()));
 }
 
 TEST_F(SynchronizationContextTest, WrittenObjectsLiveAsLongAsTheContext) {
