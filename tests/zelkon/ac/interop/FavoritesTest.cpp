@@ -98,7 +98,7 @@ TEST_F(Favorites, KeepTheEditedUserPropertiesAndTheClassifications) {
     };
     auto none = [](auto&) {};
     const API_Guid edited = define(u"Edited", none);
-    const API_Guid untouched = define(u"Untouched", none);
+    define(u"Untouched", none);
     const API_Guid locked = define(u"Locked", [](auto& d) { d.editable = false; });
     const API_Guid failing = define(u"Failing", [](auto& d) { d.evaluates = false; });
     const API_Guid builtIn = define(u"Built-in", [](auto& d) { d.builtIn = true; });
@@ -132,7 +132,7 @@ TEST_F(Favorites, AFavouriteOfThatNameIsReplaced) {
     EXPECT_EQ(CompositeOf(made), 7);
     EXPECT_EQ(made.folder, (Folder{u"Mine", u"Corvane"}));
     EXPECT_EQ(CallSequence({"ACAPI_Favorite_Create", "ACAPI_Favorite_Change"}),
-              (std::vector<std::string>{"ACAPI_Favorite_Change"}));
+              (std::vector<std::string>{"ACAPI_Favorite_Change ETICS wall"}));
 }
 
 TEST_F(Favorites, AHostErrorOnTheWayMakesNoFavourite) {
@@ -167,7 +167,7 @@ const GSErrCode NameInUse = static_cast<GSErrCode>(0x810600E4);
 const GSErrCode OtherVersionsNameInUse = -7003;
 #endif
 
-std::u16string FolderText(Int16 index) {
+[[maybe_unused]] std::u16string FolderText(Int16 index) {
     const std::u16string text = GetLocalizedUString(17783, index);
     EXPECT_FALSE(text.empty()) << "string 17783/" << index;
     return text;
@@ -207,8 +207,9 @@ TEST_F(Favorites, AFavouriteOfThatNameIsDeletedAndMadeAgain) {
     ASSERT_EQ(StoredFavorites().size(), 1u);
     EXPECT_EQ(StoredFavorites()[0].element.header.typeID, API_WallID);
     EXPECT_EQ(CompositeOf(StoredFavorites()[0]), 7);
+    const std::string create = std::string(CreateCall) + " ETICS wall";
     EXPECT_EQ(CallSequence({CreateCall, "ACAPI_Favorite_Delete"}),
-              (std::vector<std::string>{CreateCall, "ACAPI_Favorite_Delete", CreateCall}));
+              (std::vector<std::string>{create, "ACAPI_Favorite_Delete ETICS wall", create}));
 }
 
 TEST_F(Favorites, WhenTheOldOneCannotBeDeletedItStays) {
