@@ -16,3 +16,7 @@
 #include "API_Elements.h"
 #include "API_Environment.h"
 #include "API_LibraryList.h"
+#include "API_Selection.h"
+#include "API_Goodies.h"
+#include "API_Undo.h"
+#include "API_PropertyImport.h"
