@@ -16,6 +16,8 @@
 #include "API_Elements.h"
 #include "API_Environment.h"
 #include "API_LibraryList.h"
+#include "API_Properties.h"
+#include "API_Favorites.h"
 #include "API_Selection.h"
 #include "API_Goodies.h"
 #include "API_Undo.h"
