@@ -32,7 +32,9 @@ template <typename T> std::size_t RecordCount(T** handle) {
     return static_cast<std::size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(handle))) / sizeof(T);
 }
 
-glm::dvec2 Vec(const API_Coord& c) { return {c.x, c.y}; }
+glm::dvec2 Vec(const API_Coord& c) {
+    return {c.x, c.y};
+}
 
 // The host's texture name: its code units up to the first zero, within the field.
 std::u16string TextureName(const API_Texture& texture) {
@@ -42,7 +44,9 @@ std::u16string TextureName(const API_Texture& texture) {
 }
 
 // Index 0 and below name no attribute in the host; an index beyond the host's range neither.
-bool IsAttributeIndex(long index) { return index > 0 && index <= std::numeric_limits<API_AttributeIndex>::max(); }
+bool IsAttributeIndex(long index) {
+    return index > 0 && index <= std::numeric_limits<API_AttributeIndex>::max();
+}
 
 // Reads the attribute of the type with that index, with its name as a host string.
 bool GetByIndex(API_AttrTypeID type, long index, API_Attribute& attribute, GS::UniString& name) {
@@ -91,9 +95,11 @@ std::shared_ptr<FillAttribute> BuildVectorFill(const API_FilltypeType& host) {
         line.offset = Vec(hostLine.offset);
         if (hostLine.partOffset >= 0 && hostLine.partCount > 0) {
             const std::size_t first = static_cast<std::size_t>(hostLine.partOffset);
-            const std::size_t last = std::min(first + static_cast<std::size_t>(hostLine.partCount), lengthCount);
+            const std::size_t last =
+                std::min(first + static_cast<std::size_t>(hostLine.partCount), lengthCount);
             for (std::size_t part = first; part + 2 <= last; part += 2)
-                line.AddLineLength((*data.defs.fill_lineLength)[part], (*data.defs.fill_lineLength)[part + 1]);
+                line.AddLineLength((*data.defs.fill_lineLength)[part],
+                                   (*data.defs.fill_lineLength)[part + 1]);
         }
         fill->lines.push_back(std::move(line));
     }
@@ -158,8 +164,8 @@ std::shared_ptr<FillAttribute> BuildFill(const API_FilltypeType& host, const std
 }
 
 // The surface's own fill is acquired before the surface is returned to be appended.
-std::shared_ptr<SurfaceMaterialAttribute> BuildSurface(const API_MaterialType& host, const std::u16string& name,
-                                                       AttributeDatabase& db) {
+std::shared_ptr<SurfaceMaterialAttribute> BuildSurface(const API_MaterialType& host,
+                                                       const std::u16string& name, AttributeDatabase& db) {
     auto surface = std::make_shared<SurfaceMaterialAttribute>();
     surface->name = name;
     surface->materialType = static_cast<std::int16_t>(host.materialType);
@@ -206,7 +212,8 @@ void AcquireACAttribute(long index, AttributeDatabase& db, std::shared_ptr<FillA
     db.fills.AddAttribute(fill);
 }
 
-void AcquireACAttribute(const std::string& name, AttributeDatabase& db, std::shared_ptr<FillAttribute>& fill) {
+void AcquireACAttribute(const std::string& name, AttributeDatabase& db,
+                        std::shared_ptr<FillAttribute>& fill) {
     const std::u16string modelName = zelkon::U(name);
     fill = db.fills.Find(modelName);
     if (fill)
@@ -219,7 +226,8 @@ void AcquireACAttribute(const std::string& name, AttributeDatabase& db, std::sha
     db.fills.AddAttribute(fill);
 }
 
-void AcquireACAttribute(long index, AttributeDatabase& db, std::shared_ptr<SurfaceMaterialAttribute>& surface) {
+void AcquireACAttribute(long index, AttributeDatabase& db,
+                        std::shared_ptr<SurfaceMaterialAttribute>& surface) {
     surface.reset();
     API_Attribute attribute{};
     GS::UniString name;
@@ -248,8 +256,8 @@ void AcquireACAttribute(const std::string& name, AttributeDatabase& db,
     db.surfaceMaterials.AddAttribute(surface);
 }
 
-void AcquireACAttribute(long index, AttributeDatabase& db, std::shared_ptr<BuildingMaterialAttribute>& material,
-                        double* thermalConductivity) {
+void AcquireACAttribute(long index, AttributeDatabase& db,
+                        std::shared_ptr<BuildingMaterialAttribute>& material, double* thermalConductivity) {
     material.reset();
     if (thermalConductivity != nullptr)
         *thermalConductivity = -1.0;
@@ -264,7 +272,8 @@ void AcquireACAttribute(long index, AttributeDatabase& db, std::shared_ptr<Build
 
     material = db.buildingMaterials.Find(zelkon::U(name));
     if (material) {
-        if (thermalConductivity != nullptr && !(std::abs(host.thermalConductivity - material->thermalConductivity) < 1e-5))
+        if (thermalConductivity != nullptr &&
+            !(std::abs(host.thermalConductivity - material->thermalConductivity) < 1e-5))
             *thermalConductivity = host.thermalConductivity;
         return;
     }

@@ -33,7 +33,9 @@ template <typename T> T Number(const std::string& text) {
     return zelkon::converters::Converter<std::string, T>()(text, std::locale::classic());
 }
 
-std::string Flag(bool value) { return value ? "true" : "false"; }
+std::string Flag(bool value) {
+    return value ? "true" : "false";
+}
 
 std::string LayerTypeWord(Layer_Type type) {
     switch (type) {
@@ -93,7 +95,8 @@ template <typename T> const T* At(const std::vector<T>& list, std::size_t i) {
 
 // Records of one section, read with the indices the record store takes.
 template <typename Fn>
-void ForEachRecord(zelkon::PugiXmlHandler& store, const std::string& record, const std::string& section, Fn fn) {
+void ForEachRecord(zelkon::PugiXmlHandler& store, const std::string& record, const std::string& section,
+                   Fn fn) {
     AttributeList attributes;
     for (int i = 0; i <= SHRT_MAX && store.GetNode(record, static_cast<short>(i), section, attributes); ++i)
         fn(attributes);
@@ -116,7 +119,8 @@ bool FirstRecordOfId(zelkon::PugiXmlHandler& store, const std::string& record, c
 
 // The catalogue's fill reference of the name, made and added when there is none. The name is the
 // host fill's when the database or the host knows one.
-std::shared_ptr<ACFill> FillOfName(const std::string& name, CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
+std::shared_ptr<ACFill> FillOfName(const std::string& name, CorvaneDB& db,
+                                   zelkon::ac::AttributeDatabase& attributes) {
     std::shared_ptr<zelkon::ac::FillAttribute> known;
     utils::AcquireACAttribute(name, attributes, known);
     const std::u16string fillName = known ? known->name : U(name);
@@ -336,11 +340,14 @@ std::vector<std::string> LayerEntries(const Template::TLayer& layer) {
     };
 }
 
-std::string AddonVersion() { return S(version_ustr); }
+std::string AddonVersion() {
+    return S(version_ustr);
+}
 
 } // namespace
 
-OwnXmlHandler::OwnXmlHandler(const std::string& filePath) : XmlHandler(filePath, "AddonData", AddonVersion()) {}
+OwnXmlHandler::OwnXmlHandler(const std::string& filePath)
+    : XmlHandler(filePath, "AddonData", AddonVersion()) {}
 
 void OwnXmlHandler::HandleVersions() {
     std::string version;
@@ -456,7 +463,8 @@ void OwnXmlHandler::DeleteProduct(const std::string& id) {
     AttributeList kept;
     if (FirstRecordOfId(XmlHandler, product_, ownProducts_, id, kept)) {
         XmlHandler.RemoveNode(product_, {"id", id}, ownProducts_);
-        auto hidden = std::find_if(kept.begin(), kept.end(), [](const auto& a) { return a.first == "hidden"; });
+        auto hidden =
+            std::find_if(kept.begin(), kept.end(), [](const auto& a) { return a.first == "hidden"; });
         if (hidden != kept.end())
             hidden->second = "1";
         XmlHandler.AddNode(product_, kept, ownProducts_);
@@ -466,12 +474,14 @@ void OwnXmlHandler::DeleteProduct(const std::string& id) {
 
 void OwnXmlHandler::SaveTemplate(const std::shared_ptr<Template>& tmpl) {
     std::vector<ListText> lists = {
-        {"layerRefs", ","},       {"layerThicknesses", ","}, {"lambdas", ","},         {"names", " |"},
-        {"layertypes", ","},      {"priorities", ","},       {"acfills", ";"},         {"fillforegrounds", ","},
-        {"filldirections", ","},  {"fillbackgrounds", ","},  {"acsurfs", ";"},         {"toplineneeds", ","},
-        {"toplinepens", ","},     {"toplinetypes", ","},     {"bottomlineneeds", ","}, {"bottomlinepens", ","},
-        {"bottomlinetypes", ","}, {"sidelineneeds", ","},    {"sidelinepens", ","},    {"densities", ","},
-        {"heatCapacities", ","},  {"embodiedEnergies", ","}, {"embodiedCarbons", ","},
+        {"layerRefs", ","},        {"layerThicknesses", ","}, {"lambdas", ","},
+        {"names", " |"},           {"layertypes", ","},       {"priorities", ","},
+        {"acfills", ";"},          {"fillforegrounds", ","},  {"filldirections", ","},
+        {"fillbackgrounds", ","},  {"acsurfs", ";"},          {"toplineneeds", ","},
+        {"toplinepens", ","},      {"toplinetypes", ","},     {"bottomlineneeds", ","},
+        {"bottomlinepens", ","},   {"bottomlinetypes", ","},  {"sidelineneeds", ","},
+        {"sidelinepens", ","},     {"densities", ","},        {"heatCapacities", ","},
+        {"embodiedEnergies", ","}, {"embodiedCarbons", ","},
     };
     for (const auto& layer : tmpl->Layers) {
         const std::vector<std::string> entries = LayerEntries(*layer);
@@ -520,8 +530,10 @@ void OwnXmlHandler::LoadMainDialogState(bool& openSettingsDialog, bool& saveFavo
 void OwnXmlHandler::SaveMainDialogState(bool openSettingsDialog, bool saveFavorite) {
     XmlHandler.Open();
     XmlHandler.RemoveNode(mainDialog_, {"", ""}, guiState_);
-    XmlHandler.AddNode(mainDialog_, {{"open_settings_dialog", Flag(openSettingsDialog)}, {"save_favorite", Flag(saveFavorite)}},
-                       guiState_);
+    XmlHandler.AddNode(
+        mainDialog_,
+        {{"open_settings_dialog", Flag(openSettingsDialog)}, {"save_favorite", Flag(saveFavorite)}},
+        guiState_);
     XmlHandler.Close();
 }
 

@@ -202,7 +202,8 @@ TEST_F(AttributeAcquisition, ImageFillTakesItsTexture) {
 }
 
 TEST_F(AttributeAcquisition, FillKindsTheModelDoesNotTakeAreNotAcquired) {
-    for (API_FillSubtype subType : {APIFill_Solid, APIFill_Empty, APIFill_LinearGradient, APIFill_RadialGradient}) {
+    for (API_FillSubtype subType :
+         {APIFill_Solid, APIFill_Empty, APIFill_LinearGradient, APIFill_RadialGradient}) {
         SCOPED_TRACE(subType);
         const std::u16string name = u"Kind" + std::u16string(1, char16_t(u'0' + subType));
         const API_AttributeIndex index = HostTesting::AddFill(name, subType);
@@ -229,7 +230,8 @@ TEST_F(AttributeAcquisition, DatabaseMemberOfTheNameIsTheResult) {
     EXPECT_EQ(byName, known);
     EXPECT_EQ(db.fills.items.size(), 1u);
     // Found by name, the host is not asked at all; by index, only for the name.
-    EXPECT_EQ(CallSequence(AttributeCalls), (std::vector<std::string>{"ACAPI_Attribute_Get 4 #" + std::to_string(index)}));
+    EXPECT_EQ(CallSequence(AttributeCalls),
+              (std::vector<std::string>{"ACAPI_Attribute_Get 4 #" + std::to_string(index)}));
 }
 
 TEST_F(AttributeAcquisition, SecondAcquisitionFindsTheFirstOnesAttribute) {
@@ -279,9 +281,9 @@ TEST_F(AttributeAcquisition, SurfaceMaterialAcquiresItsFillFirst) {
 
     const std::string fillKey = "4 #" + std::to_string(fillIndex);
     EXPECT_EQ(CallSequence(AttributeCalls),
-              (std::vector<std::string>{"ACAPI_Attribute_Get 6 #" + std::to_string(index),
-                                        "ACAPI_Attribute_Get " + fillKey, "ACAPI_Attribute_GetDefExt " + fillKey,
-                                        "ACAPI_DisposeAttrDefsHdlsExt"}));
+              (std::vector<std::string>{
+                  "ACAPI_Attribute_Get 6 #" + std::to_string(index), "ACAPI_Attribute_Get " + fillKey,
+                  "ACAPI_Attribute_GetDefExt " + fillKey, "ACAPI_DisposeAttrDefsHdlsExt"}));
 }
 
 TEST_F(AttributeAcquisition, SurfaceMaterialByNameWithoutItsFill) {
@@ -359,7 +361,8 @@ TEST_F(AttributeAcquisition, FoundBuildingMaterialReportsADifferentConductivity)
         double expected;
     };
     int n = 0;
-    for (const Case& c : {Case{0.500001, -1.0}, Case{0.499995, -1.0}, Case{0.6, 0.6}, Case{0.49998, 0.49998}}) {
+    for (const Case& c :
+         {Case{0.500001, -1.0}, Case{0.499995, -1.0}, Case{0.6, 0.6}, Case{0.49998, 0.49998}}) {
         SCOPED_TRACE(c.host);
         const std::u16string name = u"Brick " + zelkon::U(std::to_string(++n));
         AttributeDatabase database;

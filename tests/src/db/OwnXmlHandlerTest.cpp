@@ -390,7 +390,8 @@ TEST_F(OwnXmlHandlerTest, OwnTemplateRoundTrip) {
     // A catalogue product's layer may switch within its root group, and falls back to its product.
     const auto& group = back->Layers[0]->ChoiceGroup;
     ASSERT_TRUE(group);
-    EXPECT_EQ(group->MemberGroups, (std::vector<std::shared_ptr<ProdGroup>>{loaded->db.FindProdGroup(u"G1")}));
+    EXPECT_EQ(group->MemberGroups,
+              (std::vector<std::shared_ptr<ProdGroup>>{loaded->db.FindProdGroup(u"G1")}));
     EXPECT_EQ(back->Layers[0]->DefaultProduct, loaded->db.FindProduct(u"P1"));
     EXPECT_FALSE(back->Layers[1]->ChoiceGroup);
     EXPECT_FALSE(back->Layers[2]->ChoiceGroup);
@@ -455,9 +456,10 @@ TEST_F(OwnXmlHandlerTest, OlderVersionsLoseTheirOwnData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.root);
-        const std::string content = std::string(c.root) +
-                                    "<OwnProducts><Product id=\"own1\" nameHun=\"Mine\"/></OwnProducts>"
-                                    "<GUIstate><MainDialog open_settings_dialog=\"true\"/></GUIstate></AddonData>";
+        const std::string content =
+            std::string(c.root) +
+            "<OwnProducts><Product id=\"own1\" nameHun=\"Mine\"/></OwnProducts>"
+            "<GUIstate><MainDialog open_settings_dialog=\"true\"/></GUIstate></AddonData>";
         WriteOwnData(content);
         auto loaded = Reload();
         EXPECT_EQ(loaded->db.ContainsProduct(u"own1"), c.kept);
@@ -560,7 +562,8 @@ TEST_F(OwnXmlHandlerTest, UnsaveableTemplateWritesNothing) {
         std::shared_ptr<Template::TLayer> layer;
         const char* message;
     };
-    for (const Case& c : {Case{badDirection, "Unknown fill direction!"}, Case{noProduct, "Template layer without product!"}}) {
+    for (const Case& c : {Case{badDirection, "Unknown fill direction!"},
+                          Case{noProduct, "Template layer without product!"}}) {
         SCOPED_TRACE(c.message);
         auto tmpl = Entity<Template>(u"T1", u"Wall");
         tmpl->Layers = {Layer(db.FindProduct(u"P1")), c.layer};
@@ -630,8 +633,9 @@ TEST_F(OwnXmlHandlerTest, MainDialogState) {
     store.LoadMainDialogState(open, favorite);
     EXPECT_TRUE(open);
     EXPECT_TRUE(favorite);
-    EXPECT_EQ(File(), "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnProducts />\n\t<GUIstate />\n"
-                      "</AddonData>\n");
+    EXPECT_EQ(File(),
+              "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnProducts />\n\t<GUIstate />\n"
+              "</AddonData>\n");
 
     store.SaveMainDialogState(true, false);
     store.SaveMainDialogState(true, false);
@@ -648,11 +652,12 @@ TEST_F(OwnXmlHandlerTest, SampleOwnDataLoadsIntoTheSampleCatalogue) {
     const auto samples = HostTesting::SourceDir() / "samples/appdata/Corvane";
     std::filesystem::copy_file(samples / "addon_data.xml", path);
     const std::string sample = File();
-    CorvaneDB catalogue =
-        zelkon::ImportFromXmlFile<CorvaneImportContext, CorvaneDB>((samples / "Corvane_DB.xml").string(), "Root");
+    CorvaneDB catalogue = zelkon::ImportFromXmlFile<CorvaneImportContext, CorvaneDB>(
+        (samples / "Corvane_DB.xml").string(), "Root");
     ASSERT_TRUE(catalogue.Loaded);
-    auto attrs = zelkon::ImportFromXmlFile<zelkon::ac::ACAttributeImportContext, zelkon::ac::AttributeDatabase>(
-        (samples / "attributes.xml").string(), "AttributeFile/RegisteredAttributes");
+    auto attrs =
+        zelkon::ImportFromXmlFile<zelkon::ac::ACAttributeImportContext, zelkon::ac::AttributeDatabase>(
+            (samples / "attributes.xml").string(), "AttributeFile/RegisteredAttributes");
     const auto wool = attrs.fills.Find(u"Corvane Mineral Wool");
     ASSERT_TRUE(wool);
 
