@@ -16,3 +16,5 @@
 #include "API_Elements.h"
 #include "API_Environment.h"
 #include "API_LibraryList.h"
+#include "API_Properties.h"
+#include "API_Favorites.h"
