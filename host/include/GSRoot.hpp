@@ -7,3 +7,4 @@
 #include "Array.hpp"
 #include "GSGuid.hpp"
 #include "GSPair.hpp"
+#include "GSOptional.hpp"

@@ -16,11 +16,65 @@ geom::AABB<double, 2> Element::Bounds() const {
 }
 void Element::ApplyTransform(const glm::dmat3&) {}
 
-geom::AABB<double, 2> LineElement::Bounds() const {
+glm::dvec2 Element::Transformed(const glm::dmat3& matrix, const glm::dvec2& p) {
+    const glm::dvec3 h = matrix * glm::dvec3(p.x, p.y, 1.0);
+    return glm::dvec2(h.x / h.z, h.y / h.z);
+}
+
+geom::AABB<double, 2> HotspotElement::ElementBounds() const {
+    return geom::AABB<double, 2>::FromPoints(position);
+}
+void HotspotElement::TransformElement(const glm::dmat3& matrix) {
+    position = Transformed(matrix, position);
+}
+
+geom::AABB<double, 2> LineElement::ElementBounds() const {
     return segment.Bounds();
 }
-void LineElement::ApplyTransform(const glm::dmat3& matrix) {
+void LineElement::TransformElement(const glm::dmat3& matrix) {
     segment.InplaceTransform(matrix);
+}
+
+geom::AABB<double, 2> CircleOrEllipseElement::ElementBounds() const {
+    return geom::AABB<double, 2>(centre - glm::dvec2(radius), centre + glm::dvec2(radius));
+}
+void CircleOrEllipseElement::TransformElement(const glm::dmat3& matrix) {
+    centre = Transformed(matrix, centre);
+}
+
+geom::AABB<double, 2> ArcElement::ElementBounds() const {
+    return arc.Bounds();
+}
+void ArcElement::TransformElement(const glm::dmat3& matrix) {
+    arc.centre = Transformed(matrix, arc.centre);
+}
+
+geom::AABB<double, 2> PolyLineElement::ElementBounds() const {
+    return curve.Bounds();
+}
+void PolyLineElement::TransformElement(const glm::dmat3& matrix) {
+    curve.InplaceTransform(matrix);
+}
+
+geom::AABB<double, 2> HatchElement::ElementBounds() const {
+    return shape.Bounds();
+}
+void HatchElement::TransformElement(const glm::dmat3& matrix) {
+    shape.InplaceTransform(matrix);
+}
+
+geom::AABB<double, 2> TextElement::ElementBounds() const {
+    return geom::AABB<double, 2>::FromPoints(position);
+}
+void TextElement::TransformElement(const glm::dmat3& matrix) {
+    position = Transformed(matrix, position);
+}
+
+geom::AABB<double, 2> ZoneElement::ElementBounds() const {
+    return shape.Bounds();
+}
+void ZoneElement::TransformElement(const glm::dmat3& matrix) {
+    shape.InplaceTransform(matrix);
 }
 
 void HotspotElement::Accept(PlanObjectVisitor& visitor) {

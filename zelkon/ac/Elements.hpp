@@ -1,20 +1,27 @@
-// Plan elements. The kinds are declared so that the visitor and the host bridge can reach
-// each of them; the line element carries its segment, the other kinds no geometry yet.
+// Plan elements: the geometry and drawing settings of one host element per kind.
 #pragma once
 
+#include "zelkon/ac/GDLParameter.hpp"
 #include "zelkon/ac/PlanObject.hpp"
 #include "zelkon/geom/AABB.hpp"
+#include "zelkon/geom/Circles.hpp"
 #include "zelkon/geom/Lines.hpp"
+#include "zelkon/geom/PolyCurves.hpp"
+#include "zelkon/geom/Shapes.hpp"
 
 #include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zelkon::ac {
 
 class LayerAttribute;
+class ZoneCategoryAttribute;
 
 class Element : public PlanObject {
 public:
@@ -27,13 +34,24 @@ public:
     virtual geom::AABB<double, 2> Bounds() const;
     virtual void ApplyTransform(const glm::dmat3& matrix);
     virtual ElementType GetType() const = 0;
+
+protected:
+    // The first two components of M · (x, y, 1) over its third.
+    static glm::dvec2 Transformed(const glm::dmat3& matrix, const glm::dvec2& p);
 };
 
+// The kind D provides ElementBounds() and TransformElement(matrix).
 template <typename D, ElementType N> class ElementBase : public Element {
 public:
     static constexpr ElementType Type = N;
 
     ElementType GetType() const override { return N; }
+    geom::AABB<double, 2> Bounds() const override { return derived().ElementBounds(); }
+    void ApplyTransform(const glm::dmat3& matrix) override { derived().TransformElement(matrix); }
+
+protected:
+    D& derived() { return static_cast<D&>(*this); }
+    const D& derived() const { return static_cast<const D&>(*this); }
 };
 
 // Drawing settings shared by the line-like kinds.
@@ -51,6 +69,12 @@ public:
 
 class HotspotElement : public ElementBase<HotspotElement, ElementType::Hotspot> {
 public:
+    glm::dvec2 position{0, 0};
+    double height = 0;
+    std::int16_t pen = 0;
+
+    geom::AABB<double, 2> ElementBounds() const;
+    void TransformElement(const glm::dmat3& matrix);
     void Accept(PlanObjectVisitor& visitor) override;
     std::string DisplayName() const override;
 };
@@ -59,44 +83,97 @@ class LineElement : public LineElementBase<LineElement, ElementType::Line> {
 public:
     geom::LineSegment<double, 2> segment;
 
-    geom::AABB<double, 2> Bounds() const override;
-    void ApplyTransform(const glm::dmat3& matrix) override;
+    geom::AABB<double, 2> ElementBounds() const;
+    void TransformElement(const glm::dmat3& matrix);
     void Accept(PlanObjectVisitor& visitor) override;
     std::string DisplayName() const override;
 };
 
 class CircleOrEllipseElement : public LineElementBase<CircleOrEllipseElement, ElementType::CircleOrEllipse> {
 public:
+    glm::dvec2 centre{0, 0};
+    double radius = 0;
+    // The direction of the main axis and the ratio of the axes of an ellipse.
+    double axisDirection = 0;
+    double axisRatio = 1;
+
+    geom::AABB<double, 2> ElementBounds() const;
+    void TransformElement(const glm::dmat3& matrix);
     void Accept(PlanObjectVisitor& visitor) override;
     std::string DisplayName() const override;
 };
 
 class ArcElement : public LineElementBase<ArcElement, ElementType::Arc> {
 public:
+    geom::CircularArc2<double> arc;
+    double axisDirection = 0;
+    double axisRatio = 1;
+
+    // The box of the arc's two end points.
+    geom::AABB<double, 2> ElementBounds() const;
+    void TransformElement(const glm::dmat3& matrix);
     void Accept(PlanObjectVisitor& visitor) override;
     std::string DisplayName() const override;
 };
 
 class PolyLineElement : public LineElementBase<PolyLineElement, ElementType::PolyLine> {
 public:
+    geom::PolyCurve2<double> curve;
+
+    geom::AABB<double, 2> ElementBounds() const;
+    void TransformElement(const glm::dmat3& matrix);
     void Accept(PlanObjectVisitor& visitor) override;
     std::string DisplayName() const override;
 };
 
 class HatchElement : public ElementBase<HatchElement, ElementType::Hatch> {
 public:
+    geom::Shape2<double> shape;
+    std::int16_t fillPen = 0;
+    std::int16_t contourPen = 0;
+
+    // The outer loop's box.
+    geom::AABB<double, 2> ElementBounds() const;
+    void TransformElement(const glm::dmat3& matrix);
     void Accept(PlanObjectVisitor& visitor) override;
     std::string DisplayName() const override;
 };
 
 class TextElement : public ElementBase<TextElement, ElementType::Text> {
 public:
+    glm::dvec2 position{0, 0}; // the anchor
+    std::uint8_t style = 0;
+    double angle = 0;
+    std::int16_t pen = 0;
+    std::int16_t font = 0;
+    double size = 0;
+    std::string content; // UTF-8
+
+    geom::AABB<double, 2> ElementBounds() const;
+    void TransformElement(const glm::dmat3& matrix);
     void Accept(PlanObjectVisitor& visitor) override;
     std::string DisplayName() const override;
 };
 
 class ZoneElement : public ElementBase<ZoneElement, ElementType::Zone> {
 public:
+    // Must be set, and written through the same synchronization context as the zone.
+    std::shared_ptr<ZoneCategoryAttribute> category;
+    std::int16_t pen = 0;
+    std::int16_t secondPen = 0;
+    std::int16_t thirdPen = 0;
+    std::uint8_t zoneFlag = 0;
+    double zoneValue = 0;
+    geom::Shape2<double> shape;
+    glm::dvec2 position{0, 0}; // the stamp's position
+    std::u16string name;
+    std::u16string number;
+    // Values for the stamp's library part.
+    std::vector<GDLParameter> parameters;
+
+    geom::AABB<double, 2> ElementBounds() const;
+    // Moves the outline; the stamp stays where it is.
+    void TransformElement(const glm::dmat3& matrix);
     void Accept(PlanObjectVisitor& visitor) override;
     std::string DisplayName() const override;
 };

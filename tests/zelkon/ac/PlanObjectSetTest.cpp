@@ -141,7 +141,7 @@ TEST(PlanObjectSet, BoundsAndTransformsOfElements) {
     b->segment = {-1, 3, 1, 2};
     set.Add(a);
     set.Add(b);
-    set.Add(std::make_shared<TextElement>()); // no geometry: the empty box
+    set.Add(std::make_shared<TextElement>()); // a point at the origin, inside the box
     EXPECT_EQ(set.ElementBounds().min, glm::dvec2(-1, 0));
     EXPECT_EQ(set.ElementBounds().max, glm::dvec2(2, 3));
 

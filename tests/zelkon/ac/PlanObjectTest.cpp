@@ -255,8 +255,10 @@ TEST(Element, DefaultsAndLineGeometry) {
     const HotspotElement hotspot;
     EXPECT_FALSE(hotspot.drawIndex.has_value());
     EXPECT_EQ(hotspot.layer, nullptr);
-    EXPECT_FALSE(hotspot.Bounds().IsValid());
-    EXPECT_EQ(hotspot.Bounds().min, (zelkon::geom::AABB<double, 2>::Identity().min));
+    // The point box at its position, the origin.
+    EXPECT_TRUE(hotspot.Bounds().IsValid());
+    EXPECT_EQ(hotspot.Bounds().min, glm::dvec2(0, 0));
+    EXPECT_EQ(hotspot.Bounds().max, glm::dvec2(0, 0));
 
     LineElement line;
     EXPECT_EQ(line.pen, 0);

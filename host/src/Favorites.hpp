@@ -1,0 +1,31 @@
+// The project's favourites, as the host keeps them in every version.
+#pragma once
+
+#include "Properties.hpp"
+
+#include <string>
+#include <vector>
+
+namespace Host {
+
+struct FavoriteProperty {
+    API_Guid definition;
+    bool isDefault = true;
+    PropertyValue value;
+};
+
+struct FavoriteRecord {
+    std::u16string name;
+    // Below the top of the palette; empty: at the top.
+    std::vector<std::u16string> folder;
+    // Its header gives the element type and variation.
+    API_Element element;
+    std::vector<FavoriteProperty> properties;
+    Classifications classifications;
+};
+
+// In the order they were made.
+std::vector<FavoriteRecord>& Favorites();
+FavoriteRecord* FindFavorite(const std::u16string& name);
+
+} // namespace Host

@@ -1,0 +1,169 @@
+#include "zelkon/ac/interop/Favorites.hpp"
+
+#include "zelkon/ac/interop/HostUtilities.hpp"
+
+namespace zelkon {
+namespace ac {
+namespace interop {
+
+#if HOST_VERSION >= 23
+
+namespace {
+
+// The favourite goes beside the tool's first favourite, into `folderName`: its folder path without
+// the palette's top folder that the host reports first. No favourite, or one at the top: no folder.
+void SetFolder(API_Favorite& favorite, const GS::Array<API_FavoriteFolderHierarchy>& folders,
+               const GS::UniString& folderName) {
+    if (folders.IsEmpty() || folders[0].IsEmpty())
+        return;
+    API_FavoriteFolderHierarchy path;
+    for (USize i = 1; i < folders[0].GetSize(); ++i)
+        path.Push(folders[0][i]);
+    path.Push(folderName);
+    favorite.folder = path;
+}
+
+bool HasValue(const API_Property& property) {
+#if HOST_VERSION == 23
+    return property.isEvaluated;
+#else
+    return property.status == API_Property_HasValue;
+#endif
+}
+
+// Keeps the properties that carry an edited value of their own.
+void DropUnsetProperties(API_ElemTypeID type, API_ElemVariationID variation,
+                         GS::Array<API_Property>& properties) {
+    for (USize i = properties.GetSize(); i-- > 0;) {
+        const API_Property& property = properties[i];
+        if (property.isDefault ||
+            !ACAPI_Element_IsPropertyDefinitionValueEditableDefault(type, variation,
+                                                                    property.definition.guid) ||
+            !HasValue(property))
+            properties.Delete(i);
+    }
+}
+
+// The favourite's settings, properties and classifications from the tool's defaults; false on a
+// host error.
+bool CaptureDefaults(API_ElemTypeID type, API_ElemVariationID variation, API_Favorite& favorite) {
+    if (ACAPI_Element_GetDefaults(&favorite.element, &favorite.memo) != NoError)
+        return false;
+    GS::Array<API_PropertyDefinition> definitions;
+    favorite.properties = GS::Array<API_Property>();
+    if (ACAPI_Element_GetPropertyDefinitionsOfDefaultElem(
+            type, variation, API_PropertyDefinitionFilter_UserDefined, definitions) != NoError ||
+        ACAPI_Element_GetPropertyValuesOfDefaultElem(type, variation, definitions,
+                                                     favorite.properties.Get()) != NoError)
+        return false;
+    DropUnsetProperties(type, variation, favorite.properties.Get());
+    favorite.classifications = GS::Array<GS::Pair<API_Guid, API_Guid>>();
+    return ACAPI_Element_GetClassificationItemsDefault(type, variation, favorite.classifications.Get()) ==
+           NoError;
+}
+
+} // namespace
+
+void AddFavorite(API_ElemTypeID type, API_ElemVariationID variation, const GS::UniString& name,
+                 const GS::UniString& folderName) {
+    Int32 count = 0;
+    GS::Array<API_FavoriteFolderHierarchy> folders;
+    GS::Array<GS::UniString> names;
+    if (ACAPI_Favorite_GetNum(type, variation, &count, &folders, &names) != NoError)
+        return;
+
+    API_Favorite favorite;
+    favorite.name = name;
+    favorite.element.header.typeID = type;
+    SetFolder(favorite, folders, folderName);
+    if (CaptureDefaults(type, variation, favorite)) {
+        if (names.Contains(name))
+            ACAPI_Favorite_Change(&favorite, nullptr, 0);
+        else
+            ACAPI_Favorite_Create(favorite);
+    }
+    ACAPI_DisposeElemMemoHdls(&favorite.memo);
+}
+
+#else
+
+namespace {
+
+#if HOST_VERSION == 19
+constexpr GSErrCode NameInUse = -7003;
+#else
+constexpr GSErrCode NameInUse = static_cast<GSErrCode>(0x810600E4);
+#endif
+
+#if HOST_VERSION >= 20
+// Folder names from the add-on's string list 17783.
+GS::UniString FolderString(Int16 index) {
+    return GS::UniString(GetLocalizedUString(17783, index));
+}
+
+API_FavoriteFolderHierarchy FolderPath(API_ElemTypeID type, const GS::UniString& folderName) {
+    API_FavoriteFolderHierarchy path;
+#if HOST_VERSION == 22
+    path.Push(FolderString(2));
+    switch (type) {
+    case API_WallID:
+        path.Push(FolderString(3));
+        break;
+    case API_SlabID:
+        path.Push(FolderString(4));
+        break;
+    case API_RoofID:
+        path.Push(FolderString(5));
+        break;
+    default:
+        break;
+    }
+#else
+    path.Push(FolderString(1));
+#endif
+    path.Push(folderName);
+    return path;
+}
+#endif
+
+GSErrCode Delete(const GS::UniString& name) {
+#if HOST_VERSION == 22
+    return ACAPI_Favorite_Delete(name);
+#else
+    const Int16 scope = 4;
+    return ACAPI_Favorite_Delete(name, &scope);
+#endif
+}
+
+} // namespace
+
+void AddFavorite(API_ElemTypeID type, API_ElemVariationID, const GS::UniString& name,
+                 const GS::UniString& folderName) {
+#if HOST_VERSION >= 20
+    const API_FavoriteFolderHierarchy folder = FolderPath(type, folderName);
+#endif
+    API_Element element;
+    API_ElementMemo memo;
+    element.header.typeID = type;
+    auto create = [&] {
+#if HOST_VERSION >= 21
+        return ACAPI_Favorite_Create(&element, &memo, nullptr, nullptr, nullptr, nullptr, nullptr, &folder,
+                                     name);
+#elif HOST_VERSION == 20
+        return ACAPI_Favorite_CreateExt(&element, &memo, nullptr, nullptr, nullptr, &folder, name);
+#else
+        return ACAPI_Favorite_Create(&element, &memo, nullptr, nullptr, name);
+#endif
+    };
+    // A favourite of that name is replaced: deleted, then made once more.
+    if (ACAPI_Element_GetDefaults(&element, &memo) == NoError && create() == NameInUse &&
+        Delete(name) == NoError)
+        create();
+    ACAPI_DisposeElemMemoHdls(&memo);
+}
+
+#endif
+
+} // namespace interop
+} // namespace ac
+} // namespace zelkon
