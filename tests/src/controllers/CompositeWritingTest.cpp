@@ -165,14 +165,16 @@ TEST_F(CompositeWritingTest, ListingPropertiesGoToTheToolDefaultsAndTheSelectedE
     for (const auto& value : {HostTesting::DefaultPropertyValue(API_WallID, maker),
                               HostTesting::ElementPropertyValue(wall, maker)}) {
         ASSERT_EQ(value.has_value(), hostHasProperties);
-        if (value)
+        if (value) {
             EXPECT_EQ(value->text, u"Corvane Építőanyag Kft.");
+        }
     }
     for (const auto& value : {HostTesting::DefaultPropertyValue(API_WallID, uValue),
                               HostTesting::ElementPropertyValue(wall, uValue)}) {
         ASSERT_EQ(value.has_value(), hostHasProperties);
-        if (value)
+        if (value) {
             EXPECT_DOUBLE_EQ(value->real, 0.21);
+        }
     }
     // Shells get no listing properties.
     EXPECT_FALSE(HostTesting::DefaultPropertyValue(API_ShellID, maker).has_value());
@@ -298,8 +300,9 @@ TEST_F(CompositeWritingTest, TheDefaultElementTypeChoosesTheToolAndTheFavouriteI
         Work(zelkon::U(c.name), c.mask, c.defaultType, {LayerOf(Product(u"GL_CONCRETE"))});
         Apply();
         EXPECT_EQ(Host::Toolbox().anySelected, c.tool != API_ZombieElemID);
-        if (c.tool != API_ZombieElemID)
+        if (c.tool != API_ZombieElemID) {
             EXPECT_EQ(Host::Toolbox().selected.typeID, c.tool);
+        }
         EXPECT_TRUE(Host::Toolbox().settingsDialogs.empty());
         // The favourite bears the build-up's name; one of a name replaces the one before.
         EXPECT_EQ(HostTesting::StoredFavorites().empty(), !c.favorite);
