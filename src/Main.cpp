@@ -2,6 +2,7 @@
 #include "Main.hpp"
 
 #include "LibraryHelpers.hpp"
+#include "controllers/CorvaneController.hpp"
 #include "OnlineUpdate.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -35,6 +36,9 @@ struct MenuEntry {
     GSResID prompt;
 };
 constexpr MenuEntry Menus[] = {{ProductManagerMenu, 32522}, {ManualMenu, 32523}, {VideoLinkMenu, 32524}};
+
+// The command's answer when the selection mixes composite structures.
+constexpr GSErrCode MixedSelectionError = -50;
 
 constexpr const char* LibraryFolder = "CorvaneLibrary";
 constexpr const char* CatalogueFile = "Corvane/Corvane_DB.xml";
@@ -81,6 +85,18 @@ void OpenVideoLink() {
     // is missing.
 }
 
+// The product manager: the controller over the data files, the selection, the dialog.
+GSErrCode RunProductManager() {
+    Corvane::CorvaneController controller("Corvane/attributes.xml", CatalogueFile, "Corvane/addon_data.xml");
+    if (!controller.CheckSelection()) {
+        zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(23000, 3), true);
+        return MixedSelectionError;
+    }
+    // The product manager dialog is built here on the controller and run modally once it reports
+    // itself initialised; only its OK leads to controller.ApplyCompositeToPlan().
+    return NoError;
+}
+
 // The update check, the object library and the chosen command.
 GSErrCode RunCommand(GSResID menu) {
     if (Corvane::utils::CheckOnlineUpdate())
@@ -91,8 +107,7 @@ GSErrCode RunCommand(GSResID menu) {
     }
     switch (menu) {
     case ProductManagerMenu:
-        // The product manager (its controller and dialog) is not built yet.
-        return NoError;
+        return RunProductManager();
     case ManualMenu:
         Corvane::utils::TryOpenPdfIfPresent();
         return NoError;

@@ -18,3 +18,7 @@
 #include "API_LibraryList.h"
 #include "API_Properties.h"
 #include "API_Favorites.h"
+#include "API_Selection.h"
+#include "API_Goodies.h"
+#include "API_Undo.h"
+#include "API_PropertyImport.h"

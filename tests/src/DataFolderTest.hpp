@@ -1,11 +1,13 @@
 // A shared application-data folder with an empty "Corvane" data folder for every test; what the
-// add-on opens is logged instead of opened.
+// add-on opens is logged instead of opened, and the update server is a closed port of this
+// machine (SetEnvironment changes such settings for one test).
 #pragma once
 
 #include "HostTest.hpp"
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 
 class DataFolderTest : public HostTesting::HostTest {
@@ -16,16 +18,26 @@ protected:
         std::filesystem::create_directories(DataFolder());
         Host::SetSetting("appdata", appData_.string());
         openLog_ = TempDir() / "opened.log";
-        if (const char* old = std::getenv("CORVANE_OPEN_LOG"))
-            oldOpenLog_ = old;
-        setenv("CORVANE_OPEN_LOG", openLog_.c_str(), 1);
+        SetEnvironment("CORVANE_OPEN_LOG", openLog_.string());
+        SetEnvironment("CORVANE_UPDATE_SERVER", "http://127.0.0.1:1/");
     }
     void TearDown() override {
-        if (oldOpenLog_)
-            setenv("CORVANE_OPEN_LOG", oldOpenLog_->c_str(), 1);
-        else
-            unsetenv("CORVANE_OPEN_LOG");
+        for (const auto& [name, old] : oldEnvironment_)
+            if (old)
+                setenv(name.c_str(), old->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        oldEnvironment_.clear();
         HostTest::TearDown();
+    }
+
+    // Sets an environment variable until the end of the test.
+    void SetEnvironment(const std::string& name, const std::string& value) {
+        if (!oldEnvironment_.count(name)) {
+            const char* old = std::getenv(name.c_str());
+            oldEnvironment_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        setenv(name.c_str(), value.c_str(), 1);
     }
 
     std::filesystem::path DataFolder() const { return appData_ / "Corvane"; }
@@ -44,5 +56,5 @@ protected:
 private:
     std::filesystem::path appData_;
     std::filesystem::path openLog_;
-    std::optional<std::string> oldOpenLog_;
+    std::map<std::string, std::optional<std::string>> oldEnvironment_;
 };

@@ -7,6 +7,8 @@
 #include "LibraryList.hpp"
 #include "Report.hpp"
 #include "Resources.hpp"
+#include "AttributeBuilders.hpp"
+#include "SelectionBuilders.hpp"
 
 #include "zelkon/Strings.hpp"
 
@@ -181,7 +183,10 @@ TEST_F(BundleTest, RegistrationStopsAtTheFirstRefusedMenu) {
 TEST_F(BundleTest, EveryCommandAddsTheLibraryFirst) {
     Start();
     fs::create_directories(Library());
-    // 32502 ends after the library step for now; 12345 is a number the add-on does not know.
+    // 32502 reads the data files and the selection (nothing selected); 12345 is a number the
+    // add-on does not know.
+    for (const char* file : {"attributes.xml", "Corvane_DB.xml", "addon_data.xml"})
+        fs::copy_file(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane" / file, DataFolder() / file);
     const std::pair<GSResID, GSResID> commands[] = {{32502, 0}, {32503, 0}, {32504, 0}, {12345, 32502}};
     for (const auto& [number, registered] : commands) {
         SCOPED_TRACE(number);
@@ -189,7 +194,8 @@ TEST_F(BundleTest, EveryCommandAddsTheLibraryFirst) {
         EXPECT_EQ(Run(number, registered), NoError);
         EXPECT_EQ(Host::LibraryList(), std::vector<std::string>{Library()});
     }
-    EXPECT_TRUE(Opened().empty());
+    // The sample catalogue's video link.
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://www.youtube.com/@corvane-building-materials"});
     EXPECT_TRUE(Report().empty());
     EXPECT_TRUE(Host::Alerts().empty());
 }
@@ -367,6 +373,38 @@ TEST_F(BundleTest, TheSampleDataFolderOpensItsManualAndVideo) {
     EXPECT_EQ(Host::LibraryList(),
               std::vector<std::string>{(samples / "Corvane" / "CorvaneLibrary").string()});
     EXPECT_TRUE(Report().empty());
+}
+
+TEST_F(BundleTest, TheProductManagerEndsWhenTheSelectionMixesCompositeStructures) {
+    Start();
+    fs::create_directories(Library());
+    for (const char* file : {"attributes.xml", "Corvane_DB.xml", "addon_data.xml"})
+        fs::copy_file(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane" / file, DataFolder() / file);
+    const API_AttributeIndex material = HostTesting::AddBuildingMaterial(u"Board");
+    const API_AttributeIndex first = HostTesting::AddComposite(u"First", APICWall_ForWall, {{material, 0.1}});
+    const API_AttributeIndex second = HostTesting::AddComposite(u"Second", APICWall_ForWall, {{material, 0.2}});
+    HostTesting::SelectElements(
+        {HostTesting::PlaceStructured(API_WallID, first), HostTesting::PlaceStructured(API_WallID, second)});
+    const std::string message = zelkon::S(*Host::ResourceString(23000, 3));
+
+    EXPECT_EQ(Run(32502), -50);
+    EXPECT_EQ(Report(), (Lines{{message, true}}));
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{message});
+    EXPECT_EQ(HostTesting::AttributeNames(API_CompWallID), (std::vector<std::u16string>{u"First", u"Second"}));
+}
+
+TEST_F(BundleTest, TheProductManagerWithoutItsCatalogueReportsTheMissingFile) {
+    Start();
+    fs::create_directories(Library());
+    fs::copy_file(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane" / "attributes.xml",
+                  DataFolder() / "attributes.xml");
+    EXPECT_EQ(Run(32502), NoError);
+    const Lines report = Report();
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(report[0], std::make_pair(FailureAlert, true));
+    EXPECT_EQ(report[1].first.rfind("LOAD FAILED! \n", 0), 0u) << report[1].first;
+    EXPECT_NE(report[1].first.find("Corvane_DB.xml"), std::string::npos) << report[1].first;
+    EXPECT_FALSE(fs::exists(DataFolder() / "addon_data.xml"));
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#include "DG.h"
+#include "HostState.hpp"
+#include "Report.hpp"
+
+#include <string>
+
+short DGAlert(short alertType, const GS::UniString& title, const GS::UniString& largeText,
+              const GS::UniString& smallText, const GS::UniString& button1, const GS::UniString& button2,
+              const GS::UniString& button3) {
+    Host::Log("DGAlert", std::to_string(alertType));
+    const Int32 answer = Host::ShowAlert("DGAlert", {title.Units(), largeText.Units(), smallText.Units()},
+                                         {button1.Units(), button2.Units(), button3.Units()});
+    const GS::UniString* buttons[] = {&button1, &button2, &button3};
+    if (answer < 1 || answer > 3 || buttons[answer - 1]->Units().empty())
+        Host::RecordMisuse("DGAlert: the answer " + std::to_string(answer) + " names no button shown");
+    return short(answer);
+}

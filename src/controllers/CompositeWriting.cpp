@@ -1,0 +1,221 @@
+// Writing the edited build-up into the project, or placing a library object.
+#include "controllers/CorvaneController.hpp"
+
+#include "db/ListXmlHandler.hpp"
+
+#include "zelkon/Strings.hpp"
+#include "zelkon/ZelkonException.hpp"
+#include "zelkon/ac/interop/ElementProperties.hpp"
+#include "zelkon/ac/interop/Favorites.hpp"
+#include "zelkon/ac/interop/HostUtilities.hpp"
+#include "zelkon/ac/interop/SynchronizationContext.hpp"
+#include "zelkon/platform/Addon.hpp"
+
+#include <boost/uuid/nil_generator.hpp>
+
+#include <vector>
+
+namespace Corvane {
+
+namespace {
+
+using namespace zelkon::ac::interop;
+
+// The element tools a template's mask reaches, in the order they are changed.
+struct ToolPass {
+    std::uint16_t bit;
+    API_ElemTypeID type;
+    const char* section; // listing-property rules; none for shells
+    const char* record;
+};
+constexpr ToolPass ToolPasses[] = {
+    {AC_Elem_Type::Wall, API_WallID, "TGWallProperies", "TGWallPropery"},
+    {AC_Elem_Type::Slab, API_SlabID, "TGSlabProperies", "TGSlabProperty"},
+    {AC_Elem_Type::Roof, API_RoofID, "TGRoofProperies", "TGRoofPropery"},
+    {AC_Elem_Type::Shell, API_ShellID, nullptr, nullptr},
+};
+
+// The tool of a template's default element type; none for 0, objects and combinations.
+API_ElemTypeID ToolOfDefaultType(std::uint16_t defaultType) {
+    for (const ToolPass& pass : ToolPasses)
+        if (pass.bit == defaultType)
+            return pass.type;
+    return API_ZombieElemID;
+}
+
+std::int32_t SkinFlagsOf(Layer_Type type) {
+    switch (type) {
+    case Layer_Type::core:
+        return zelkon::ac::SkinIsCore;
+    case Layer_Type::finish:
+        return zelkon::ac::SkinIsFinish;
+    default:
+        return 0;
+    }
+}
+
+// A layer takes its product's values, where -1 means not given: the material gets 0 then, as the
+// product's own material does.
+double GivenOrZero(double value) {
+    return value > -1e-5 ? value : 0.0;
+}
+
+template <typename T> std::u16string NameOf(const std::shared_ptr<T>& attribute) {
+    return attribute ? attribute->name : std::u16string();
+}
+
+} // namespace
+
+std::shared_ptr<zelkon::ac::BuildingMaterialAttribute>
+CorvaneController::LayerMaterial(const Template::TLayer& layer, const std::shared_ptr<Product>& product) {
+    const std::u16string ownName = product->IsGeneralLayer ? product->Name : u"TG_" + product->Name;
+    std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> own = buildingMaterials.Find(ownName);
+    if (!own) {
+        // A product made for a project material in modification mode, or a material the catalogue
+        // did not derive: the product's values make it.
+        own = CreateBMAttributeFromProductModel(product);
+        buildingMaterials.AddAttribute(own);
+    }
+    if (layer.Name == product->Name)
+        return own;
+    auto copy = std::make_shared<zelkon::ac::BuildingMaterialAttribute>(*own);
+    copy->name = layer.Name;
+    copy->guid = boost::uuids::nil_uuid();
+    buildingMaterials.AddAttribute(copy);
+    std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> named = buildingMaterials.Find(layer.Name);
+    return named ? named : copy;
+}
+
+void CorvaneController::ApplyCompositeToPlan() {
+    if (!WorkingTemplate) {
+        ApplyGsmToPlan();
+        return;
+    }
+    const Template& tmpl = *WorkingTemplate;
+    auto composite = std::make_shared<zelkon::ac::CompositeAttribute>();
+    composite->name = tmpl.Name;
+    composite->flags = tmpl.ElemTypeMask & 15;
+    std::vector<std::shared_ptr<Product>> products;
+    double total = 0.0;
+    bool topLineDue = true;
+    for (const auto& layerPtr : tmpl.Layers) {
+        const Template::TLayer& layer = *layerPtr;
+        const std::shared_ptr<Product>& product = layer.CurrentProduct;
+        if (!product)
+            throw zelkon::ZelkonException("A layer of the build-up has no product: " + zelkon::S(layer.Name));
+        if (topLineDue)
+            composite->lineComponents.push_back({layer.TopLineType, layer.TopLineNeed ? layer.TopLinePen : 0});
+        if (!product->IsGeneralLayer)
+            products.push_back(product);
+
+        std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> material = LayerMaterial(layer, product);
+        if (layer.Fill && NameOf(material->cutFill) != layer.Fill->Name)
+            if (auto fill = fills.Find(layer.Fill->Name))
+                material->cutFill = fill;
+        if (layer.Surface && NameOf(material->cutSurface) != layer.Surface->Name)
+            if (auto surface = surfaceMaterials.Find(layer.Surface->Name))
+                material->cutSurface = surface;
+        for (size_t i = 0; i < product->AdditionalParams.size(); ++i) {
+            const auto& parameter = product->AdditionalParams[i];
+            // A layer that holds no value for the option keeps the product's reference.
+            if (!parameter || i >= layer.ParameterResults.size())
+                continue;
+            if (parameter->ResultParam == "ACFillRef") {
+                const std::u16string ref =
+                    zelkon::U((parameter->IsPostfix ? product->FillRef : std::string()) + layer.ParameterResults[i]);
+                if (DB.ContainsACFill(ref))
+                    material->cutFill = fills.Find(DB.FindACFill(ref)->Name);
+            } else if (parameter->ResultParam == "ACSurfaceRef") {
+                const std::u16string ref = zelkon::U(
+                    (parameter->IsPostfix ? product->SurfaceRef : std::string()) + layer.ParameterResults[i]);
+                if (DB.ContainsACSurface(ref))
+                    material->cutSurface = surfaceMaterials.Find(DB.FindACSurface(ref)->Name);
+            }
+        }
+        // An unset layer conductivity (not positive) leaves the product's.
+        if (layer.Lambda > 0)
+            material->thermalConductivity = layer.Lambda;
+        material->density = GivenOrZero(layer.Density);
+        material->heatCapacity = GivenOrZero(layer.HeatCapacity);
+        material->embodiedEnergy = GivenOrZero(layer.EmbodiedEnergy);
+        material->embodiedCarbon = GivenOrZero(layer.EmbodiedCarbon);
+        material->cutFillPen = static_cast<std::int16_t>(layer.FillForegroundPen);
+        material->cutFillBackgroundPen = static_cast<std::int16_t>(layer.FillBackgroundPen);
+        const auto direction = static_cast<std::int32_t>(layer.FillDirection);
+        if (direction >= 0 && direction <= 2)
+            material->cutFillOrientation = direction;
+        Int32 shown = static_cast<Int32>(layer.Priority);
+        Int32 priority = static_cast<Int32>(material->connectionPriority);
+        ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority);
+        material->connectionPriority = priority;
+
+        zelkon::ac::CompositeComponent skin;
+        skin.buildingMaterial = material;
+        skin.fillThickness = layer.Thickness / 1000.0;
+        skin.endFacePen = layer.SideLineNeed ? layer.SideLinePen : -1;
+        skin.flagBits = SkinFlagsOf(layer.LayerType);
+        composite->components.push_back(skin);
+        if (layer.BottomLineNeed) {
+            composite->lineComponents.push_back({layer.BottomLineType, layer.BottomLinePen});
+            topLineDue = false;
+        } else {
+            topLineDue = true;
+        }
+        total += layer.Thickness / 1000.0;
+    }
+    if (topLineDue)
+        composite->lineComponents.push_back({1, 0});
+    composite->totalThickness = total;
+
+    {
+        SynchronizationContext context;
+        context.Model2API(composite);
+    }
+    const Int16 index = GetAttributeIndex(composite);
+    // Tools and elements must not be given an index the project does not have.
+    if (index <= 0)
+        throw zelkon::ZelkonException("The composite structure could not be written: " + zelkon::S(tmpl.Name));
+
+    ListXmlHandler listing(GetAppDataFullPath2("Corvane/TG_listazasDB.xml"));
+    const std::uint16_t mask = tmpl.ElemTypeMask;
+    const GS::UniString favoriteName(tmpl.Name);
+    ACAPI_CallUndoableCommand(GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
+        for (const ToolPass& pass : ToolPasses) {
+            if ((mask & pass.bit) == 0)
+                continue;
+            ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0);
+            PropertyList values;
+            if (pass.section != nullptr) {
+                listing.LoadProperties(DB, values, UValue, products, pass.section, pass.record);
+                ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values);
+            }
+            if (AddToFavorites)
+                AddFavorite(pass.type, APIVarId_Generic, favoriteName, GS::UniString("Corvane"));
+            for (const API_Guid& element : SelectedElements) {
+                ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0);
+                if (pass.section != nullptr)
+                    ChangeElementProperties(element, values);
+            }
+        }
+        return NoError;
+    });
+
+    const API_ElemTypeID tool = ToolOfDefaultType(static_cast<std::uint16_t>(tmpl.DefaultElemType));
+    if (tool != API_ZombieElemID) {
+        SelectToolbox(tool);
+        if (OpenToolSettings)
+            OpenToolSettingsDialog(tool);
+    }
+}
+
+void CorvaneController::ApplyGsmToPlan() {
+    auto product = std::dynamic_pointer_cast<Product>(TopEntity);
+    if (!product || !product->ElementTypes || product->ElementTypes->ElemTypeMask != AC_Elem_Type::Object ||
+        product->SurfaceRef.empty())
+        return;
+    SelectToolbox(API_ObjectID);
+    ChangeDefaultLibPart(API_ObjectID, GetLibPartId(zelkon::U(product->SurfaceRef)));
+    OpenToolSettingsDialog(API_ObjectID);
+}
+
+} // namespace Corvane

@@ -1,0 +1,230 @@
+// Modification mode: the composite structure of the selected walls, slabs, roofs and shells.
+#include "controllers/CorvaneController.hpp"
+
+#include "AttributeAcquisition.hpp"
+
+#include "zelkon/Strings.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Corvane {
+
+namespace {
+
+void ReleaseMarquee(API_SelectionInfo& info) {
+    if (info.marquee.coords != nullptr) {
+        GSHandle coords = reinterpret_cast<GSHandle>(info.marquee.coords);
+        BMKillHandle(&coords);
+        info.marquee.coords = nullptr;
+    }
+}
+
+// The editable selected elements, in selection order; none when the host gives no selection.
+std::vector<API_Neig> ReadSelection() {
+    API_SelectionInfo info;
+    std::vector<API_Neig> selected;
+#if HOST_VERSION <= 22
+    API_Neig** neigs = nullptr;
+    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, true, true, API_InsidePartially);
+    ReleaseMarquee(info);
+    if (neigs != nullptr) {
+        if (err == NoError) {
+            const GSSize count = BMGetHandleSize(reinterpret_cast<GSHandle>(neigs)) / GSSize(sizeof(API_Neig));
+            selected.assign(*neigs, *neigs + count);
+        }
+        GSHandle handle = reinterpret_cast<GSHandle>(neigs);
+        BMKillHandle(&handle);
+    }
+#else
+    GS::Array<API_Neig> neigs;
+    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, true, true, API_InsidePartially);
+    ReleaseMarquee(info);
+    if (err == NoError)
+        selected.assign(neigs.begin(), neigs.end());
+#endif
+    if (info.sel_nElem == 0)
+        selected.clear();
+    return selected;
+}
+
+// The composite structure an element uses, when it is a wall, slab, roof or shell with one.
+std::optional<API_AttributeIndex> CompositeOf(const API_Element& element) {
+    switch (element.header.typeID) {
+    case API_WallID:
+        if (element.wall.modelElemStructureType == API_CompositeStructure)
+            return element.wall.composite;
+        break;
+    case API_SlabID:
+        if (element.slab.modelElemStructureType == API_CompositeStructure)
+            return element.slab.composite;
+        break;
+    case API_RoofID:
+        if (element.roof.shellBase.modelElemStructureType == API_CompositeStructure)
+            return element.roof.shellBase.composite;
+        break;
+    case API_ShellID:
+        if (element.shell.shellBase.modelElemStructureType == API_CompositeStructure)
+            return element.shell.shellBase.composite;
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Whole millimetres, cut toward zero; the layer holds 16 bits.
+std::uint16_t Millimetres(double metres) {
+    const double mm = std::trunc(metres * 1000.0);
+    return static_cast<std::uint16_t>(std::clamp(mm, 0.0, 65535.0));
+}
+
+Layer_Type LayerTypeOfSkin(std::int32_t flagBits) {
+    if (flagBits == zelkon::ac::SkinIsCore)
+        return Layer_Type::core;
+    if (flagBits == zelkon::ac::SkinIsFinish)
+        return Layer_Type::finish;
+    return Layer_Type::other;
+}
+
+std::shared_ptr<ProdGroup> TopLevelGroup(const std::shared_ptr<Product>& product) {
+    std::shared_ptr<ProdGroup> group = product->parent.lock();
+    while (group) {
+        std::shared_ptr<ProdGroup> parent = group->ParentGroup.lock();
+        if (!parent)
+            break;
+        group = parent;
+    }
+    return group;
+}
+
+// A general layer standing for a material of the project that no catalogue product is named after.
+std::shared_ptr<Product> ProductOfMaterial(const std::u16string& name,
+                                           const zelkon::ac::CompositeComponent& skin, std::uint16_t thickness) {
+    const auto& material = *skin.buildingMaterial;
+    auto product = std::make_shared<Product>();
+    product->Name = name;
+    product->FramePen = skin.endFacePen;
+    product->Thickness = thickness;
+    product->Type = LayerTypeOfSkin(skin.flagBits);
+    product->Fill = std::make_shared<ACFill>();
+    if (material.cutFill)
+        product->Fill->Name = material.cutFill->name;
+    product->FillForegroundPen = material.cutFillPen;
+    product->FillBackgroundPen = material.cutFillBackgroundPen;
+    product->Surface = std::make_shared<ACSurface>();
+    if (material.cutSurface)
+        product->Surface->Name = material.cutSurface->name;
+    product->ACId = material.id;
+    Int32 elementPriority = static_cast<Int32>(material.connectionPriority);
+    Int32 shown = 0;
+    ACAPI_Goodies(APIAny_Elem2UIPriorityID, &elementPriority, &shown);
+    product->Priority = shown;
+    product->ThCond = material.thermalConductivity;
+    product->Density = material.density;
+    product->HeatCap = material.heatCapacity;
+    product->EmbEnergy = material.embodiedEnergy;
+    product->EmbCarbon = material.embodiedCarbon;
+    product->IsGeneralLayer = true;
+    return product;
+}
+
+} // namespace
+
+bool CorvaneController::CheckSelection() {
+    std::optional<API_AttributeIndex> composite;
+    GS::Array<API_Guid> counted;
+    for (const API_Neig& neig : ReadSelection()) {
+        API_ElemTypeID type = API_ZombieElemID;
+        if (ACAPI_Goodies(APIAny_NeigIDToElemTypeID, const_cast<API_NeigID*>(&neig.neigID), &type) != NoError)
+            continue;
+        if (type != API_WallID && type != API_SlabID && type != API_RoofID && type != API_ShellID)
+            continue;
+        API_Element element;
+        element.header.guid = neig.guid;
+        if (ACAPI_Element_Get(&element) != NoError)
+            continue;
+        const std::optional<API_AttributeIndex> index = CompositeOf(element);
+        if (!index)
+            continue;
+        if (!composite)
+            composite = index;
+        else if (*composite != *index)
+            return false;
+        counted.Push(neig.guid);
+    }
+    if (!composite)
+        return true;
+
+    SelectedElements = counted;
+    SelectedComposite = std::make_shared<zelkon::ac::CompositeAttribute>();
+    API_Attribute attribute;
+    GS::UniString name;
+    attribute.header.typeID = API_CompWallID;
+    attribute.header.index = *composite;
+    attribute.header.uniStringNamePtr = &name;
+    ACAPI_Attribute_Get(&attribute);
+    SelectedComposite->name = zelkon::U(name);
+    SelectedComposite->flags = attribute.header.flags & 15;
+
+    // Conductivity of each skin's layer: -1 when the catalogue's value stands.
+    std::vector<double> lambdas;
+    API_AttributeDefExt defs{};
+    ACAPI_Attribute_GetDefExt(API_CompWallID, *composite, &defs);
+    if (defs.cwall_compItems != nullptr) {
+        const GSSize stored = BMGetHandleSize(reinterpret_cast<GSHandle>(defs.cwall_compItems)) /
+                              GSSize(sizeof(API_CWallComponent));
+        const GSSize count = std::min<GSSize>(stored, std::max<Int16>(attribute.compWall.componentCount, 0));
+        for (GSSize k = 0; k < count; ++k) {
+            const API_CWallComponent& skin = (*defs.cwall_compItems)[k];
+            std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> material;
+            double lambda = -1.0;
+            utils::AcquireACAttribute(skin.buildingMaterial, *this, material, &lambda);
+            // A skin whose material the host cannot give has nothing to show or write back.
+            if (!material)
+                continue;
+            zelkon::ac::CompositeComponent component;
+            component.buildingMaterial = material;
+            component.fillThickness = skin.thickness;
+            component.endFacePen = skin.endFacePen;
+            component.flagBits =
+                skin.flagBits == APICWallComp_Core || skin.flagBits == APICWallComp_Finish ? skin.flagBits : 0;
+            SelectedComposite->components.push_back(component);
+            lambdas.push_back(lambda);
+        }
+    }
+    ACAPI_DisposeAttrDefsHdlsExt(&defs);
+
+    WorkingTemplate->Name = SelectedComposite->name;
+    WorkingTemplate->ElemTypeMask |= static_cast<std::uint16_t>(SelectedComposite->flags & 15);
+    for (size_t k = 0; k < SelectedComposite->components.size(); ++k) {
+        const zelkon::ac::CompositeComponent& skin = SelectedComposite->components[k];
+        const std::uint16_t thickness = Millimetres(skin.fillThickness);
+        std::u16string layerName = skin.buildingMaterial->name;
+        if (layerName.compare(0, 3, u"TG_") == 0)
+            layerName.erase(0, 3);
+        std::shared_ptr<Product> product = DB.ContainsProductByName(layerName)
+                                               ? DB.FindProductByName(layerName)
+                                               : ProductOfMaterial(layerName, skin, thickness);
+        auto layer = std::make_shared<Template::TLayer>();
+        layer->SetProductData(product);
+        if (!product->IsGeneralLayer) {
+            // A product outside every group has no group to offer its siblings from.
+            if (std::shared_ptr<ProdGroup> top = TopLevelGroup(product)) {
+                auto choice = std::make_shared<LayerGroup>();
+                choice->MemberGroups.push_back(top);
+                layer->ChoiceGroup = choice;
+                layer->DefaultProduct = product;
+            }
+        }
+        layer->Thickness = thickness;
+        layer->Lambda = lambdas[k];
+        WorkingTemplate->Layers.push_back(layer);
+    }
+    return true;
+}
+
+} // namespace Corvane

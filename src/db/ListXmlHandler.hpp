@@ -1,0 +1,33 @@
+// The listing-property rules of "TG_listazasDB.xml": per element type, which host property gets
+// which catalogue value of a layer build-up.
+#pragma once
+
+#include "db/CorvaneDB.hpp"
+
+#include "zelkon/ac/interop/PropertyBase.hpp"
+#include "zelkon/importers/PugiXmlHandler.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane {
+
+class ListXmlHandler {
+public:
+    // Nothing is read yet.
+    explicit ListXmlHandler(const std::string& filePath);
+
+    // Appends one value per applicable rule of the section's records, in record order, for the
+    // build-up of `products` (its catalogue products in layer order) whose U value is
+    // `calculated`. A missing file gives no values; a file that cannot be read or parsed throws
+    // ZelkonException and is left as it is.
+    void LoadProperties(const CorvaneDB& db, zelkon::ac::interop::PropertyList& properties, double calculated,
+                        const std::vector<std::shared_ptr<Product>>& products, const std::string& sectionName,
+                        const std::string& recordName);
+
+private:
+    zelkon::PugiXmlHandler store_;
+};
+
+} // namespace Corvane
