@@ -67,7 +67,9 @@ function(corvane_add_version V)
         target_link_libraries(corvane-tests-ac${V} PRIVATE achost-testing-ac${V} GTest::gtest_main)
         add_dependencies(corvane-tests-ac${V} corvane-ac${V} corvane-host-ac${V})
         gtest_discover_tests(corvane-tests-ac${V} TEST_PREFIX "ac${V}." DISCOVERY_TIMEOUT 60
-                             PROPERTIES LABELS "ac${V}" ENVIRONMENT "CORVANE_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
+                             PROPERTIES LABELS "ac${V}" ENVIRONMENT "CORVANE_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp"
+                                        # No test reaches the real update server: a closed port here.
+                                        ENVIRONMENT_MODIFICATION "CORVANE_UPDATE_SERVER=set:http://127.0.0.1:1/")
 
         find_package(benchmark QUIET)
         if(CORVANE_BENCH AND benchmark_FOUND AND BENCH_SOURCES AND V STREQUAL "24" AND NOT CORVANE_SANITIZE)

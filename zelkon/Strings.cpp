@@ -3,14 +3,49 @@
 #include <UniString.hpp>
 #include <utf8.h>
 
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace zelkon {
 
-std::u16string U(const std::string& utf8) {
-    std::u16string result;
-    utf8::utf8to16(utf8.begin(), utf8.end(), std::back_inserter(result));
+namespace {
+
+// utf8::utf8to16 with ASCII copied straight through: a text never has more UTF-16 units than
+// UTF-8 bytes, so the result is sized once. Other bytes go through utf8::next, which validates
+// and throws as utf8to16 does.
+std::u16string Decode(const char* text, std::size_t length) {
+    std::u16string result(length, u'\0');
+    char16_t* out = result.data();
+    const char* p = text;
+    const char* const end = text + length;
+    while (p != end) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte < 0x80) {
+            *out++ = byte;
+            ++p;
+            continue;
+        }
+        const std::uint32_t codePoint = utf8::next(p, end);
+        if (codePoint > 0xFFFF) {
+            *out++ = static_cast<char16_t>((codePoint >> 10) + 0xD7C0);
+            *out++ = static_cast<char16_t>((codePoint & 0x3FF) + 0xDC00);
+        } else {
+            *out++ = static_cast<char16_t>(codePoint);
+        }
+    }
+    result.resize(static_cast<std::size_t>(out - result.data()));
     return result;
+}
+
+} // namespace
+
+std::u16string U(const std::string& utf8) {
+    return Decode(utf8.data(), utf8.size());
+}
+
+std::u16string U(const char* utf8) {
+    return Decode(utf8, std::strlen(utf8));
 }
 
 std::u16string U(const GS::UniString& text) {

@@ -13,7 +13,7 @@ namespace zelkon {
 // UTF-8 to UTF-16; throws utf8-cpp's exceptions on malformed input.
 std::u16string U(const std::string& utf8);
 // A literal or C string is UTF-8 text, not a host string.
-inline std::u16string U(const char* utf8) { return U(std::string(utf8)); }
+std::u16string U(const char* utf8);
 // The host string's code units up to its first NUL.
 std::u16string U(const GS::UniString& text);
 // UTF-16 to UTF-8; throws utf8::invalid_utf16 on an unpaired surrogate.

@@ -3,6 +3,7 @@
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
+#include "zelkon/ac/interop/Favorites.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/ac/interop/SynchronizationContext.hpp"
 #include "zelkon/platform/Addon.hpp"
@@ -179,6 +180,8 @@ void CorvaneController::ApplyCompositeToPlan() {
             if ((mask & pass.bit) == 0)
                 continue;
             ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0);
+            if (AddToFavorites)
+                AddFavorite(pass.type, APIVarId_Generic, favoriteName, GS::UniString("Corvane"));
             for (const API_Guid& element : SelectedElements)
                 ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0);
         }

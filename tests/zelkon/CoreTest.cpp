@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <utf8.h>
 
+#include <iterator>
+#include <typeinfo>
+#include <utility>
+
 namespace {
 
 using zelkon::S;
@@ -32,6 +36,43 @@ TEST(Conversions, MalformedUtf8Throws) {
     EXPECT_THROW(U(Bytes({'a', 0xFF})), utf8::invalid_utf8);
     EXPECT_THROW(U(Bytes({'a', 0xC3})), utf8::not_enough_room);
     EXPECT_THROW(U(Bytes({0xED, 0xA0, 0x80})), utf8::invalid_code_point);
+}
+
+// U copies ASCII straight through; every text must still decode, or fail, as utf8::utf8to16 does.
+TEST(Conversions, DecodesAsTheUtf8Library) {
+    const std::string texts[] = {"",
+                                 "plain ascii 0123",
+                                 "Kőzetgyapot hőszigetelő lemez, 5. változat.",
+                                 "ő",
+                                 "a\U0001F600b\U0001F600",
+                                 "\u20AC100",
+                                 Bytes({'a', 0, 'b'}),
+                                 Bytes({'a', 'b', 0xFF, 'c'}),
+                                 Bytes({'x', 0xC3}),
+                                 Bytes({'x', 0xED, 0xA0, 0x80}),
+                                 Bytes({'x', 0xC0, 0xAF}),
+                                 Bytes({'x', 0xF4, 0x90, 0x80, 0x80}),
+                                 Bytes({0x80, 'x'})};
+    // The decoded text, or the name of the exception's type.
+    const auto outcome = [](auto decode) -> std::pair<std::u16string, std::string> {
+        try {
+            return {decode(), ""};
+        } catch (const utf8::exception& error) {
+            return {u"", typeid(error).name()};
+        }
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const auto expected = outcome([&] {
+            std::u16string units;
+            utf8::utf8to16(text.begin(), text.end(), std::back_inserter(units));
+            return units;
+        });
+        EXPECT_EQ(outcome([&] { return U(text); }), expected);
+        if (text.find('\0') == std::string::npos) {
+            EXPECT_EQ(outcome([&] { return U(text.c_str()); }), expected);
+        }
+    }
 }
 
 TEST(Conversions, UnpairedSurrogatesThrow) {

@@ -2,7 +2,9 @@
 
 #include "zelkon/Strings.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -30,6 +32,28 @@ std::istringstream& ReadStream(const char* text, const std::locale& locale) {
 }
 
 template <typename T> void Read(const char* text, const std::locale& locale, T& value) {
+    if (locale == std::locale::classic() && ReadPlainNumber(text, value))
+        return;
+    ReadByStream(text, locale, value);
+}
+
+} // namespace
+
+template <typename T> bool ReadPlainNumber(const char* text, T& value) {
+    const char* const first = text[0] == '-' ? text + 1 : text;
+    const bool digit = first[0] >= '0' && first[0] <= '9';
+    if (!digit && !(std::is_floating_point_v<T> && first[0] == '.'))
+        return false;
+    const char* const last = first + std::strlen(first);
+    T parsed{};
+    const auto [end, error] = std::from_chars(text, last, parsed);
+    if (error != std::errc() || end != last)
+        return false;
+    value = parsed;
+    return true;
+}
+
+template <typename T> void ReadByStream(const char* text, const std::locale& locale, T& value) {
     std::istringstream& stream = ReadStream(text, locale);
     value = T{};
     stream >> value;
@@ -40,7 +64,16 @@ template <typename T> void Read(const char* text, const std::locale& locale, T& 
     }
 }
 
-} // namespace
+template bool ReadPlainNumber(const char*, short&);
+template bool ReadPlainNumber(const char*, int&);
+template bool ReadPlainNumber(const char*, long&);
+template bool ReadPlainNumber(const char*, long long&);
+template bool ReadPlainNumber(const char*, double&);
+template void ReadByStream(const char*, const std::locale&, short&);
+template void ReadByStream(const char*, const std::locale&, int&);
+template void ReadByStream(const char*, const std::locale&, long&);
+template void ReadByStream(const char*, const std::locale&, long long&);
+template void ReadByStream(const char*, const std::locale&, double&);
 
 std::string WriteNumber(int value, const std::locale& locale) {
     return Write(value, locale);

@@ -31,6 +31,13 @@ void ReadNumber(const char* text, const std::locale& locale, long& value);
 void ReadNumber(const char* text, const std::locale& locale, long long& value);
 void ReadNumber(const char* text, const std::locale& locale, double& value);
 
+// The two ways ReadNumber goes, for short, int, long, long long and double. The plain way takes
+// only a text that is one whole number, an optional '-' first, which the stream reads alike
+// (checked against the stream by the tests); it returns false for anything else and leaves the
+// value alone. ReadNumber takes it under the classic locale and falls back to the stream.
+template <typename T> bool ReadPlainNumber(const char* text, T& value);
+template <typename T> void ReadByStream(const char* text, const std::locale& locale, T& value);
+
 } // namespace detail
 
 // From -> To. The trailing parameters only select partial specialisations.

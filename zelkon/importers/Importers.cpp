@@ -1,9 +1,8 @@
 #include "zelkon/importers/Importers.hpp"
 
-#include <utf8.h>
+#include "zelkon/Strings.hpp"
 
 #include <cstring>
-#include <iterator>
 #include <unordered_map>
 
 namespace zelkon::importers::detail {
@@ -94,11 +93,7 @@ const char* TextOf(const pugi::xpath_node& result) {
 }
 
 std::u16string DecodeUtf8(const char* text) {
-    const std::size_t length = std::strlen(text);
-    std::u16string result;
-    result.reserve(length);
-    utf8::utf8to16(text, text + length, std::back_inserter(result));
-    return result;
+    return U(text);
 }
 
 } // namespace zelkon::importers::detail

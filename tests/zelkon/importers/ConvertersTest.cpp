@@ -4,7 +4,12 @@
 #include <utf8.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -114,6 +119,79 @@ TEST(Converters, TextToDoubleNeverFails) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(RawConverter<double>()(c.text, Classic()), c.value);
     }
+}
+
+// The plain way is taken only where it reads exactly what the stream reads. Equal here means the
+// same bits, so a lost sign of zero or a last-digit rounding difference fails.
+template <typename T> void ExpectReadAsByStream(const std::string& text) {
+    SCOPED_TRACE("'" + text + "'");
+    T byStream{};
+    detail::ReadByStream(text.c_str(), Classic(), byStream);
+    const T read = RawConverter<T>()(text.c_str(), Classic());
+    EXPECT_EQ(std::memcmp(&read, &byStream, sizeof(T)), 0) << read << " vs " << byStream;
+}
+
+const char* const trickyNumbers[] = {
+    "", " ", "0", "-0", "+0", "00", "007", "-007", "1", "-1", "+1", " 1", "1 ", "\t2", "\n-3", "--1", "-+1",
+    "1e", "1e+", "1e-", "1E5", "1e5", "1e+5", "1e-5", "-1e-5", "1ex", "1.5e", ".5", "-.5", "+.5", ".", "-.",
+    "5.", "-5.", "5.e3", ".e3", "0.035", "16.8", "1030", "1,5", "1.5.3", "12abc", "12.9", "0x10", "0X1p3",
+    "0x", "x1", "inf", "-inf", "INF", "infinity", "nan", "-nan", "NaN", "1e999", "-1e999", "1e308",
+    "1.7976931348623157e308", "1.7976931348623159e308", "2.2250738585072014e-308", "4.9e-324", "2e-324",
+    "1e-320", "-1e-320", "1e-400", "-1e-400", "0.1000000000000000055511151231257827",
+    "123456789012345678901234567890", "9007199254740993", "32767", "32768", "-32768", "-32769",
+    "2147483647", "2147483648", "-2147483648", "-2147483649", "9223372036854775807", "9223372036854775808",
+    "-9223372036854775808", "-9223372036854775809", "99999999999999999999"};
+
+TEST(Converters, PlainWayReadsAsTheStreamReads) {
+    for (const char* text : trickyNumbers) {
+        ExpectReadAsByStream<short>(text);
+        ExpectReadAsByStream<int>(text);
+        ExpectReadAsByStream<long>(text);
+        ExpectReadAsByStream<long long>(text);
+        ExpectReadAsByStream<double>(text);
+    }
+    // Doubles as files write them: shortest, six digits, fixed and scientific, over the whole range.
+    std::mt19937_64 random(20240601);
+    for (int i = 0; i < 2000; ++i) {
+        std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value))
+            continue;
+        // and a small value of the kind catalogues hold
+        const double small = std::ldexp(static_cast<double>(bits % 1000000), -20);
+        for (const double number : {value, small, -small}) {
+            for (const char* format : {"%.17g", "%g", "%.3f", "%e", "%.0f"}) {
+                char text[512];
+                std::snprintf(text, sizeof text, format, number);
+                ExpectReadAsByStream<double>(text);
+            }
+        }
+    }
+}
+
+TEST(Converters, PlainWayTakesOnlyWholePlainNumbers) {
+    const struct {
+        const char* text;
+        bool plain;
+    } cases[] = {{"0.035", true}, {"-12", true},  {"1e5", true},    {".5", true},     {"140", true},
+                 {"-0", true},    {"", false},    {" 1", false},    {"+1", false},    {"1 ", false},
+                 {"1e", false},   {"12abc", false}, {"1,5", false}, {"inf", false},   {"-nan", false},
+                 {"0x10", false}, {"1e999", false}, {"1e-400", false}, {"-", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = 42;
+        EXPECT_EQ(detail::ReadPlainNumber(c.text, value), c.plain);
+        if (!c.plain) {
+            EXPECT_EQ(value, 42);
+        }
+    }
+    int count = 7;
+    EXPECT_TRUE(detail::ReadPlainNumber("-2147483648", count));
+    EXPECT_EQ(count, -2147483647 - 1);
+    EXPECT_FALSE(detail::ReadPlainNumber("2147483648", count));
+    EXPECT_FALSE(detail::ReadPlainNumber(".5", count));
+    EXPECT_FALSE(detail::ReadPlainNumber("12.9", count));
 }
 
 TEST(Converters, ChainsThroughNarrowText) {

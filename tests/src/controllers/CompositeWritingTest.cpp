@@ -1,0 +1,340 @@
+#include "ControllerTest.hpp"
+
+#include "AttributeBuilders.hpp"
+#include "Environment.hpp"
+#include "ProjectBuilders.hpp"
+#include "PropertyBuilders.hpp"
+#include "SelectionBuilders.hpp"
+
+#include "zelkon/Strings.hpp"
+#include "zelkon/ZelkonException.hpp"
+#include "zelkon/ac/interop/HostUtilities.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace {
+
+using Corvane::Template;
+
+class CompositeWritingTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        UseSamples();
+        controller_ = Build();
+    }
+
+    const std::shared_ptr<Corvane::Product>& Product(const std::u16string& id) const {
+        return controller_->DB.FindProduct(id);
+    }
+    static std::shared_ptr<Template::TLayer> LayerOf(const std::shared_ptr<Corvane::Product>& product) {
+        auto layer = std::make_shared<Template::TLayer>();
+        layer->SetProductData(product);
+        return layer;
+    }
+    void Work(const std::u16string& name, std::uint16_t mask, std::uint16_t defaultType,
+              std::vector<std::shared_ptr<Template::TLayer>> layers) const {
+        auto& tmpl = *controller_->WorkingTemplate;
+        tmpl.Name = name;
+        tmpl.ElemTypeMask = mask;
+        tmpl.DefaultElemType = Corvane::AC_Elem_Type(defaultType);
+        tmpl.Layers = std::move(layers);
+    }
+    void Apply() {
+        InCommand([&] {
+            controller_->ApplyCompositeToPlan();
+            return 0;
+        });
+    }
+
+    static const Host::AttributeEntry& Composite(const std::u16string& name) {
+        const Host::AttributeEntry* entry = HostTesting::AttributeNamed(API_CompWallID, name);
+        if (entry == nullptr)
+            throw std::runtime_error("no composite " + zelkon::S(name));
+        return *entry;
+    }
+    static std::u16string MaterialName(API_AttributeIndex index) {
+        const Host::AttributeEntry* entry = HostTesting::AttributeAt(API_BuildingMaterialID, index);
+        return entry ? entry->name.Units() : u"(none)";
+    }
+    static std::vector<std::u16string> SkinMaterials(const Host::AttributeEntry& composite) {
+        std::vector<std::u16string> names;
+        for (const auto& skin : composite.skins)
+            names.push_back(MaterialName(skin.buildingMaterial));
+        return names;
+    }
+    static std::vector<std::pair<Int32, Int32>> Lines(const Host::AttributeEntry& composite) {
+        std::vector<std::pair<Int32, Int32>> lines;
+        for (const auto& line : composite.skinLines)
+            lines.emplace_back(line.lineType, line.pen);
+        return lines;
+    }
+
+    std::unique_ptr<Corvane::CorvaneController> controller_;
+};
+
+TEST_F(CompositeWritingTest, TheBuildUpGoesIntoTheProjectAndTheToolsAndElementsChangeInOneUndoStep) {
+    const auto& etics = controller_->DB.FindTemplate(u"T_WALL_ETICS");
+    Work(u"Wall and slab", Corvane::Wall | Corvane::Slab, Corvane::Wall, etics->Layers);
+    const API_Guid wall = HostTesting::PlaceStructured(API_WallID, 0);
+    const API_Guid slab = HostTesting::PlaceStructured(API_SlabID, 0);
+    const API_Guid roof = HostTesting::PlaceStructured(API_RoofID, 0);
+    controller_->SelectedElements = {wall, slab, roof};
+    controller_->OpenToolSettings = true;
+    Apply();
+
+    const Host::AttributeEntry& composite = Composite(u"Wall and slab");
+    EXPECT_EQ(composite.record.header.flags, APICWall_ForWall | APICWall_ForSlab);
+    EXPECT_EQ(SkinMaterials(composite),
+              (std::vector<std::u16string>{u"TG_Corvane Mészvakolat", u"TG_Corvane Blokk 30",
+                                           u"TG_Corvane Homlokzati lemez 150 mm", u"TG_Corvane Mészvakolat"}));
+    std::vector<double> thicknesses;
+    std::vector<Int16> flags;
+    for (const auto& skin : composite.skins) {
+        thicknesses.push_back(skin.thickness);
+        flags.push_back(skin.flagBits);
+    }
+    EXPECT_THAT(thicknesses, testing::ElementsAre(testing::DoubleEq(0.015), testing::DoubleEq(0.3),
+                                                  testing::DoubleEq(0.15), testing::DoubleEq(0.015)));
+    EXPECT_EQ(flags, (std::vector<Int16>{APICWallComp_Finish, APICWallComp_Core, APICWallComp_Core,
+                                         APICWallComp_Finish}));
+    EXPECT_DOUBLE_EQ(composite.record.compWall.totalThickness, 0.48);
+
+    // The materials carry the layers' values; the priority shown to the user is converted.
+    const Host::AttributeEntry* brick = HostTesting::AttributeNamed(API_BuildingMaterialID, u"TG_Corvane Blokk 30");
+    ASSERT_NE(brick, nullptr);
+    Int32 shown = 800;
+    Int32 expected = 0;
+    ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &expected);
+    EXPECT_NE(expected, 800);
+    EXPECT_EQ(brick->record.buildingMaterial.connectionPriority, expected);
+    EXPECT_DOUBLE_EQ(brick->record.buildingMaterial.thermalConductivity, 0.114);
+    EXPECT_DOUBLE_EQ(brick->record.buildingMaterial.density, 750);
+    EXPECT_EQ(brick->manufacturer.Units(), u"Corvane");
+
+    const API_AttributeIndex index = composite.Index();
+    for (API_ElemTypeID type : {API_WallID, API_SlabID}) {
+        SCOPED_TRACE(type);
+        const API_Element defaults = HostTesting::ToolDefaultsOf(type);
+        EXPECT_EQ(type == API_WallID ? defaults.wall.modelElemStructureType : defaults.slab.modelElemStructureType,
+                  API_CompositeStructure);
+        EXPECT_EQ(type == API_WallID ? defaults.wall.composite : defaults.slab.composite, index);
+    }
+    EXPECT_EQ(HostTesting::ElementOf(wall).wall.composite, index);
+    EXPECT_EQ(HostTesting::ElementOf(slab).slab.composite, index);
+    // Roofs are not in the mask.
+    EXPECT_EQ(HostTesting::ElementOf(roof).roof.shellBase.composite, 0);
+    EXPECT_EQ(HostTesting::ToolDefaultsOf(API_RoofID).roof.shellBase.composite, 0);
+
+    // One undo step holds every change of tools and elements; the tool switch comes after it.
+    ASSERT_EQ(Host::UndoSteps().size(), 1u);
+    EXPECT_EQ(Host::UndoSteps()[0].name, zelkon::ac::interop::GetLocalizedUString(17780, 2));
+    EXPECT_FALSE(Host::UndoSteps()[0].name.empty());
+    const auto& inside = Host::UndoSteps()[0].calls;
+    for (const char* call : {"ACAPI_Element_ChangeDefaults", "ACAPI_Element_Change"})
+        EXPECT_EQ(std::count(inside.begin(), inside.end(), call),
+                  static_cast<std::ptrdiff_t>(CallsOf(call).size()))
+            << call;
+    EXPECT_EQ(std::count(inside.begin(), inside.end(), "ACAPI_Element_Change"), 2);
+    EXPECT_EQ(std::count(inside.begin(), inside.end(), "ACAPI_Attribute_CreateExt"), 0);
+    EXPECT_TRUE(Host::Toolbox().anySelected);
+    EXPECT_EQ(Host::Toolbox().selected.typeID, API_WallID);
+    ASSERT_EQ(Host::Toolbox().settingsDialogs.size(), 1u);
+    EXPECT_EQ(Host::Toolbox().settingsDialogs[0].typeID, API_WallID);
+    const std::vector<std::string> order =
+        CallSequence({"ACAPI_Attribute_CreateExt", "ACAPI_CallUndoableCommand", "ACAPI_Environment"});
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back().rfind("ACAPI_Environment", 0), 0u) << order.back();
+}
+
+TEST_F(CompositeWritingTest, SkinLinesFollowTheLayersLines) {
+    const auto concrete = Product(u"GL_CONCRETE");
+    struct Case {
+        const char* name;
+        std::vector<std::shared_ptr<Template::TLayer>> layers;
+        std::vector<std::pair<Int32, Int32>> lines;
+    };
+    auto first = LayerOf(concrete);
+    first->TopLinePen = 5;
+    first->TopLineType = 1;
+    first->BottomLinePen = 6;
+    first->BottomLineType = 1;
+    auto second = LayerOf(concrete);
+    second->TopLinePen = 7;
+    second->BottomLineNeed = false;
+    auto hiddenTop = LayerOf(concrete);
+    hiddenTop->TopLineNeed = false;
+    hiddenTop->TopLinePen = 9;
+    hiddenTop->BottomLinePen = 4;
+    const Case cases[] = {
+        {"the bottom line of one layer stands above the next", {first, second}, {{1, 5}, {1, 6}, {1, 0}}},
+        {"a top line that is not needed has pen 0", {hiddenTop}, {{1, 0}, {1, 4}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Work(zelkon::U(c.name), Corvane::Wall, 0, c.layers);
+        Apply();
+        EXPECT_EQ(Lines(Composite(zelkon::U(c.name))), c.lines);
+    }
+}
+
+TEST_F(CompositeWritingTest, ALayerWithAChangedNameGetsACopyOfItsProductsMaterial) {
+    const auto brick = Product(u"P_BRICK_30");
+    auto renamed = LayerOf(brick);
+    renamed->Name = u"Brick B";
+    renamed->Lambda = 0.2;
+    renamed->Density = 900;
+    renamed->Thickness = 250;
+    auto kept = LayerOf(brick);
+    Work(u"Two bricks", Corvane::Wall, 0, {renamed, kept});
+    Apply();
+
+    const Host::AttributeEntry& composite = Composite(u"Two bricks");
+    EXPECT_EQ(SkinMaterials(composite), (std::vector<std::u16string>{u"Brick B", u"TG_Corvane Blokk 30"}));
+    EXPECT_DOUBLE_EQ(composite.skins[0].thickness, 0.25);
+    const Host::AttributeEntry* copy = HostTesting::AttributeNamed(API_BuildingMaterialID, u"Brick B");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_DOUBLE_EQ(copy->record.buildingMaterial.thermalConductivity, 0.2);
+    EXPECT_DOUBLE_EQ(copy->record.buildingMaterial.density, 900);
+    EXPECT_EQ(copy->manufacturer.Units(), u"Corvane");
+    EXPECT_EQ(copy->id.Units(), u"CV-BR30");
+    const Host::AttributeEntry* own = HostTesting::AttributeNamed(API_BuildingMaterialID, u"TG_Corvane Blokk 30");
+    ASSERT_NE(own, nullptr);
+    EXPECT_DOUBLE_EQ(own->record.buildingMaterial.thermalConductivity, 0.114);
+    EXPECT_DOUBLE_EQ(own->record.buildingMaterial.density, 750);
+}
+
+TEST_F(CompositeWritingTest, UnsetLayerValuesDoNotReachTheProject) {
+    // The air gap gives no conductivity or density: the layer holds -1 for them.
+    auto air = LayerOf(Product(u"GL_AIR"));
+    ASSERT_LT(air->Density, 0);
+    Work(u"Air", Corvane::Wall, 0, {air});
+    Apply();
+    const Host::AttributeEntry* material = HostTesting::AttributeNamed(API_BuildingMaterialID, u"Átszellőztetett légrés");
+    ASSERT_NE(material, nullptr);
+    const auto& record = material->record.buildingMaterial;
+    for (double value : {record.thermalConductivity, record.density, record.heatCapacity, record.embodiedEnergy,
+                         record.embodiedCarbon})
+        EXPECT_EQ(value, 0.0);
+}
+
+TEST_F(CompositeWritingTest, AChosenOptionReplacesTheMaterialsSurface) {
+    // The tile's colour option appends the chosen value to its surface reference.
+    const auto tile = Product(u"P_TILE_CLASSIC");
+    auto grey = std::make_shared<zelkon::ac::SurfaceMaterialAttribute>();
+    grey->name = u"Roof Tile - Grey";
+    controller_->surfaceMaterials.AddAttribute(grey);
+    auto layer = LayerOf(tile);
+    layer->ParameterResults = {"_grey"};
+    auto unchosen = LayerOf(Product(u"P_PLASTER_LIME"));
+    Work(u"Grey tiles", Corvane::Roof, 0, {layer, unchosen});
+    Apply();
+    const Host::AttributeEntry* material = HostTesting::AttributeNamed(API_BuildingMaterialID, u"TG_Corvane Klasszikus tetőcserép");
+    ASSERT_NE(material, nullptr);
+    const Host::AttributeEntry* surface =
+        HostTesting::AttributeAt(API_MaterialID, material->record.buildingMaterial.cutSurface);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->name.Units(), u"Roof Tile - Grey");
+}
+
+TEST_F(CompositeWritingTest, TheDefaultElementTypeChoosesTheToolAndTheFavouriteIsAsked) {
+    struct Case {
+        const char* name;
+        std::uint16_t mask;
+        std::uint16_t defaultType;
+        bool favorite;
+        API_ElemTypeID tool;
+    };
+    const Case cases[] = {
+        {"no default type", Corvane::Wall, 0, true, API_ZombieElemID},
+        {"a combination is no type", Corvane::Wall | Corvane::Roof, Corvane::Wall | Corvane::Roof, false,
+         API_ZombieElemID},
+        {"roof", Corvane::Roof | Corvane::Shell, Corvane::Roof, true, API_RoofID},
+        {"shell", Corvane::Shell, Corvane::Shell, false, API_ShellID},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        const API_Guid shell = HostTesting::PlaceStructured(API_ShellID, 0);
+        controller_->SelectedElements = {shell};
+        controller_->AddToFavorites = c.favorite;
+        controller_->OpenToolSettings = false;
+        Work(zelkon::U(c.name), c.mask, c.defaultType, {LayerOf(Product(u"GL_CONCRETE"))});
+        Apply();
+        EXPECT_EQ(Host::Toolbox().anySelected, c.tool != API_ZombieElemID);
+        if (c.tool != API_ZombieElemID)
+            EXPECT_EQ(Host::Toolbox().selected.typeID, c.tool);
+        EXPECT_TRUE(Host::Toolbox().settingsDialogs.empty());
+        // The favourite bears the build-up's name; one of a name replaces the one before.
+        EXPECT_EQ(HostTesting::StoredFavorites().empty(), !c.favorite);
+        for (const auto& favorite : HostTesting::StoredFavorites()) {
+            EXPECT_EQ(favorite.name, zelkon::U(c.name));
+            EXPECT_NE(c.mask & (favorite.element.header.typeID == API_WallID ? Corvane::Wall : Corvane::Roof | Corvane::Shell), 0);
+        }
+        const Int32 index = Composite(zelkon::U(c.name)).Index();
+        EXPECT_EQ(HostTesting::ElementOf(shell).shell.shellBase.composite, (c.mask & Corvane::Shell) ? index : 0);
+    }
+}
+
+TEST_F(CompositeWritingTest, ALibraryObjectProductPlacesItsLibraryPart) {
+    const Int32 part = HostTesting::AddLibPart(u"Corvane Skylight 78x118.gsm", 0.78, 1.18);
+    auto unnamed = std::make_shared<Corvane::Product>(*Product(u"P_SKYLIGHT"));
+    unnamed->SurfaceRef.clear();
+    struct Case {
+        const char* name;
+        std::shared_ptr<Corvane::BoxableEntity> top;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"the skylight", Product(u"P_SKYLIGHT"), true},
+        {"no library part name", unnamed, false},
+        {"a layer product", Product(u"P_BRICK_30"), false},
+        {"a product group", controller_->DB.FindProdGroup(u"G_ROOF_WINDOWS"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::Toolbox() = Host::ToolboxState();
+        HostTesting::SetToolDefaults(HostTesting::NewElement(API_ObjectID));
+        controller_->WorkingTemplate = nullptr;
+        controller_->TopEntity = c.top;
+        controller_->OpenToolSettings = false;
+        const auto composites = HostTesting::AttributeNames(API_CompWallID);
+        Apply();
+        EXPECT_EQ(HostTesting::AttributeNames(API_CompWallID), composites);
+        EXPECT_EQ(HostTesting::ToolDefaultsOf(API_ObjectID).object.libInd, c.placed ? part : 0);
+        EXPECT_EQ(Host::Toolbox().anySelected, c.placed);
+        EXPECT_EQ(Host::Toolbox().settingsDialogs.size(), c.placed ? 1u : 0u);
+    }
+}
+
+TEST_F(CompositeWritingTest, ACompositeTheProjectDoesNotTakeChangesNoToolOrElement) {
+    struct Case {
+        const char* name;
+        bool withLayer;
+        bool refused;
+    };
+    // The host takes no composite without skins.
+    const Case cases[] = {{"no layers", false, false}, {"refused by the host", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        const API_Guid wall = HostTesting::PlaceStructured(API_WallID, 0);
+        controller_->SelectedElements = {wall};
+        std::vector<std::shared_ptr<Template::TLayer>> layers;
+        if (c.withLayer)
+            layers.push_back(LayerOf(Product(u"GL_CONCRETE")));
+        Work(zelkon::U(c.name), Corvane::Wall, Corvane::Wall, layers);
+        if (c.refused)
+            Host::InjectFault("ACAPI_Attribute_CreateExt", "5 " + std::string(c.name), APIERR_GENERAL);
+        EXPECT_THROW(Apply(), zelkon::ZelkonException);
+        EXPECT_TRUE(HostTesting::AttributeNames(API_CompWallID).empty());
+        EXPECT_TRUE(Host::UndoSteps().empty());
+        EXPECT_EQ(HostTesting::ElementOf(wall).wall.modelElemStructureType, API_BasicStructure);
+        EXPECT_EQ(HostTesting::ToolDefaultsOf(API_WallID).wall.modelElemStructureType, API_BasicStructure);
+        EXPECT_FALSE(Host::Toolbox().anySelected);
+    }
+}
+
+} // namespace
