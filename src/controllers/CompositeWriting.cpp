@@ -1,8 +1,11 @@
 // Writing the edited build-up into the project, or placing a library object.
 #include "controllers/CorvaneController.hpp"
 
+#include "db/ListXmlHandler.hpp"
+
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
+#include "zelkon/ac/interop/ElementProperties.hpp"
 #include "zelkon/ac/interop/Favorites.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/ac/interop/SynchronizationContext.hpp"
@@ -173,6 +176,7 @@ void CorvaneController::ApplyCompositeToPlan() {
     if (index <= 0)
         throw zelkon::ZelkonException("The composite structure could not be written: " + zelkon::S(tmpl.Name));
 
+    ListXmlHandler listing(GetAppDataFullPath2("Corvane/TG_listazasDB.xml"));
     const std::uint16_t mask = tmpl.ElemTypeMask;
     const GS::UniString favoriteName(tmpl.Name);
     ACAPI_CallUndoableCommand(GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
@@ -180,10 +184,18 @@ void CorvaneController::ApplyCompositeToPlan() {
             if ((mask & pass.bit) == 0)
                 continue;
             ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0);
+            PropertyList values;
+            if (pass.section != nullptr) {
+                listing.LoadProperties(DB, values, UValue, products, pass.section, pass.record);
+                ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values);
+            }
             if (AddToFavorites)
                 AddFavorite(pass.type, APIVarId_Generic, favoriteName, GS::UniString("Corvane"));
-            for (const API_Guid& element : SelectedElements)
+            for (const API_Guid& element : SelectedElements) {
                 ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0);
+                if (pass.section != nullptr)
+                    ChangeElementProperties(element, values);
+            }
         }
         return NoError;
     });

@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         ControllerTest::SetUp();
         UseSamples();
+        UseSample("TG_listazasDB.xml");
         controller_ = Build();
     }
 
@@ -149,6 +150,41 @@ TEST_F(CompositeWritingTest, TheBuildUpGoesIntoTheProjectAndTheToolsAndElementsC
     EXPECT_EQ(order.back().rfind("ACAPI_Environment", 0), 0u) << order.back();
 }
 
+TEST_F(CompositeWritingTest, ListingPropertiesGoToTheToolDefaultsAndTheSelectedElements) {
+    const API_Guid group = HostTesting::AddPropertyGroup(u"Corvane");
+    const API_Guid maker = HostTesting::AddPropertyDefinition(HostTesting::NewDefinition(group, u"Gyártó"));
+    const API_Guid uValue = HostTesting::AddPropertyDefinition(
+        HostTesting::NewDefinition(group, u"Hőátbocsátási tényező (U)", Host::PropertyType::Real));
+    const API_Guid wall = HostTesting::PlaceStructured(API_WallID, 0);
+    controller_->SelectedElements = {wall};
+    controller_->UValue = 0.21;
+    Work(u"Listed", Corvane::Wall | Corvane::Shell, 0, controller_->DB.FindTemplate(u"T_WALL_BRICK")->Layers);
+    Apply();
+
+    const bool hostHasProperties = HOST_VERSION >= 20;
+    for (const auto& value : {HostTesting::DefaultPropertyValue(API_WallID, maker),
+                              HostTesting::ElementPropertyValue(wall, maker)}) {
+        ASSERT_EQ(value.has_value(), hostHasProperties);
+        if (value) {
+            EXPECT_EQ(value->text, u"Corvane Építőanyag Kft.");
+        }
+    }
+    for (const auto& value : {HostTesting::DefaultPropertyValue(API_WallID, uValue),
+                              HostTesting::ElementPropertyValue(wall, uValue)}) {
+        ASSERT_EQ(value.has_value(), hostHasProperties);
+        if (value) {
+            EXPECT_DOUBLE_EQ(value->real, 0.21);
+        }
+    }
+    // Shells get no listing properties.
+    EXPECT_FALSE(HostTesting::DefaultPropertyValue(API_ShellID, maker).has_value());
+    if (hostHasProperties)
+        for (const char* call : {"ACAPI_Element_SetProperties"}) {
+            const auto& inside = Host::UndoSteps().at(0).calls;
+            EXPECT_NE(std::find(inside.begin(), inside.end(), call), inside.end()) << call;
+        }
+}
+
 TEST_F(CompositeWritingTest, SkinLinesFollowTheLayersLines) {
     const auto concrete = Product(u"GL_CONCRETE");
     struct Case {
@@ -264,8 +300,9 @@ TEST_F(CompositeWritingTest, TheDefaultElementTypeChoosesTheToolAndTheFavouriteI
         Work(zelkon::U(c.name), c.mask, c.defaultType, {LayerOf(Product(u"GL_CONCRETE"))});
         Apply();
         EXPECT_EQ(Host::Toolbox().anySelected, c.tool != API_ZombieElemID);
-        if (c.tool != API_ZombieElemID)
+        if (c.tool != API_ZombieElemID) {
             EXPECT_EQ(Host::Toolbox().selected.typeID, c.tool);
+        }
         EXPECT_TRUE(Host::Toolbox().settingsDialogs.empty());
         // The favourite bears the build-up's name; one of a name replaces the one before.
         EXPECT_EQ(HostTesting::StoredFavorites().empty(), !c.favorite);
