@@ -48,7 +48,7 @@ struct API_Elem_Head {
     API_ElemTypeID typeID = API_ZombieElemID;
     API_ElemVariationID variationID = APIVarId_Generic;
     API_Guid guid;
-    Int32 layer = 0;   // the layer attribute; 0 for none
+    Int32 layer = 0;    // the layer attribute; 0 for none
     UInt8 drwIndex = 0; // the drawing order
 };
 

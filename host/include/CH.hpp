@@ -14,4 +14,5 @@ enum CHCaseType : Int32 {
 };
 
 // Like strcmp: 0 when the two zero-terminated texts are equal under the case type.
-Int32 CHCompareTexts(const char* a, const char* b, Int32 caseType = CHCaseSensitive, GSCharCode code = CC_Default);
+Int32 CHCompareTexts(const char* a, const char* b, Int32 caseType = CHCaseSensitive,
+                     GSCharCode code = CC_Default);

@@ -170,7 +170,8 @@ template <typename T> bool ReadMemoRecords(T** handle, size_t count, std::vector
 
 // The counts of the record must match the memo's handles; closed polygons repeat the first point
 // of every sub-polygon as its last.
-GSErrCode TakePolygon(const API_Polygon& poly, const API_ElementMemo& memo, bool closed, ElementMemoData& data) {
+GSErrCode TakePolygon(const API_Polygon& poly, const API_ElementMemo& memo, bool closed,
+                      ElementMemoData& data) {
     if (poly.nCoords < 2 || poly.nSubPolys < 1 || poly.nArcs < 0 || (!closed && poly.nSubPolys != 1))
         return APIERR_BADPARS;
     if (!ReadMemoRecords(memo.coords, static_cast<size_t>(poly.nCoords) + 1, data.coords, "coordinates") ||

@@ -1,9 +1,9 @@
 #include "ACAPinc.h"
+#include "AttributeBuilders.hpp"
 #include "Environment.hpp"
 #include "GuidGenerator.hpp"
 #include "HostTest.hpp"
 #include "ProjectBuilders.hpp"
-#include "AttributeBuilders.hpp"
 
 #include <cstring>
 #include <functional>
@@ -220,7 +220,8 @@ struct PolygonMemo {
 };
 
 template <typename T> T** HandleOf(const std::vector<T>& records) {
-    auto handle = reinterpret_cast<T**>(BMAllocateHandle(GSSize(records.size() * sizeof(T)), ALLOCATE_CLEAR, 0));
+    auto handle =
+        reinterpret_cast<T**>(BMAllocateHandle(GSSize(records.size() * sizeof(T)), ALLOCATE_CLEAR, 0));
     if (!records.empty())
         std::memcpy(*handle, records.data(), records.size() * sizeof(T));
     return handle;
@@ -264,7 +265,8 @@ TEST_F(ElementsTest, CreatedElementsKeepTheirRecordAndMemo) {
     ASSERT_EQ(InCommand([&] { return ACAPI_Element_Create(&text, &textMemo); }), NoError);
     EXPECT_EQ(HostTesting::MemoOf(text.header.guid).text, "ab");
     ACAPI_DisposeElemMemoHdls(&textMemo);
-    EXPECT_EQ(HostTesting::PlacedElementGuids(), (std::vector<API_Guid>{hatch.header.guid, text.header.guid}));
+    EXPECT_EQ(HostTesting::PlacedElementGuids(),
+              (std::vector<API_Guid>{hatch.header.guid, text.header.guid}));
 }
 
 TEST_F(ElementsTest, CreateRefusesWhatARealHostRefuses) {
@@ -278,11 +280,18 @@ TEST_F(ElementsTest, CreateRefusesWhatARealHostRefuses) {
         {"a valid hatch", [](API_Element&, PolygonMemo&) {}, NoError},
         {"fewer points than the record says", [](API_Element& e, PolygonMemo&) { e.hatch.poly.nCoords = 5; },
          APIERR_BADPARS},
-        {"a short coordinate handle", [](API_Element&, PolygonMemo& m) { m.coords.pop_back(); }, APIERR_BADPARS},
-        {"the last sub-polygon end off the count", [](API_Element&, PolygonMemo& m) { m.ends = {0, 3}; },
+        {"a short coordinate handle", [](API_Element&, PolygonMemo& m) { m.coords.pop_back(); },
+         APIERR_BADPARS},
+        {"the last sub-polygon end off the count",
+         [](API_Element&, PolygonMemo& m) {
+             m.ends = {0, 3};
+         },
          APIERR_BADPARS},
         {"an arc the record does not count",
-         [](API_Element&, PolygonMemo& m) { m.arcs = {{1, 2, 1.0}}; }, NoError},
+         [](API_Element&, PolygonMemo& m) {
+             m.arcs = {{1, 2, 1.0}};
+         },
+         NoError},
         {"arcs the memo does not hold", [](API_Element& e, PolygonMemo&) { e.hatch.poly.nArcs = 1; },
          APIERR_BADPARS},
         {"an arc over two edges",
@@ -291,12 +300,18 @@ TEST_F(ElementsTest, CreateRefusesWhatARealHostRefuses) {
              m.arcs = {{1, 3, 1.0}};
          },
          APIERR_BADPARS},
-        {"an open sub-polygon", [](API_Element&, PolygonMemo& m) { m.coords[4] = {0, 1}; }, APIERR_BADPARS},
-        {"a fill that does not exist", [](API_Element& e, PolygonMemo&) { e.hatch.fillInd = 2; }, APIERR_BADINDEX},
+        {"an open sub-polygon",
+         [](API_Element&, PolygonMemo& m) {
+             m.coords[4] = {0, 1};
+         },
+         APIERR_BADPARS},
+        {"a fill that does not exist", [](API_Element& e, PolygonMemo&) { e.hatch.fillInd = 2; },
+         APIERR_BADINDEX},
         {"no fill", [](API_Element& e, PolygonMemo&) { e.hatch.fillInd = 0; }, APIERR_BADINDEX},
-        {"a layer that does not exist", [](API_Element& e, PolygonMemo&) { e.header.layer = 3; }, APIERR_BADINDEX},
-        {"a type that is no drafting element", [](API_Element& e, PolygonMemo&) { e.header.typeID = API_WallID; },
-         APIERR_BADELEMENTTYPE},
+        {"a layer that does not exist", [](API_Element& e, PolygonMemo&) { e.header.layer = 3; },
+         APIERR_BADINDEX},
+        {"a type that is no drafting element",
+         [](API_Element& e, PolygonMemo&) { e.header.typeID = API_WallID; }, APIERR_BADELEMENTTYPE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -147,7 +147,8 @@ void PolyLineResource::Model2ApiImpl(PolyLineElement& obj, SynchronizationContex
     API_Polygon& poly = element.polyLine.poly;
     poly.nCoords = static_cast<Int32>(n);
     poly.nSubPolys = 1;
-    poly.nArcs = static_cast<Int32>(boost::distance(geom::SelectCurves<geom::CircularArc2<double>>(curve.Edges())));
+    poly.nArcs =
+        static_cast<Int32>(boost::distance(geom::SelectCurves<geom::CircularArc2<double>>(curve.Edges())));
 
     memo.coords = detail::AllocateMemo<API_Coord>(n + 1);
     memo.pends = detail::AllocateMemo<Int32>(2);

@@ -59,7 +59,8 @@ protected:
     }
     Host::ElementMemoData PlacedMemo() const { return MemoOf(Placed().header.guid); }
 
-    std::shared_ptr<LayerAttribute> WrittenLayer(SynchronizationContext& context, const std::u16string& name) {
+    std::shared_ptr<LayerAttribute> WrittenLayer(SynchronizationContext& context,
+                                                 const std::u16string& name) {
         auto layer = std::make_shared<LayerAttribute>();
         layer->name = name;
         EXPECT_EQ(Write(context, layer), SyncResult::Created);
@@ -99,9 +100,13 @@ TEST_F(ElementResourcesTest, EveryKindIsWrittenAndGetsTheHostIdentifier) {
     auto zone = Zone(category);
 
     const std::vector<std::pair<std::shared_ptr<Element>, API_ElemTypeID>> elements = {
-        {std::make_shared<HotspotElement>(), API_HotspotID}, {std::make_shared<LineElement>(), API_LineID},
-        {std::make_shared<CircleOrEllipseElement>(), API_CircleID}, {std::make_shared<ArcElement>(), API_ArcID},
-        {polyline, API_PolyLineID}, {hatch, API_HatchID}, {std::make_shared<TextElement>(), API_TextID},
+        {std::make_shared<HotspotElement>(), API_HotspotID},
+        {std::make_shared<LineElement>(), API_LineID},
+        {std::make_shared<CircleOrEllipseElement>(), API_CircleID},
+        {std::make_shared<ArcElement>(), API_ArcID},
+        {polyline, API_PolyLineID},
+        {hatch, API_HatchID},
+        {std::make_shared<TextElement>(), API_TextID},
         {zone, API_ZoneID},
     };
     SynchronizationContext context;
@@ -247,12 +252,12 @@ TEST_F(ElementResourcesTest, ArcAnglesCoverTheModelArc) {
         double start, sweep, begin, end;
     };
     const std::vector<Case> cases = {
-        {pi / 4, pi / 2, pi / 4, 3 * pi / 4},          // counter-clockwise
-        {3 * pi / 4, -pi / 2, pi / 4, 3 * pi / 4},     // clockwise: from its end point
-        {7 * pi / 4, pi / 2, 7 * pi / 4, 9 * pi / 4},  // counter-clockwise over 0
-        {pi / 4, -pi / 2, 7 * pi / 4, 9 * pi / 4},     // clockwise over 0
-        {2 * pi, pi, 0, pi},                            // a start of a full turn
-        {-pi / 2, 2 * pi, 3 * pi / 2, 7 * pi / 2},      // a full circle
+        {pi / 4, pi / 2, pi / 4, 3 * pi / 4},         // counter-clockwise
+        {3 * pi / 4, -pi / 2, pi / 4, 3 * pi / 4},    // clockwise: from its end point
+        {7 * pi / 4, pi / 2, 7 * pi / 4, 9 * pi / 4}, // counter-clockwise over 0
+        {pi / 4, -pi / 2, 7 * pi / 4, 9 * pi / 4},    // clockwise over 0
+        {2 * pi, pi, 0, pi},                          // a start of a full turn
+        {-pi / 2, 2 * pi, 3 * pi / 2, 7 * pi / 2},    // a full circle
     };
     SynchronizationContext context;
     for (const auto& c : cases) {
@@ -293,8 +298,10 @@ TEST_F(ElementResourcesTest, PolylineCoordinatesAndArcs) {
 
     std::vector<Case> cases;
     cases.push_back({"one straight edge", straight, {{-1, 0}, {1, 2}, {3, 4}}, {}});
-    cases.push_back({"an arc as second edge", withArc, {{-1, 0}, {-3, 0}, {1, 0}, {-1, 0}, {-1, -2}}, {{2, 3, pi}}});
-    cases.push_back({"an arc matched at its end", reversedArc, {{-1, 0}, {-3, 0}, {1, 0}, {-1, 0}}, {{2, 3, pi}}});
+    cases.push_back(
+        {"an arc as second edge", withArc, {{-1, 0}, {-3, 0}, {1, 0}, {-1, 0}, {-1, -2}}, {{2, 3, pi}}});
+    cases.push_back(
+        {"an arc matched at its end", reversedArc, {{-1, 0}, {-3, 0}, {1, 0}, {-1, 0}}, {{2, 3, pi}}});
     SynchronizationContext context;
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +334,8 @@ TEST_F(ElementResourcesTest, PolylineCoordinatesAndArcs) {
 TEST_F(ElementResourcesTest, HatchPolygonWithAHole) {
     HostTesting::AddFill(u"Solid", APIFill_Solid);
     auto hatch = std::make_shared<HatchElement>();
-    hatch->shape = Shape2<double>(Around({{0, 0}, {4, 0}, {4, 4}, {0, 4}}), {Around({{1, 1}, {1, 2}, {2, 2}})});
+    hatch->shape =
+        Shape2<double>(Around({{0, 0}, {4, 0}, {4, 4}, {0, 4}}), {Around({{1, 1}, {1, 2}, {2, 2}})});
     hatch->fillPen = 5;
     hatch->contourPen = 6;
     SynchronizationContext context;
@@ -384,12 +392,16 @@ TEST_F(ElementResourcesTest, DefaultFillIndex) {
         {"a foreground fill before the first solid one",
          {{u"Hatch", APIFill_Vector}, {u"Solid", APIFill_Solid}, {u"Foreground", APIFill_Vector}},
          3},
-        {"the German name",
-         {{u"Solid", APIFill_Solid}, {u"Nur Vordergrund-Stift", APIFill_Solid}},
-         2},
+        {"the German name", {{u"Solid", APIFill_Solid}, {u"Nur Vordergrund-Stift", APIFill_Solid}}, 2},
         {"the first solid fill",
-         {{u"A", APIFill_Vector}, {u"B", APIFill_Symbol}, {u"C", APIFill_Vector}, {u"D", APIFill_Empty},
-          {u"E", APIFill_Image}, {u"F", APIFill_Vector}, {u"G", APIFill_Solid}, {u"H", APIFill_Solid}},
+         {{u"A", APIFill_Vector},
+          {u"B", APIFill_Symbol},
+          {u"C", APIFill_Vector},
+          {u"D", APIFill_Empty},
+          {u"E", APIFill_Image},
+          {u"F", APIFill_Vector},
+          {u"G", APIFill_Solid},
+          {u"H", APIFill_Solid}},
          7},
         {"no solid fill", {{u"A", APIFill_Vector}, {u"B", APIFill_Symbol}}, 1},
     };
@@ -432,7 +444,8 @@ TEST_F(ElementResourcesTest, TextWithItsContent) {
     text->pen = 9;
     text->font = 11;
     text->size = 2.5;
-    text->content = "Gr\xC3\xB6\xC3\x9F" "e";
+    text->content = "Gr\xC3\xB6\xC3\x9F"
+                    "e";
     SynchronizationContext context;
     ASSERT_EQ(Write(context, text), SyncResult::Created);
     const API_TextType placed = Placed().text;
@@ -563,7 +576,8 @@ TEST_F(ElementResourcesTest, ZoneCategoryMustBeWrittenThroughTheContext) {
     SynchronizationContext context;
     auto unwritten = std::make_shared<ZoneCategoryAttribute>();
     unwritten->name = u"Unwritten";
-    EXPECT_NE(MessageOf([&] { Write(context, Zone(unwritten)); }).find("not imported yet"), std::string::npos);
+    EXPECT_NE(MessageOf([&] { Write(context, Zone(unwritten)); }).find("not imported yet"),
+              std::string::npos);
     EXPECT_NE(MessageOf([&] { Write(context, Zone(nullptr)); }).find("obj is null!"), std::string::npos);
     EXPECT_TRUE(PlacedElementGuids().empty());
 }
