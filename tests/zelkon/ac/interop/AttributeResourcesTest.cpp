@@ -2,9 +2,9 @@
 
 #include "AttributeBuilders.hpp"
 #include "HostTest.hpp"
+#include "InteropTestSupport.hpp"
 
 #include "LibParts.hpp"
-#include <optional>
 
 namespace {
 
@@ -13,21 +13,8 @@ using namespace zelkon::ac::interop;
 using HostTesting::AttributeAt;
 using HostTesting::AttributeNamed;
 using HostTesting::AttributeNames;
-
-template <typename T> std::shared_ptr<T> Named(const std::u16string& name) {
-    auto obj = std::make_shared<T>();
-    obj->name = name;
-    return obj;
-}
-
-template <typename Fn> std::string MessageOf(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
+using InteropTesting::MessageOf;
+using InteropTesting::Named;
 
 const std::string BM = std::to_string(API_BuildingMaterialID);
 
@@ -53,24 +40,12 @@ SkinLines(std::initializer_list<std::pair<std::int32_t, std::int32_t>> lines) {
     return result;
 }
 
-class AttributeResourcesTest : public HostTesting::HostTest {
+class AttributeResourcesTest : public InteropTesting::InCommandTest {
 protected:
     // Names the attribute calls that changed the project, in order.
     std::vector<std::string> Writes() const {
         return CallSequence({"ACAPI_Attribute_CreateExt", "ACAPI_Attribute_ModifyExt"});
     }
-
-    // Every test runs inside a menu command, where the host takes changes.
-    void SetUp() override {
-        HostTest::SetUp();
-        command.emplace(false);
-    }
-    void TearDown() override {
-        command.reset();
-        HostTest::TearDown();
-    }
-
-    std::optional<Host::CommandScope> command;
 };
 
 // A wall of two skins: brick and insulation, both cut with fills, both faced with plaster whose

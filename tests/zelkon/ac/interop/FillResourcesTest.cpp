@@ -2,23 +2,17 @@
 
 #include "AttributeBuilders.hpp"
 #include "HostTest.hpp"
+#include "InteropTestSupport.hpp"
 
 #include <cmath>
 #include <limits>
-
-#include <optional>
 
 namespace {
 
 using namespace zelkon::ac;
 using namespace zelkon::ac::interop;
 using HostTesting::AttributeNamed;
-
-template <typename T> std::shared_ptr<T> Named(const std::u16string& name) {
-    auto obj = std::make_shared<T>();
-    obj->name = name;
-    return obj;
-}
+using InteropTesting::Named;
 
 OffsetedFillLine Line(double frequency, std::vector<double> dashes, std::vector<double> gaps) {
     OffsetedFillLine line;
@@ -31,7 +25,7 @@ OffsetedFillLine Line(double frequency, std::vector<double> dashes, std::vector<
     return line;
 }
 
-class FillResourcesTest : public HostTesting::HostTest {
+class FillResourcesTest : public InteropTesting::InCommandTest {
 protected:
     // The fill as the project holds it after writing it.
     template <typename T> const Host::AttributeEntry& Write(const std::shared_ptr<T>& fill) {
@@ -41,18 +35,6 @@ protected:
             throw std::runtime_error("not written");
         return *stored;
     }
-
-    // Every test runs inside a menu command, where the host takes changes.
-    void SetUp() override {
-        HostTest::SetUp();
-        command.emplace(false);
-    }
-    void TearDown() override {
-        command.reset();
-        HostTest::TearDown();
-    }
-
-    std::optional<Host::CommandScope> command;
     SynchronizationContext context;
 };
 

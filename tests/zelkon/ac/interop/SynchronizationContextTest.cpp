@@ -2,13 +2,12 @@
 
 #include "AttributeBuilders.hpp"
 #include "HostTest.hpp"
+#include "InteropTestSupport.hpp"
 
 #include <boost/uuid/uuid_io.hpp>
 
 #include <algorithm>
 #include <cctype>
-
-#include <optional>
 
 namespace {
 
@@ -16,40 +15,16 @@ using namespace zelkon::ac;
 using namespace zelkon::ac::interop;
 using HostTesting::AttributeAt;
 using HostTesting::AttributeNamed;
-
-template <typename T> std::shared_ptr<T> Named(const std::u16string& name) {
-    auto obj = std::make_shared<T>();
-    obj->name = name;
-    return obj;
-}
+using InteropTesting::MessageOf;
+using InteropTesting::Named;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
-template <typename Fn> std::string MessageOf(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
-
-class SynchronizationContextTest : public HostTesting::HostTest {
+class SynchronizationContextTest : public InteropTesting::InCommandTest {
 protected:
-    // Every test runs inside a menu command, where the host takes changes.
-    void SetUp() override {
-        HostTest::SetUp();
-        command.emplace(false);
-    }
-    void TearDown() override {
-        command.reset();
-        HostTest::TearDown();
-    }
-
-    std::optional<Host::CommandScope> command;
     SynchronizationContext context;
 };
 
