@@ -7,10 +7,8 @@
 #include "zelkon/ZelkonException.hpp"
 
 #include "HostTest.hpp"
+#include "support/FileSizeLimit.hpp"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -308,19 +306,13 @@ TEST_F(ListXmlHandlerTest, TheValuesStandWhenTheFileCannotBeWrittenBack) {
     old << before.rdbuf();
     ASSERT_GT(old.str().size(), 2048u);
 
-    // A full disk: writes beyond the limit fail, as they do for root too.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    rlimit tight = limit;
-    tight.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     PropertyList values;
-    testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(ListXmlHandler(path).LoadProperties(db, values, 0.235, {brick}, Wall, WallRecord));
-    const std::string diagnostics = testing::internal::GetCapturedStderr();
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, previous);
+    std::string diagnostics;
+    ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(1024, [&] {
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(ListXmlHandler(path).LoadProperties(db, values, 0.235, {brick}, Wall, WallRecord));
+        diagnostics = testing::internal::GetCapturedStderr();
+    }));
 
     EXPECT_EQ(values.size(), 40u);
     EXPECT_NE(diagnostics.find(path), std::string::npos) << diagnostics;

@@ -4,6 +4,7 @@
 
 #include "AttributeBuilders.hpp"
 #include "HostTest.hpp"
+#include "support/FileSizeLimit.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -13,12 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <sys/resource.h>
 
 using namespace Corvane;
 using zelkon::PugiXmlHandler;
@@ -525,16 +524,9 @@ TEST_F(OwnXmlHandlerTest, FailedSaveLeavesThePreviousFileWhole) {
     };
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
-        // A full disk: no file may grow beyond a few bytes, as for root too.
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-        rlimit tight = limit;
-        tight.rlim_cur = 64;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-        const std::string message = ZelkonMessage(operation);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, oldHandler);
+        std::string message;
+        ASSERT_NO_FATAL_FAILURE(
+            TestSupport::WithFileSizeLimit(64, [&] { message = ZelkonMessage(operation); }));
 
         EXPECT_EQ(message.rfind("Xml file could not be saved: " + path, 0), 0u) << message;
         EXPECT_EQ(File(), previous);

@@ -2,14 +2,13 @@
 
 #include "zelkon/ZelkonException.hpp"
 
+#include "support/FileSizeLimit.hpp"
 #include <HostTest.hpp>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -302,16 +301,9 @@ TEST_F(PugiXmlHandlerTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
     store.Open();
     store.AddNode("T", {{"padding", std::string(4096, 'x')}}, "S");
 
-    // A disk that fills up: writes beyond the limit fail, as they do for root too.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    rlimit tight = limit;
-    tight.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const std::string message = ZelkonMessage([&] { store.Close(); });
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, previous);
+    std::string message;
+    ASSERT_NO_FATAL_FAILURE(
+        TestSupport::WithFileSizeLimit(1024, [&] { message = ZelkonMessage([&] { store.Close(); }); }));
 
     EXPECT_EQ(message.rfind("Xml file could not be saved: " + path + " (", 0), 0u) << message;
     EXPECT_EQ(Read(path), old);
