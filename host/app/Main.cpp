@@ -5,6 +5,7 @@
 #include "AddOnState.hpp"
 #include "Elements.hpp"
 #include "Environment.hpp"
+#include "Favorites.hpp"
 #include "HostState.hpp"
 #include "LibraryList.hpp"
 #include "Report.hpp"
@@ -121,6 +122,14 @@ void PrintProject() {
     std::printf("  libraries:%s\n", Host::LibraryList().empty() ? " none" : "");
     for (const auto& library : Host::LibraryList())
         std::printf("    %s\n", library.c_str());
+    std::printf("  favourites:%s\n", Host::Favorites().empty() ? " none" : "");
+    for (const auto& favorite : Host::Favorites()) {
+        std::string folder;
+        for (const auto& name : favorite.folder)
+            folder += Utf8(name) + "/";
+        std::printf("    %s%s: %s; %zu properties\n", folder.c_str(), Utf8(favorite.name).c_str(),
+                    Host::DescribeElement(favorite.element).c_str(), favorite.properties.size());
+    }
     for (const auto& misuse : Host::Misuses())
         std::printf("  host misuse: %s\n", misuse.c_str());
 }

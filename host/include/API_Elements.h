@@ -48,6 +48,8 @@ struct API_Elem_Head {
     API_ElemTypeID typeID = API_ZombieElemID;
     API_ElemVariationID variationID = APIVarId_Generic;
     API_Guid guid;
+    Int32 layer = 0;    // the layer attribute; 0 for none
+    UInt8 drwIndex = 0; // the drawing order
 };
 
 // Attribute indices are 32 bits wide in element records.
@@ -121,6 +123,134 @@ struct API_LabelType {
     Int32 libInd = 0; // the library part of a symbol label
 };
 
+// Drafting elements
+
+// A pen and the pen that overrides its colour.
+struct API_OverriddenPen {
+    Int16 penIndex;
+    Int16 colorOverridePenIndex;
+};
+
+struct API_ArrowData {
+    Int32 arrowType;
+    bool begArrow;
+    bool endArrow;
+    double arrowSize;
+    Int16 arrowPen;
+};
+
+// The counts of a polygon whose points, sub-polygon ends and arcs travel in the memo. The
+// coordinates start at index 1; sub-polygon end 0 is 0 and end j the index of sub-polygon j's
+// last point.
+struct API_Polygon {
+    Int32 nCoords;
+    Int32 nSubPolys;
+    Int32 nArcs;
+};
+
+// The arc that replaces the straight edge from point begIndex to point endIndex.
+struct API_PolyArc {
+    Int32 begIndex;
+    Int32 endIndex;
+    double arcAngle; // signed: positive runs counter-clockwise
+};
+
+struct API_HotspotType {
+    API_Elem_Head head;
+    Int16 pen;
+    API_Coord pos;
+    double height;
+};
+
+struct API_LineType {
+    API_Elem_Head head;
+    API_OverriddenPen linePen;
+    Int32 ltypeInd; // the line type attribute; 0 for none
+    UInt8 lineFlags;
+    Int16 lineCode;
+    API_ArrowData arrowData;
+    double lineValue;
+    API_Coord begC;
+    API_Coord endC;
+};
+
+// Circles and arcs; a circle is the element of type API_CircleID. The host draws an arc
+// counter-clockwise from begAng to endAng.
+struct API_ArcType {
+    API_Elem_Head head;
+    API_OverriddenPen linePen;
+    Int32 ltypeInd;
+    UInt8 lineFlags;
+    Int16 lineCode;
+    API_ArrowData arrowData;
+    double lineValue;
+    API_Coord origC;
+    double r;
+    double mainAxisDir;
+    double ratio;
+    double begAng;
+    double endAng;
+};
+
+struct API_PolyLineType {
+    API_Elem_Head head;
+    API_OverriddenPen linePen;
+    Int32 ltypeInd;
+    UInt8 lineFlags;
+    Int16 lineCode;
+    API_ArrowData arrowData;
+    double lineValue;
+    API_Polygon poly;
+};
+
+// Every sub-polygon of a hatch or zone is closed: its last point repeats its first.
+struct API_HatchType {
+    API_Elem_Head head;
+    API_OverriddenPen contourPen;
+    Int32 contourFlags;
+    API_OverriddenPen fillPen;
+    Int32 fillInd; // the fill attribute
+    API_Polygon poly;
+};
+
+constexpr Int32 APIFont_Default = 0;
+
+// The text content travels in the memo, in the character code charCode.
+struct API_TextType {
+    API_Elem_Head head;
+    Int16 pen;
+    Int16 font;
+    UInt8 styleFlags;
+    double size;
+    double angle;
+    Int32 charCode;
+    API_Coord loc;
+    double width;
+    double height;
+    bool fixedSize;
+};
+
+struct API_ZoneType {
+    API_Elem_Head head;
+    Int16 pen;
+    Int32 catInd; // the zone category attribute
+    bool showName;
+    bool showNumber;
+    UInt8 stampFlags;
+    GS::UniChar::Layout roomName[256];
+    GS::UniChar::Layout roomNoStr[32];
+    double zoneValue;
+    bool valueSet;
+    Int16 secondPen;
+    Int32 fillInd; // the fill attribute
+    Int16 thirdPen;
+    UInt8 zoneFlags;
+    bool fillSet;
+    Int32 libInd; // the stamp's library part; 0 for none
+    API_Polygon poly;
+    API_Coord pos; // the stamp's position
+};
+
 // Any element: the header and the record of each type share their first bytes.
 union API_Element {
     API_Element();
@@ -135,11 +265,24 @@ union API_Element {
     API_SkylightType skylight;
     API_ObjectType object;
     API_LabelType label;
+    API_HotspotType hotspot;
+    API_LineType line;
+    API_ArcType arc;
+    API_PolyLineType polyLine;
+    API_HatchType hatch;
+    API_TextType text;
+    API_ZoneType zone;
 };
 
-// What travels with an element record besides it: the library part parameters of objects.
+// What travels with an element record besides it: the library part parameters of objects and
+// zone stamps, polygon points, sub-polygon ends and arcs, and the content of a text (zero-
+// terminated, in the text's character code).
 struct API_ElementMemo {
     API_AddParType** params = nullptr;
+    API_Coord** coords = nullptr;
+    Int32** pends = nullptr;
+    API_PolyArc** parcs = nullptr;
+    char** textContent = nullptr;
 };
 
 #define ACAPI_ELEMENT_MASK_CLEAR(mask) (std::memset(static_cast<void*>(&(mask)), 0, sizeof(mask)))
@@ -156,5 +299,10 @@ GSErrCode ACAPI_Element_Get(API_Element* element, UInt32 mask = 0);
 // must be the element's (APIERR_BADPARS otherwise).
 GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
                                UInt64 memoMask, bool withDel);
+// Places a new element of the record's type with the memo's data and gives the record its GUID;
+// a project change. Refused: a type that is not a drafting element (APIERR_BADELEMENTTYPE), a
+// layer, line type, fill, zone category or library part that does not exist (APIERR_BADINDEX),
+// memo data that does not match the record's counts (APIERR_BADPARS).
+GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo);
 // Releases the memo's handles and sets them to nullptr.
 GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo);

@@ -8,3 +8,4 @@
 #include "GSGuid.hpp"
 #include "GSPair.hpp"
 #include "GSOptional.hpp"
+#include "CH.hpp"

@@ -1,7 +1,10 @@
 #include "Elements.hpp"
 #include "APIErrors.h"
+#include "Attributes.hpp"
 #include "GuidGenerator.hpp"
 #include "HostState.hpp"
+#include "LibParts.hpp"
+#include "Memory.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -93,6 +96,7 @@ const TypeInfo* InfoOf(API_ElemTypeID type) {
 
 struct Project {
     std::vector<API_Element> elements;
+    std::map<API_Guid, ElementMemoData> memos;
     std::map<std::pair<Int32, GSType>, API_Element> defaults;
     std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>> changedDefaults;
 };
@@ -104,7 +108,159 @@ std::string Detail(const API_Elem_Head& head) {
     return std::to_string(head.typeID) + "/" + std::to_string(head.variationID);
 }
 
+bool IsLineLike(API_ElemTypeID type) {
+    return type == API_LineID || type == API_ArcID || type == API_CircleID || type == API_PolyLineID;
+}
+
+bool IsDrafting(API_ElemTypeID type) {
+    return IsLineLike(type) || type == API_HotspotID || type == API_HatchID || type == API_TextID ||
+           type == API_ZoneID;
+}
+
+// 0 for none, else a live attribute of the type.
+bool ValidReference(API_AttrTypeID type, Int32 index) {
+    return index == 0 || FindAttribute(type, index) != nullptr;
+}
+
+bool ExistingAttribute(API_AttrTypeID type, Int32 index) {
+    return index != 0 && FindAttribute(type, index) != nullptr;
+}
+
+GSErrCode CheckReferences(const API_Element& element) {
+    const API_ElemTypeID type = element.header.typeID;
+    if (!ValidReference(API_LayerID, element.header.layer))
+        return APIERR_BADINDEX;
+    Int32 lineType = 0;
+    if (type == API_LineID)
+        lineType = element.line.ltypeInd;
+    else if (type == API_ArcID || type == API_CircleID)
+        lineType = element.arc.ltypeInd;
+    else if (type == API_PolyLineID)
+        lineType = element.polyLine.ltypeInd;
+    if (!ValidReference(API_LinetypeID, lineType))
+        return APIERR_BADINDEX;
+    if (type == API_HatchID && !ExistingAttribute(API_FilltypeID, element.hatch.fillInd))
+        return APIERR_BADINDEX;
+    if (type == API_ZoneID) {
+        const API_ZoneType& zone = element.zone;
+        if (!ExistingAttribute(API_ZoneCatID, zone.catInd) || !ValidReference(API_FilltypeID, zone.fillInd))
+            return APIERR_BADINDEX;
+        if (zone.libInd < 0 || static_cast<size_t>(zone.libInd) > LibParts().size())
+            return APIERR_BADINDEX;
+    }
+    return NoError;
+}
+
+// The first count records of a live handle of at least that many; none for a null handle when
+// count is 0.
+template <typename T> bool ReadMemoRecords(T** handle, size_t count, std::vector<T>& out, const char* what) {
+    out.clear();
+    if (handle == nullptr)
+        return count == 0;
+    auto h = reinterpret_cast<GSConstHandle>(handle);
+    if (!IsLiveHandle(h)) {
+        RecordMisuse(std::string("element memo ") + what + " is not a live handle");
+        return false;
+    }
+    if (static_cast<size_t>(BMGetHandleSize(h)) < count * sizeof(T))
+        return false;
+    out.assign(*handle, *handle + count);
+    return true;
+}
+
+// The counts of the record must match the memo's handles; closed polygons repeat the first point
+// of every sub-polygon as its last.
+GSErrCode TakePolygon(const API_Polygon& poly, const API_ElementMemo& memo, bool closed,
+                      ElementMemoData& data) {
+    if (poly.nCoords < 2 || poly.nSubPolys < 1 || poly.nArcs < 0 || (!closed && poly.nSubPolys != 1))
+        return APIERR_BADPARS;
+    if (!ReadMemoRecords(memo.coords, static_cast<size_t>(poly.nCoords) + 1, data.coords, "coordinates") ||
+        !ReadMemoRecords(memo.pends, static_cast<size_t>(poly.nSubPolys) + 1, data.subPolyEnds,
+                         "sub-polygon ends") ||
+        !ReadMemoRecords(memo.parcs, static_cast<size_t>(poly.nArcs), data.arcs, "arcs"))
+        return APIERR_BADPARS;
+    const std::vector<Int32>& ends = data.subPolyEnds;
+    if (ends.front() != 0 || ends.back() != poly.nCoords)
+        return APIERR_BADPARS;
+    for (size_t j = 1; j < ends.size(); ++j) {
+        if (ends[j] - ends[j - 1] < 2)
+            return APIERR_BADPARS;
+        const API_Coord& first = data.coords[static_cast<size_t>(ends[j - 1]) + 1];
+        const API_Coord& last = data.coords[static_cast<size_t>(ends[j])];
+        if (closed && (first.x != last.x || first.y != last.y))
+            return APIERR_BADPARS;
+    }
+    for (const API_PolyArc& arc : data.arcs)
+        if (arc.begIndex < 1 || arc.endIndex != arc.begIndex + 1 || arc.endIndex > poly.nCoords ||
+            std::find(ends.begin(), ends.end(), arc.begIndex) != ends.end())
+            return APIERR_BADPARS;
+    return NoError;
+}
+
+GSErrCode TakeMemo(const API_Element& element, const API_ElementMemo* memo, ElementMemoData& data) {
+    const API_ElementMemo none;
+    const API_ElementMemo& m = memo != nullptr ? *memo : none;
+    switch (element.header.typeID) {
+    case API_PolyLineID:
+        return TakePolygon(element.polyLine.poly, m, false, data);
+    case API_HatchID:
+        return TakePolygon(element.hatch.poly, m, true, data);
+    case API_ZoneID: {
+        if (auto err = TakePolygon(element.zone.poly, m, true, data))
+            return err;
+        if (m.params == nullptr)
+            return NoError;
+        auto h = reinterpret_cast<GSConstHandle>(m.params);
+        if (!IsLiveHandle(h)) {
+            RecordMisuse("element memo parameters are not a live handle");
+            return APIERR_BADPARS;
+        }
+        const size_t count = static_cast<size_t>(BMGetHandleSize(h)) / sizeof(API_AddParType);
+        data.params.assign(*m.params, *m.params + count);
+        data.paramArrays.assign(count, {});
+        for (size_t i = 0; i < count; ++i) {
+            API_AddParType& param = data.params[i];
+            if (param.typeMod != API_ParArray)
+                continue;
+            if (param.value.array != nullptr) {
+                auto array = reinterpret_cast<GSConstHandle>(param.value.array);
+                if (!IsLiveHandle(array)) {
+                    RecordMisuse("element memo parameter array is not a live handle");
+                    return APIERR_BADPARS;
+                }
+                data.paramArrays[i].assign(*array, *array + BMGetHandleSize(array));
+            }
+            param.value.array = nullptr;
+        }
+        return NoError;
+    }
+    case API_TextID: {
+        if (m.textContent == nullptr)
+            return APIERR_BADPARS;
+        auto h = reinterpret_cast<GSConstHandle>(m.textContent);
+        if (!IsLiveHandle(h)) {
+            RecordMisuse("element memo text content is not a live handle");
+            return APIERR_BADPARS;
+        }
+        const char* text = *h;
+        const size_t size = static_cast<size_t>(BMGetHandleSize(h));
+        const char* end = std::find(text, text + size, '\0');
+        if (end == text + size)
+            return APIERR_BADPARS; // not terminated within the handle
+        data.text.assign(text, end);
+        return NoError;
+    }
+    default:
+        return NoError;
+    }
+}
+
 } // namespace
+
+const ElementMemoData* PlacedMemo(const API_Guid& guid) {
+    auto it = project.memos.find(guid);
+    return it == project.memos.end() ? nullptr : &it->second;
+}
 
 bool IsKnownElemType(API_ElemTypeID type) {
     return InfoOf(type) != nullptr;
@@ -264,11 +420,42 @@ GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, co
     return NoError;
 }
 
+GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo) {
+    if (element == nullptr)
+        return APIERR_BADPARS;
+    if (auto err = Host::Enter("ACAPI_Element_Create", Host::Detail(element->header)))
+        return err;
+    if (!Host::IsDrafting(element->header.typeID) || element->header.variationID != APIVarId_Generic)
+        return APIERR_BADELEMENTTYPE;
+    if (!Host::ChangesAllowed())
+        return APIERR_REFUSEDCMD;
+    if (auto err = Host::CheckReferences(*element))
+        return err;
+    Host::ElementMemoData data;
+    if (auto err = Host::TakeMemo(*element, memo, data))
+        return err;
+    element->header.guid = Host::PlaceElement(*element);
+    Host::project.memos[element->header.guid] = std::move(data);
+    return NoError;
+}
+
+namespace {
+template <typename T> void KillMemoHandle(T**& handle) {
+    GSHandle h = reinterpret_cast<GSHandle>(handle);
+    BMKillHandle(&h);
+    handle = nullptr;
+}
+} // namespace
+
 GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo) {
     if (memo == nullptr)
         return APIERR_BADPARS;
     Host::Log("ACAPI_DisposeElemMemoHdls");
     if (memo->params != nullptr)
         ACAPI_DisposeAddParHdl(&memo->params);
+    KillMemoHandle(memo->coords);
+    KillMemoHandle(memo->pends);
+    KillMemoHandle(memo->parcs);
+    KillMemoHandle(memo->textContent);
     return NoError;
 }

@@ -32,6 +32,20 @@ int CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Ele
 // "wall/0: modelElemStructureType 1, composite 5, ..."
 std::string DescribeElement(const API_Element& element);
 
+// The memo data of a placed element, deep-copied: the handles as the element was created with
+// them (coordinates and sub-polygon ends from index 0), the parameter list with its array
+// handles' bytes held by entry.
+struct ElementMemoData {
+    std::vector<API_Coord> coords;
+    std::vector<Int32> subPolyEnds;
+    std::vector<API_PolyArc> arcs;
+    std::string text;
+    std::vector<API_AddParType> params;
+    std::vector<std::vector<char>> paramArrays;
+};
+// The memo of a placed element; nullptr for an element placed without one.
+const ElementMemoData* PlacedMemo(const API_Guid& guid);
+
 // Placed elements in creation order.
 std::vector<API_Element>& PlacedElements();
 API_Element* FindElement(const API_Guid& guid);

@@ -18,6 +18,18 @@ API_Element ElementOf(const API_Guid& guid) {
     return placed ? *placed : API_Element();
 }
 
+std::vector<API_Guid> PlacedElementGuids() {
+    std::vector<API_Guid> guids;
+    for (const API_Element& element : Host::PlacedElements())
+        guids.push_back(element.header.guid);
+    return guids;
+}
+
+Host::ElementMemoData MemoOf(const API_Guid& guid) {
+    const Host::ElementMemoData* memo = Host::PlacedMemo(guid);
+    return memo ? *memo : Host::ElementMemoData();
+}
+
 void SetToolDefaults(const API_Element& defaults) {
     Host::ToolDefaults(defaults.header.typeID, defaults.header.variationID) = defaults;
 }

@@ -16,6 +16,10 @@ API_Element NewElement(API_ElemTypeID type, API_ElemVariationID variation = APIV
 API_Guid PlaceElement(const API_Element& element);
 // The placed element; a zeroed record (type 0) when there is none.
 API_Element ElementOf(const API_Guid& guid);
+// The GUIDs of the placed elements in creation order.
+std::vector<API_Guid> PlacedElementGuids();
+// The memo data the element was created with; empty when it has none.
+Host::ElementMemoData MemoOf(const API_Guid& guid);
 // Replaces the defaults of the record's tool (type and variation of its header).
 void SetToolDefaults(const API_Element& defaults);
 API_Element ToolDefaultsOf(API_ElemTypeID type, API_ElemVariationID variation = APIVarId_Generic);

@@ -255,14 +255,15 @@ void AttributeIndex::Build(const pugi::xml_node& element) {
     slots_.assign(size, Slot());
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
-        const std::size_t hash = HashName(attribute.name());
+        const char* const name = attribute.name();
+        const std::size_t hash = HashName(name);
         for (std::size_t i = hash & (size - 1);; i = (i + 1) & (size - 1)) {
             Slot& slot = slots_[i];
-            if (!slot.attribute) {
-                slot = {hash, attribute};
+            if (!slot.name) {
+                slot = {hash, name, attribute};
                 break;
             }
-            if (slot.hash == hash && std::strcmp(slot.attribute.name(), attribute.name()) == 0)
+            if (slot.hash == hash && std::strcmp(slot.name, name) == 0)
                 break; // the first of a name stays
         }
     }
@@ -273,8 +274,8 @@ pugi::xml_attribute AttributeIndex::Find(const pugi::xml_node& element, const ch
         Build(element);
     const std::size_t hash = HashName(name);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask; slots_[i].attribute; i = (i + 1) & mask)
-        if (slots_[i].hash == hash && std::strcmp(slots_[i].attribute.name(), name) == 0)
+    for (std::size_t i = hash & mask; slots_[i].name; i = (i + 1) & mask)
+        if (slots_[i].hash == hash && std::strcmp(slots_[i].name, name) == 0)
             return slots_[i].attribute;
     return {};
 }

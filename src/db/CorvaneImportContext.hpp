@@ -36,6 +36,7 @@ private:
 
     struct Slot {
         std::size_t hash = 0;
+        const char* name = nullptr; // null: a free slot
         pugi::xml_attribute attribute;
     };
     pugi::xml_node element_;

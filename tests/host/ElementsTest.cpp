@@ -1,8 +1,13 @@
 #include "ACAPinc.h"
+#include "AttributeBuilders.hpp"
 #include "Environment.hpp"
 #include "GuidGenerator.hpp"
 #include "HostTest.hpp"
 #include "ProjectBuilders.hpp"
+
+#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -204,3 +209,151 @@ TEST_F(ElementsTest, ToolboxSelectionAndSettingsDialogsAreRecorded) {
 }
 
 } // namespace
+
+namespace {
+
+// A memo of the hatch polygon: one closed triangle, or whatever the case makes of it.
+struct PolygonMemo {
+    std::vector<API_Coord> coords = {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}};
+    std::vector<Int32> ends = {0, 4};
+    std::vector<API_PolyArc> arcs;
+};
+
+template <typename T> T** HandleOf(const std::vector<T>& records) {
+    auto handle =
+        reinterpret_cast<T**>(BMAllocateHandle(GSSize(records.size() * sizeof(T)), ALLOCATE_CLEAR, 0));
+    if (!records.empty())
+        std::memcpy(*handle, records.data(), records.size() * sizeof(T));
+    return handle;
+}
+
+API_ElementMemo MemoOf(const PolygonMemo& polygon) {
+    API_ElementMemo memo;
+    memo.coords = HandleOf(polygon.coords);
+    memo.pends = HandleOf(polygon.ends);
+    memo.parcs = polygon.arcs.empty() ? nullptr : HandleOf(polygon.arcs);
+    return memo;
+}
+
+} // namespace
+
+TEST_F(ElementsTest, CreatedElementsKeepTheirRecordAndMemo) {
+    HostTesting::AddFill(u"Solid");
+    API_Element hatch = NewElement(API_HatchID);
+    hatch.hatch.fillInd = 1;
+    hatch.hatch.poly = {4, 1, 1};
+    PolygonMemo polygon;
+    polygon.arcs = {{2, 3, 1.5}};
+    API_ElementMemo memo = MemoOf(polygon);
+    ASSERT_EQ(InCommand([&] { return ACAPI_Element_Create(&hatch, &memo); }), NoError);
+    EXPECT_NE(hatch.header.guid, APINULLGuid);
+    EXPECT_EQ(ElementOf(hatch.header.guid).hatch.fillInd, 1);
+    // The host keeps copies: the caller releases its handles.
+    EXPECT_EQ(ACAPI_DisposeElemMemoHdls(&memo), NoError);
+    EXPECT_EQ(memo.coords, nullptr);
+    EXPECT_EQ(memo.parcs, nullptr);
+    const Host::ElementMemoData stored = HostTesting::MemoOf(hatch.header.guid);
+    ASSERT_EQ(stored.coords.size(), 5u);
+    EXPECT_EQ(stored.coords[3].y, 1);
+    EXPECT_EQ(stored.subPolyEnds, (std::vector<Int32>{0, 4}));
+    ASSERT_EQ(stored.arcs.size(), 1u);
+    EXPECT_EQ(stored.arcs[0].arcAngle, 1.5);
+
+    API_Element text = NewElement(API_TextID);
+    API_ElementMemo textMemo;
+    textMemo.textContent = HandleOf(std::vector<char>{'a', 'b', '\0'});
+    ASSERT_EQ(InCommand([&] { return ACAPI_Element_Create(&text, &textMemo); }), NoError);
+    EXPECT_EQ(HostTesting::MemoOf(text.header.guid).text, "ab");
+    ACAPI_DisposeElemMemoHdls(&textMemo);
+    EXPECT_EQ(HostTesting::PlacedElementGuids(),
+              (std::vector<API_Guid>{hatch.header.guid, text.header.guid}));
+}
+
+TEST_F(ElementsTest, CreateRefusesWhatARealHostRefuses) {
+    HostTesting::AddFill(u"Solid");
+    struct Case {
+        const char* name;
+        std::function<void(API_Element&, PolygonMemo&)> change;
+        GSErrCode expected;
+    };
+    const std::vector<Case> cases = {
+        {"a valid hatch", [](API_Element&, PolygonMemo&) {}, NoError},
+        {"fewer points than the record says", [](API_Element& e, PolygonMemo&) { e.hatch.poly.nCoords = 5; },
+         APIERR_BADPARS},
+        {"a short coordinate handle", [](API_Element&, PolygonMemo& m) { m.coords.pop_back(); },
+         APIERR_BADPARS},
+        {"the last sub-polygon end off the count",
+         [](API_Element&, PolygonMemo& m) {
+             m.ends = {0, 3};
+         },
+         APIERR_BADPARS},
+        {"an arc the record does not count",
+         [](API_Element&, PolygonMemo& m) {
+             m.arcs = {{1, 2, 1.0}};
+         },
+         NoError},
+        {"arcs the memo does not hold", [](API_Element& e, PolygonMemo&) { e.hatch.poly.nArcs = 1; },
+         APIERR_BADPARS},
+        {"an arc over two edges",
+         [](API_Element& e, PolygonMemo& m) {
+             e.hatch.poly.nArcs = 1;
+             m.arcs = {{1, 3, 1.0}};
+         },
+         APIERR_BADPARS},
+        {"an open sub-polygon",
+         [](API_Element&, PolygonMemo& m) {
+             m.coords[4] = {0, 1};
+         },
+         APIERR_BADPARS},
+        {"a fill that does not exist", [](API_Element& e, PolygonMemo&) { e.hatch.fillInd = 2; },
+         APIERR_BADINDEX},
+        {"no fill", [](API_Element& e, PolygonMemo&) { e.hatch.fillInd = 0; }, APIERR_BADINDEX},
+        {"a layer that does not exist", [](API_Element& e, PolygonMemo&) { e.header.layer = 3; },
+         APIERR_BADINDEX},
+        {"a type that is no drafting element",
+         [](API_Element& e, PolygonMemo&) { e.header.typeID = API_WallID; }, APIERR_BADELEMENTTYPE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        API_Element hatch = NewElement(API_HatchID);
+        hatch.hatch.fillInd = 1;
+        hatch.hatch.poly = {4, 1, 0};
+        PolygonMemo polygon;
+        c.change(hatch, polygon);
+        API_ElementMemo memo = MemoOf(polygon);
+        const size_t before = Host::PlacedElements().size();
+        EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&hatch, &memo); }), c.expected);
+        EXPECT_EQ(Host::PlacedElements().size(), before + (c.expected == NoError ? 1 : 0));
+        ACAPI_DisposeElemMemoHdls(&memo);
+    }
+
+    // Line types, zone categories, library parts and text content.
+    API_Element line = NewElement(API_LineID);
+    line.line.ltypeInd = 2;
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&line, nullptr); }), APIERR_BADINDEX);
+    line.line.ltypeInd = 1; // the project's solid line
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&line, nullptr); }), NoError);
+
+    API_Element zone = NewElement(API_ZoneID);
+    zone.zone.poly = {4, 1, 0};
+    API_ElementMemo zoneMemo = MemoOf(PolygonMemo());
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&zone, &zoneMemo); }), APIERR_BADINDEX);
+    zone.zone.catInd = HostTesting::AddAttribute(HostTesting::NewAttribute(API_ZoneCatID, u"Office"));
+    zone.zone.libInd = 1;
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&zone, &zoneMemo); }), APIERR_BADINDEX);
+    zone.zone.libInd = 0;
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&zone, &zoneMemo); }), NoError);
+    ACAPI_DisposeElemMemoHdls(&zoneMemo);
+
+    API_Element text = NewElement(API_TextID);
+    API_ElementMemo textMemo;
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&text, &textMemo); }), APIERR_BADPARS);
+    textMemo.textContent = HandleOf(std::vector<char>{'a', 'b'});
+    EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&text, &textMemo); }), APIERR_BADPARS);
+    ACAPI_DisposeElemMemoHdls(&textMemo);
+
+    // Outside a command nothing is created.
+    API_Element hotspot = NewElement(API_HotspotID);
+    EXPECT_EQ(ACAPI_Element_Create(&hotspot, nullptr), APIERR_REFUSEDCMD);
+    EXPECT_EQ(hotspot.header.guid, APINULLGuid);
+}

@@ -155,7 +155,9 @@ public:
     }
 
 private:
-    Point PointAt(T angle) const { return this->centre + this->radius * Point(std::cos(angle), std::sin(angle)); }
+    Point PointAt(T angle) const {
+        return this->centre + this->radius * Point(std::cos(angle), std::sin(angle));
+    }
 };
 
 template <typename T> std::ostream& operator<<(std::ostream& out, const Circle2<T>& circle) {
@@ -165,8 +167,7 @@ template <typename T> std::ostream& operator<<(std::ostream& out, const Circular
     return arc.PrintImpl(out);
 }
 
-template <typename T>
-struct GeometryTraits<Circle2<T>> : detail::CurveTraitsImpl<Circle2<T>, Circle2<T>> {
+template <typename T> struct GeometryTraits<Circle2<T>> : detail::CurveTraitsImpl<Circle2<T>, Circle2<T>> {
     static constexpr bool IsSegment = false;
     static constexpr int Dim = 2;
 };

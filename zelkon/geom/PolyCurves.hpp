@@ -44,12 +44,14 @@ public:
 
     template <typename W = V, std::enable_if_t<!std::is_reference<W>::value, int> = 0> PolyCurveData2() {}
     explicit PolyCurveData2(V points) : vertices(std::forward<V>(points)) {}
-    PolyCurveData2(V points, std::vector<Arc> arcList) : vertices(std::forward<V>(points)), arcs(std::move(arcList)) {}
+    PolyCurveData2(V points, std::vector<Arc> arcList)
+        : vertices(std::forward<V>(points)), arcs(std::move(arcList)) {}
     // The edges must point into the given lists; moving keeps their storage.
     PolyCurveData2(V points, std::vector<Edge> edgeList, std::vector<Arc> arcList)
         : vertices(std::forward<V>(points)), arcs(std::move(arcList)), edges(std::move(edgeList)) {}
     template <typename W = V, std::enable_if_t<!std::is_reference<W>::value, int> = 0>
-    PolyCurveData2(std::size_t vertexCount, std::size_t arcCount) : vertices(vertexCount, Point(T(0))), arcs(arcCount) {}
+    PolyCurveData2(std::size_t vertexCount, std::size_t arcCount)
+        : vertices(vertexCount, Point(T(0))), arcs(arcCount) {}
     PolyCurveData2(PolyCurveData2&&) = default;
     PolyCurveData2& operator=(PolyCurveData2&&) = default;
     // A copy's edges would point into the source.
@@ -194,7 +196,9 @@ public:
     }
 
 private:
-    const Segment* StraightEdgeAt(std::size_t vertex) const { return &Segment::Cast(vertices.data() + vertex); }
+    const Segment* StraightEdgeAt(std::size_t vertex) const {
+        return &Segment::Cast(vertices.data() + vertex);
+    }
 
     // The straight edges in order, one vertex per edge.
     void RepointStraightEdges() {
@@ -222,7 +226,8 @@ private:
 template <typename T> class PolyBuilder2;
 
 // Appends one segment or arc to a builder, matching it to the last vertex at either end.
-template <typename T> class AddSegment2PolyBuilderVisitor : public CurveVisitor<AddSegment2PolyBuilderVisitor<T>, T, void> {
+template <typename T>
+class AddSegment2PolyBuilderVisitor : public CurveVisitor<AddSegment2PolyBuilderVisitor<T>, T, void> {
 public:
     using Point = glm::vec<2, T>;
 
@@ -307,7 +312,8 @@ public:
     // A LineSegment, a CircularArc2 or a variant curve; throws PolyBuildException "Segment
     // point mismatch!" when it touches the last vertex with neither end, and then keeps what
     // it had.
-    template <typename C, std::enable_if_t<GeometryTraits<C>::IsSegment && GeometryTraits<C>::Dim == 2, int> = 0>
+    template <typename C,
+              std::enable_if_t<GeometryTraits<C>::IsSegment && GeometryTraits<C>::Dim == 2, int> = 0>
     void AppendSegment(const C& curve, const Comparer& apx = DefaultApx()) {
         AddSegment2PolyBuilderVisitor<T> visitor(*this, apx);
         if constexpr (std::is_same<C, LineSegment<T, 2>>::value || std::is_same<C, CircularArc2<T>>::value)
@@ -349,11 +355,13 @@ public:
         : points(builder._Vertices()), data(points, std::vector<Arc>(builder._Arcs())) {
         data.CopyEdgesFrom(builder.Data());
     }
-    PolyCurve2Base(const PolyCurve2Base& other) : points(other.points), data(points, std::vector<Arc>(other.data.Arcs())) {
+    PolyCurve2Base(const PolyCurve2Base& other)
+        : points(other.points), data(points, std::vector<Arc>(other.data.Arcs())) {
         data.CopyEdgesFrom(other.data);
     }
     PolyCurve2Base(PolyCurve2Base&& other) noexcept
-        : points(std::move(other.points)), data(points, std::move(other.data._Edges()), std::move(other.data._Arcs())) {}
+        : points(std::move(other.points)),
+          data(points, std::move(other.data._Edges()), std::move(other.data._Arcs())) {}
     PolyCurve2Base& operator=(const PolyCurve2Base& other) {
         if (this != &other) {
             PolyCurve2Base copy(other);
@@ -418,7 +426,8 @@ public:
 
     // The closing constructors: built as the base builds, then closed.
     Loop2(const Loop2& source, const Comparer& apx) : Base(source) { CloseIfOpen(apx); }
-    explicit Loop2(PolyBuilder2<T>&& builder, const Comparer& apx = Base::DefaultApx()) : Base(std::move(builder)) {
+    explicit Loop2(PolyBuilder2<T>&& builder, const Comparer& apx = Base::DefaultApx())
+        : Base(std::move(builder)) {
         CloseIfOpen(apx);
     }
     explicit Loop2(const PolyBuilder2<T>& builder, const Comparer& apx = Base::DefaultApx()) : Base(builder) {

@@ -46,7 +46,8 @@ public:
     using Matrix = glm::mat<3, 3, T>;
 
     Shape2() = default;
-    explicit Shape2(Loop outer, std::vector<Loop> inner = {}) : outer(std::move(outer)), inner(std::move(inner)) {}
+    explicit Shape2(Loop outer, std::vector<Loop> inner = {})
+        : outer(std::move(outer)), inner(std::move(inner)) {}
     // Inner loops are copied through the closing constructor: an open hole is closed in the copy.
     Shape2(const Shape2& other) : outer(other.outer) {
         inner.reserve(other.inner.size());

@@ -75,7 +75,9 @@ public:
 
     // 0 or 1 for the place of kind K, -1 when it is neither.
     template <typename K> static constexpr int KindIndex() {
-        return std::is_same<detail::KindOf<A>, K>::value ? 0 : std::is_same<detail::KindOf<B>, K>::value ? 1 : -1;
+        return std::is_same<detail::KindOf<A>, K>::value   ? 0
+               : std::is_same<detail::KindOf<B>, K>::value ? 1
+                                                           : -1;
     }
     template <typename K> bool Holds() const { return value.which() == KindIndex<K>(); }
 
@@ -86,7 +88,8 @@ public:
         return f(detail::Deref(boost::get<B>(value)));
     }
     template <typename V> decltype(auto) Dispatch(V& visitor) const {
-        return Apply([&visitor](const auto& curve) -> decltype(auto) { return visitor.VisitInvariant(curve); });
+        return Apply(
+            [&visitor](const auto& curve) -> decltype(auto) { return visitor.VisitInvariant(curve); });
     }
 
     Point Start() const {
@@ -102,7 +105,8 @@ private:
 };
 
 template <typename T> using VariantCurve2 = VariantCurveBase<LineSegment<T, 2>, CircularArc2<T>>;
-template <typename T> using VariantCurveView2 = VariantCurveBase<const LineSegment<T, 2>*, const CircularArc2<T>*>;
+template <typename T>
+using VariantCurveView2 = VariantCurveBase<const LineSegment<T, 2>*, const CircularArc2<T>*>;
 
 namespace detail {
 
@@ -147,10 +151,12 @@ template <typename V, typename T> struct VariantSegmentTraits2Impl {
     }
 
 private:
-    static bool CurveContainsPointOf(const LineSegment<T, 2>& s, const Point& p, const ApproximateComparer<T>& apx) {
+    static bool CurveContainsPointOf(const LineSegment<T, 2>& s, const Point& p,
+                                     const ApproximateComparer<T>& apx) {
         return s.ContainsPoint(p, apx);
     }
-    static bool CurveContainsPointOf(const CircularArc2<T>& a, const Point& p, const ApproximateComparer<T>& apx) {
+    static bool CurveContainsPointOf(const CircularArc2<T>& a, const Point& p,
+                                     const ApproximateComparer<T>& apx) {
         return a.CurveContainsPoint(p, apx);
     }
 };
@@ -158,8 +164,9 @@ private:
 } // namespace detail
 
 template <typename A, typename B> GeometryFlags VariantCurveBase<A, B, void, void>::GetGeomType() const {
-    auto visitor = detail::MatchCurves<Scalar>([](const LineSegment<Scalar, 2>&) { return GeometryFlags::LineSegment; },
-                                               [](const CircularArc2<Scalar>&) { return GeometryFlags::CircularArc; });
+    auto visitor =
+        detail::MatchCurves<Scalar>([](const LineSegment<Scalar, 2>&) { return GeometryFlags::LineSegment; },
+                                    [](const CircularArc2<Scalar>&) { return GeometryFlags::CircularArc; });
     return Dispatch(visitor);
 }
 

@@ -1,5 +1,5 @@
-#include "zelkon/ac/Attributes.hpp"
 #include "zelkon/ac/Elements.hpp"
+#include "zelkon/ac/Attributes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,14 @@ zelkon::geom::Loop2<double> Around(const std::vector<P>& corners) {
 
 TEST(ElementKinds, TypeNumbers) {
     const std::vector<std::pair<std::shared_ptr<Element>, int>> kinds = {
-        {std::make_shared<HotspotElement>(), 24},     {std::make_shared<LineElement>(), 19},
-        {std::make_shared<CircleOrEllipseElement>(), 22}, {std::make_shared<ArcElement>(), 21},
-        {std::make_shared<PolyLineElement>(), 20},    {std::make_shared<HatchElement>(), 18},
-        {std::make_shared<TextElement>(), 15},        {std::make_shared<ZoneElement>(), 17},
+        {std::make_shared<HotspotElement>(), 24},
+        {std::make_shared<LineElement>(), 19},
+        {std::make_shared<CircleOrEllipseElement>(), 22},
+        {std::make_shared<ArcElement>(), 21},
+        {std::make_shared<PolyLineElement>(), 20},
+        {std::make_shared<HatchElement>(), 18},
+        {std::make_shared<TextElement>(), 15},
+        {std::make_shared<ZoneElement>(), 17},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.first->DisplayName());
@@ -49,7 +53,8 @@ TEST(ElementKinds, BoundsFollowTranslations) {
     auto arc = std::make_shared<ArcElement>();
     arc->arc = zelkon::geom::CircularArc2<double>(0, 0, 1, 0, pi); // the box of its end points
     auto polyline = std::make_shared<PolyLineElement>();
-    polyline->curve = zelkon::geom::PolyCurve2<double>(zelkon::geom::PolyBuilder2<double>({{0, 0}, {3, 1}, {-1, 2}}));
+    polyline->curve =
+        zelkon::geom::PolyCurve2<double>(zelkon::geom::PolyBuilder2<double>({{0, 0}, {3, 1}, {-1, 2}}));
     auto hatch = std::make_shared<HatchElement>();
     hatch->shape = zelkon::geom::Shape2<double>(Around({{0, 0}, {4, 0}, {4, 4}, {0, 4}}),
                                                 {Around({{1, 1}, {1, 2}, {2, 2}})});

@@ -29,13 +29,13 @@ TYPED_TEST(CirclesTest, EndAngleLiesInHalfOpenTurn) {
         double start, sweep, endAngle;
     };
     const std::vector<Case> cases = {
-        {0, twoPi, twoPi},           // a full turn ends on 2π, not 0
-        {0, 0, twoPi},               // so does an empty arc at 0
-        {pi / 2, -pi, 3 * pi / 2},   // clockwise past 0
-        {twoPi, pi / 2, pi / 2},     // start beyond a turn
-        {pi / 4, pi / 4, pi / 2},    // plain
-        {-pi / 2, -pi, pi / 2},      // both negative
-        {3 * twoPi, -twoPi, twoPi},  // several turns
+        {0, twoPi, twoPi},          // a full turn ends on 2π, not 0
+        {0, 0, twoPi},              // so does an empty arc at 0
+        {pi / 2, -pi, 3 * pi / 2},  // clockwise past 0
+        {twoPi, pi / 2, pi / 2},    // start beyond a turn
+        {pi / 4, pi / 4, pi / 2},   // plain
+        {-pi / 2, -pi, pi / 2},     // both negative
+        {3 * twoPi, -twoPi, twoPi}, // several turns
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "start " << c.start << " sweep " << c.sweep);
@@ -126,8 +126,8 @@ TYPED_TEST(CirclesTest, ArcThroughThreePoints) {
         {{1, 0}, {0, -1}, {0, 1}, twoPi, -3 * pi / 2},  // clockwise from 2π
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from (" << c.p1.x << "," << c.p1.y << ") through (" << c.p2.x << ","
-                                        << c.p2.y << ")");
+        SCOPED_TRACE(testing::Message() << "from (" << c.p1.x << "," << c.p1.y << ") through (" << c.p2.x
+                                        << "," << c.p2.y << ")");
         const CircularArc2<T> arc = CircularArc2<T>::FromPoints(c.p1, c.p2, c.p3);
         EXPECT_NEAR(arc.centre.x, 0, tolerance);
         EXPECT_NEAR(arc.centre.y, 0, tolerance);

@@ -103,11 +103,11 @@ TEST(PolyBuilder, MatchesWithinTheTolerance) {
     };
     // The chain ends at (1, 0).
     const std::vector<Case> cases = {
-        {Segment(1 + 5e-6, 0, 3, 0), true, P(3, 0)},    // start misses by less than ε
-        {Segment(3, 1, 1, -5e-6), true, P(3, 1)},       // end misses by less than ε
-        {Segment(1 + 2e-5, 0, 3, 0), false, P()},       // start misses by more
-        {Segment(3, 1, 1, 3e-5), false, P()},           // end misses by more
-        {Segment(5, 5, 6, 6), false, P()},              // touches nothing
+        {Segment(1 + 5e-6, 0, 3, 0), true, P(3, 0)}, // start misses by less than ε
+        {Segment(3, 1, 1, -5e-6), true, P(3, 1)},    // end misses by less than ε
+        {Segment(1 + 2e-5, 0, 3, 0), false, P()},    // start misses by more
+        {Segment(3, 1, 1, 3e-5), false, P()},        // end misses by more
+        {Segment(5, 5, 6, 6), false, P()},           // touches nothing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.next);
@@ -328,9 +328,9 @@ TEST(PolyCurve, EdgeAccessByKind) {
 
     // The indexed walk passes each edge's own index.
     std::vector<std::size_t> segments, arcIndices;
-    curve.ForEachEdge(detail::MatchCurvesIndexed<double>(
-        [&](const Segment&, std::size_t i) { segments.push_back(i); },
-        [&](const Arc&, std::size_t i) { arcIndices.push_back(i); }));
+    curve.ForEachEdge(
+        detail::MatchCurvesIndexed<double>([&](const Segment&, std::size_t i) { segments.push_back(i); },
+                                           [&](const Arc&, std::size_t i) { arcIndices.push_back(i); }));
     EXPECT_EQ(segments, (std::vector<std::size_t>{0, 2}));
     EXPECT_EQ(arcIndices, (std::vector<std::size_t>{1}));
 }
@@ -385,15 +385,15 @@ TEST(Shape, PointInside) {
         bool inside;
     };
     const std::vector<Case> cases = {
-        {{5, 5}, true},    // centre of the square
-        {{1, 9}, true},    // near a corner
-        {{11, 5}, false},  // right of it
-        {{5, -1}, false},  // below it
-        {{-1, 5}, false},  // left of it, on the height of two edges' ends
-        {{3, 3}, false},   // in the hole that runs against the outer loop
-        {{7, 7}, true},    // in the hole that runs with it: winding number 2
-        {{5, 3}, true},    // between the holes
-        {{3, 0.5}, true},  // below the first hole
+        {{5, 5}, true},   // centre of the square
+        {{1, 9}, true},   // near a corner
+        {{11, 5}, false}, // right of it
+        {{5, -1}, false}, // below it
+        {{-1, 5}, false}, // left of it, on the height of two edges' ends
+        {{3, 3}, false},  // in the hole that runs against the outer loop
+        {{7, 7}, true},   // in the hole that runs with it: winding number 2
+        {{5, 3}, true},   // between the holes
+        {{3, 0.5}, true}, // below the first hole
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.point.x << "," << c.point.y << ")");

@@ -1,6 +1,7 @@
 #include "zelkon/ac/interop/SynchronizationContext.hpp"
 
 #include "zelkon/ac/interop/AttributeResources.hpp"
+#include "zelkon/ac/interop/ElementResources.hpp"
 #include "zelkon/ac/interop/FillResources.hpp"
 
 #include <functional>
@@ -60,6 +61,30 @@ void Model2APIVisitor::Visit(const std::shared_ptr<LayerAttribute>& obj) {
 }
 void Model2APIVisitor::Visit(const std::shared_ptr<ZoneCategoryAttribute>& obj) {
     DoModel2Api<ZoneCategoryResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<HotspotElement>& obj) {
+    DoModel2Api<HotspotResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<LineElement>& obj) {
+    DoModel2Api<LineResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<CircleOrEllipseElement>& obj) {
+    DoModel2Api<CircleOrEllipseResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<ArcElement>& obj) {
+    DoModel2Api<ArcResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<PolyLineElement>& obj) {
+    DoModel2Api<PolyLineResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<HatchElement>& obj) {
+    DoModel2Api<HatchResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<TextElement>& obj) {
+    DoModel2Api<TextResource>(obj);
+}
+void Model2APIVisitor::Visit(const std::shared_ptr<ZoneElement>& obj) {
+    DoModel2Api<ZoneResource>(obj);
 }
 
 } // namespace detail

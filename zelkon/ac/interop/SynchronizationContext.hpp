@@ -63,6 +63,14 @@ public:
     void Visit(const std::shared_ptr<CompositeAttribute>& obj) override;
     void Visit(const std::shared_ptr<LayerAttribute>& obj) override;
     void Visit(const std::shared_ptr<ZoneCategoryAttribute>& obj) override;
+    void Visit(const std::shared_ptr<HotspotElement>& obj) override;
+    void Visit(const std::shared_ptr<LineElement>& obj) override;
+    void Visit(const std::shared_ptr<CircleOrEllipseElement>& obj) override;
+    void Visit(const std::shared_ptr<ArcElement>& obj) override;
+    void Visit(const std::shared_ptr<PolyLineElement>& obj) override;
+    void Visit(const std::shared_ptr<HatchElement>& obj) override;
+    void Visit(const std::shared_ptr<TextElement>& obj) override;
+    void Visit(const std::shared_ptr<ZoneElement>& obj) override;
     using PlanObjectVisitor::Visit;
 
 private:
