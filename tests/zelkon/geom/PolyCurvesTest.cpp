@@ -185,7 +185,7 @@ TEST(PolyBuilder, EdgesFollowTheListsThroughGrowth) {
     }
     // The lists moved while growing.
     EXPECT_NE(storage.front(), storage.back());
-    EXPECT_GE(builder.Data().ArcCount(), 60u);
+    EXPECT_EQ(builder.Data().ArcCount(), 66u); // every third of 199 appends
     ExpectEdgesConsistent(builder.Data());
     for (std::size_t i = 0; i < builder.Data().EdgeCount(); ++i)
         ExpectPoint(builder.Data().Edges()[i].Start(), builder.Data().GetVertexAt(i), 1e-9);

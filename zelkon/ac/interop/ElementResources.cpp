@@ -30,8 +30,13 @@ API_Coord Coord(const glm::dvec2& p) {
     return API_Coord{p.x, p.y};
 }
 
+bool IsClosed(const geom::Loop2<double>& loop) {
+    return geom::Loop2<double>::DefaultApx().Equal(loop.FirstVertex(), loop.LastVertex());
+}
+
 // Outer loop first, then the holes: every loop closed by repeating its first point, each arc
-// edge as an arc record over its two points.
+// edge as an arc record over its two points. A loop whose last vertex is not its first keeps
+// that vertex, and the repeated first point closes it with a straight edge.
 void WritePolygon(const geom::Shape2<double>& shape, API_Polygon& poly, API_ElementMemo& memo) {
     std::vector<const geom::Loop2<double>*> loops = {&shape.OuterLoop()};
     for (const auto& loop : shape.InnerLoops())
@@ -41,8 +46,7 @@ void WritePolygon(const geom::Shape2<double>& shape, API_Polygon& poly, API_Elem
     for (const auto* loop : loops) {
         if (loop->EdgeCount() == 0)
             throw ZelkonException("Every loop of a hatch or zone needs an edge!");
-        // A loop of m edges is written as m + 1 points whether or not it is closed.
-        coordCount += static_cast<Int32>(loop->EdgeCount()) + 1;
+        coordCount += static_cast<Int32>(loop->EdgeCount()) + (IsClosed(*loop) ? 1 : 2);
         arcCount += static_cast<Int32>(loop->ArcCount());
     }
     poly.nCoords = coordCount;
@@ -67,6 +71,8 @@ void WritePolygon(const geom::Shape2<double>& shape, API_Polygon& poly, API_Elem
                 (*memo.parcs)[arcNo++] = API_PolyArc{k, k + 1, a.sweep};
                 ++k;
             }));
+        if (!IsClosed(*loops[j]))
+            coords[k++] = Coord(loops[j]->LastVertex());
         coords[k] = coords[first];
         ends[j + 1] = k;
         ++k;

@@ -356,6 +356,21 @@ TEST_F(ElementResourcesTest, HatchPolygonWithAHole) {
     EXPECT_EQ(memo.subPolyEnds, (std::vector<Int32>{0, 5, 9}));
 }
 
+TEST_F(ElementResourcesTest, AnOpenLoopKeepsItsLastVertex) {
+    HostTesting::AddFill(u"Solid", APIFill_Solid);
+    // Closed only for a coarse comparer: its last vertex lies 0.5 from its first.
+    const Loop2<double> open(PolyBuilder2<double>({{0, 0}, {2, 0}, {2, 2}, {0.5, 0}}),
+                             ApproximateComparer<double>::Make(1.0));
+    auto hatch = std::make_shared<HatchElement>();
+    hatch->shape = Shape2<double>(open);
+    SynchronizationContext context;
+    ASSERT_EQ(Write(context, hatch), SyncResult::Created);
+    EXPECT_EQ(Placed().hatch.poly.nCoords, 5);
+    const Host::ElementMemoData memo = PlacedMemo();
+    ExpectCoords(memo.coords, {{0, 0}, {0, 0}, {2, 0}, {2, 2}, {0.5, 0}, {0, 0}});
+    EXPECT_EQ(memo.subPolyEnds, (std::vector<Int32>{0, 5}));
+}
+
 TEST_F(ElementResourcesTest, HatchLoopWithAnArc) {
     HostTesting::AddFill(u"Solid", APIFill_Solid);
     PolyBuilder2<double> builder;
