@@ -1,0 +1,159 @@
+#include "ControllerTest.hpp"
+
+#include "PropertyImport.hpp"
+
+#include "zelkon/Strings.hpp"
+#include "zelkon/ZelkonException.hpp"
+#include "zelkon/ac/interop/HostUtilities.hpp"
+
+namespace {
+
+std::vector<std::u16string> Ids(const std::vector<std::weak_ptr<Corvane::Template>>& templates) {
+    std::vector<std::u16string> ids;
+    for (const auto& weak : templates)
+        if (auto tmpl = weak.lock())
+            ids.push_back(tmpl->Id);
+    return ids;
+}
+
+class CorvaneControllerTest : public ControllerTest {};
+
+TEST_F(CorvaneControllerTest, TheSampleDataIsPreparedForTheDialogs) {
+    UseSamples();
+    auto controller = Build();
+    const auto& db = controller->DB;
+
+    // Catalogue templates are offered by the groups and products they name.
+    EXPECT_EQ(Ids(db.FindProdGroup(u"G_WALLS")->Templates), (std::vector<std::u16string>{u"T_WALL_ETICS"}));
+    EXPECT_EQ(Ids(db.FindProdGroup(u"G_WALL_BRICKS")->Templates),
+              (std::vector<std::u16string>{u"T_WALL_ETICS", u"T_WALL_BRICK"}));
+    EXPECT_EQ(Ids(db.FindProdGroup(u"G_WALL_INSULATION")->Templates),
+              (std::vector<std::u16string>{u"T_WALL_ETICS"}));
+    EXPECT_EQ(Ids(db.FindProdGroup(u"G_ROOF_TILES")->Templates), (std::vector<std::u16string>{u"T_ROOF_PITCHED"}));
+    EXPECT_TRUE(db.FindProdGroup(u"G_PLASTERS")->Templates.empty());
+    EXPECT_EQ(Ids(db.FindProduct(u"P_FACADE_100")->Templates),
+              (std::vector<std::u16string>{u"T_WALL_ETICS", u"T_SLAB_FLOOR"}));
+
+    // One single-layer template per catalogue product that may be a layer.
+    for (const auto& product : db.Products()) {
+        SCOPED_TRACE(zelkon::S(product->Id));
+        const bool expected = !product->IsGeneralLayer && product->IsLayer;
+        ASSERT_EQ(db.ContainsTemplate(u"SC " + product->Id), expected);
+        if (!expected)
+            continue;
+        const auto& tmpl = db.FindTemplate(u"SC " + product->Id);
+        ASSERT_EQ(tmpl->Layers.size(), 1u);
+        EXPECT_EQ(tmpl->Layers[0]->CurrentProduct, product);
+        EXPECT_TRUE(tmpl->Name.empty());
+        EXPECT_FALSE(tmpl->IsCatalogueTemplate);
+        EXPECT_EQ(tmpl->ElemTypeMask, product->ElementTypes ? product->ElementTypes->ElemTypeMask : 0);
+    }
+    EXPECT_FALSE(db.ContainsTemplate(u"SC P_SKYLIGHT"));
+    EXPECT_FALSE(db.ContainsTemplate(u"SC OWN_HEMP_120"));
+    EXPECT_EQ(db.FindTemplate(u"dummy_template")->Name, zelkon::ac::interop::GetLocalizedUString(17770, 23));
+    EXPECT_FALSE(db.FindTemplate(u"dummy_template")->Name.empty());
+
+    // One building material per product.
+    struct Case {
+        std::u16string name;
+        std::u16string manufacturer;
+        double conductivity;
+        Int32 shownPriority;
+    };
+    const Case cases[] = {
+        {u"TG_Corvane Blokk 30", u"Corvane", 0.114, 800},
+        {u"Vasbeton", u"", 1.55, 900},
+        {u"Saját kenderszigetelés 120 mm", u"", 0.042, 600},
+        {u"TG_Corvane Tetőablak 78×118", u"Corvane", 0.0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(zelkon::S(c.name));
+        const auto material = controller->buildingMaterials.Find(c.name);
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(material->manufacturer, c.manufacturer);
+        EXPECT_DOUBLE_EQ(material->thermalConductivity, c.conductivity);
+        Int32 shown = c.shownPriority;
+        Int32 element = 0;
+        ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &element);
+        EXPECT_EQ(material->connectionPriority, element);
+        EXPECT_EQ(material->cutFillOrientation, 1);
+        EXPECT_TRUE(material->showUncutLines);
+        EXPECT_TRUE(material->collisionDetection);
+    }
+    // The skylight gives no physical values: all are 0.
+    const auto skylight = controller->buildingMaterials.Find(u"TG_Corvane Tetőablak 78×118");
+    for (double value : {skylight->density, skylight->heatCapacity, skylight->embodiedEnergy, skylight->embodiedCarbon})
+        EXPECT_EQ(value, 0.0);
+
+    EXPECT_NE(controller->WorkingTemplate, nullptr);
+    EXPECT_TRUE(controller->WorkingTemplate->Layers.empty());
+    EXPECT_EQ(controller->View, nullptr);
+    EXPECT_EQ(controller->TopEntity, nullptr);
+}
+
+TEST_F(CorvaneControllerTest, TheListingPropertyDefinitionsOfThisHostVersionAreHandedToTheHost) {
+    UseSamples();
+    for (int version = 19; version <= 24; ++version)
+        WriteData("AC" + std::to_string(version) + "_ListingProperties.xml",
+                  "<Definitions version=\"" + std::to_string(version) + "\"/>");
+    Build();
+    std::vector<std::u16string> imported;
+    for (const auto& import : Host::PropertyImports()) {
+        imported.push_back(import.xml);
+        EXPECT_EQ(import.policy, 2);
+    }
+    if (HOST_VERSION >= 21)
+        EXPECT_EQ(imported, std::vector<std::u16string>{zelkon::U("<Definitions version=\"" +
+                                                                  std::to_string(HOST_VERSION) + "\"/>")});
+    else
+        EXPECT_TRUE(imported.empty());
+
+    // Without the file the construction goes on.
+    Host::PropertyImports().clear();
+    std::filesystem::remove(DataFolder() / ("AC" + std::to_string(HOST_VERSION) + "_ListingProperties.xml"));
+    EXPECT_NE(Build()->WorkingTemplate, nullptr);
+    EXPECT_TRUE(Host::PropertyImports().empty());
+}
+
+TEST_F(CorvaneControllerTest, AMissingOrDamagedDataFileEndsTheConstruction) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string content; // empty: the file is missing
+        std::string message;
+    };
+    const std::string attributes = (DataFolder() / "attributes.xml").string();
+    const std::string catalogue = (DataFolder() / "Corvane_DB.xml").string();
+    const Case cases[] = {
+        {"no attribute file", "attributes.xml", "", "File not found: " + attributes},
+        {"no catalogue", "Corvane_DB.xml", "", "File not found: " + catalogue},
+        {"an attribute file without its root", "attributes.xml", "<Other/>",
+         "Xml object AttributeFile/RegisteredAttributes not found in " + attributes},
+        {"a catalogue read in part", "Corvane_DB.xml",
+         "<Root><Retegrendek><Retegrend id=\"T\" nameHun=\"T\" layerRefs=\"NOTHING\"/></Retegrendek></Root>",
+         "The catalogue could not be read: " + catalogue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseSamples();
+        std::filesystem::remove(DataFolder() / "addon_data.xml");
+        if (c.content.empty())
+            std::filesystem::remove(DataFolder() / c.file);
+        else
+            WriteData(c.file, c.content);
+        try {
+            Build();
+            ADD_FAILURE() << "no exception";
+        } catch (const zelkon::ZelkonException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        // The own-data file is neither read nor created.
+        EXPECT_FALSE(std::filesystem::exists(DataFolder() / "addon_data.xml"));
+    }
+    // A missing own-data file is no failure.
+    UseSamples();
+    std::filesystem::remove(DataFolder() / "addon_data.xml");
+    EXPECT_FALSE(Build()->DB.ContainsProduct(u"OWN_HEMP_120"));
+}
+
+} // namespace
