@@ -322,6 +322,31 @@ bool Editable(API_ElemTypeID type, const API_Guid& definitionGuid) {
 }
 #endif
 
+// Enters a call on a placed element and finds it.
+GSErrCode EnterElement(const char* call, const API_Guid& guid, const API_Element*& element) {
+    if (auto err = Host::Enter(call, ElementDetail(guid)))
+        return err;
+    element = Host::FindElement(guid);
+    return element == nullptr ? APIERR_BADID : NoError;
+}
+
+// Enters a call on a tool's default element.
+GSErrCode EnterDefault(const char* call, API_ElemTypeID type, API_ElemVariationID variation) {
+    if (auto err = Host::Enter(call, DefaultDetail(type, variation)))
+        return err;
+    return Host::IsKnownVariation(type, variation) ? NoError : APIERR_BADELEMENTTYPE;
+}
+
+#if HOST_VERSION < 22
+// The definitions of the properties asked for.
+GS::Array<API_PropertyDefinition> DefinitionsOf(const GS::Array<API_Property>& properties) {
+    GS::Array<API_PropertyDefinition> definitions;
+    for (const auto& property : properties)
+        definitions.Push(property.definition);
+    return definitions;
+}
+#endif
+
 } // namespace
 
 GSErrCode ACAPI_Property_GetPropertyGroup(API_PropertyGroup& group) {
@@ -340,11 +365,8 @@ GSErrCode ACAPI_Element_GetPropertyDefinitionsOfDefaultElem(API_ElemTypeID typeI
                                                             API_ElemVariationID variationID,
                                                             API_PropertyDefinitionFilter filter,
                                                             GS::Array<API_PropertyDefinition>& definitions) {
-    if (auto err = Host::Enter("ACAPI_Element_GetPropertyDefinitionsOfDefaultElem",
-                               DefaultDetail(typeID, variationID)))
+    if (auto err = EnterDefault("ACAPI_Element_GetPropertyDefinitionsOfDefaultElem", typeID, variationID))
         return err;
-    if (!Host::IsKnownVariation(typeID, variationID))
-        return APIERR_BADELEMENTTYPE;
     bool userDefined = false, builtIn = false;
     if (!Kinds(filter, userDefined, builtIn))
         return APIERR_BADPARS;
@@ -354,11 +376,8 @@ GSErrCode ACAPI_Element_GetPropertyDefinitionsOfDefaultElem(API_ElemTypeID typeI
 GSErrCode ACAPI_Element_GetPropertyValuesOfDefaultElem(API_ElemTypeID typeID, API_ElemVariationID variationID,
                                                        const GS::Array<API_PropertyDefinition>& definitions,
                                                        GS::Array<API_Property>& properties) {
-    if (auto err =
-            Host::Enter("ACAPI_Element_GetPropertyValuesOfDefaultElem", DefaultDetail(typeID, variationID)))
+    if (auto err = EnterDefault("ACAPI_Element_GetPropertyValuesOfDefaultElem", typeID, variationID))
         return err;
-    if (!Host::IsKnownVariation(typeID, variationID))
-        return APIERR_BADELEMENTTYPE;
     return Values(typeID, Host::DefaultPropertyValues(typeID, variationID), definitions, properties);
 }
 
@@ -371,21 +390,16 @@ bool ACAPI_Element_IsPropertyDefinitionValueEditableDefault(API_ElemTypeID typeI
 
 GSErrCode ACAPI_Element_SetPropertiesOfDefaultElem(API_ElemTypeID typeID, API_ElemVariationID variationID,
                                                    const GS::Array<API_Property>& properties) {
-    if (auto err =
-            Host::Enter("ACAPI_Element_SetPropertiesOfDefaultElem", DefaultDetail(typeID, variationID)))
+    if (auto err = EnterDefault("ACAPI_Element_SetPropertiesOfDefaultElem", typeID, variationID))
         return err;
-    if (!Host::IsKnownVariation(typeID, variationID))
-        return APIERR_BADELEMENTTYPE;
     return Write(typeID, Host::DefaultPropertyValues(typeID, variationID), properties);
 }
 
 GSErrCode ACAPI_Element_GetPropertyDefinitions(const API_Guid& elemGuid, API_PropertyDefinitionFilter filter,
                                                GS::Array<API_PropertyDefinition>& definitions) {
-    if (auto err = Host::Enter("ACAPI_Element_GetPropertyDefinitions", ElementDetail(elemGuid)))
+    const API_Element* element = nullptr;
+    if (auto err = EnterElement("ACAPI_Element_GetPropertyDefinitions", elemGuid, element))
         return err;
-    const API_Element* element = Host::FindElement(elemGuid);
-    if (element == nullptr)
-        return APIERR_BADID;
     bool userDefined = false, builtIn = false;
     if (!Kinds(filter, userDefined, builtIn))
         return APIERR_BADPARS;
@@ -395,11 +409,9 @@ GSErrCode ACAPI_Element_GetPropertyDefinitions(const API_Guid& elemGuid, API_Pro
 GSErrCode ACAPI_Element_GetPropertyValues(const API_Guid& elemGuid,
                                           const GS::Array<API_PropertyDefinition>& definitions,
                                           GS::Array<API_Property>& properties) {
-    if (auto err = Host::Enter("ACAPI_Element_GetPropertyValues", ElementDetail(elemGuid)))
+    const API_Element* element = nullptr;
+    if (auto err = EnterElement("ACAPI_Element_GetPropertyValues", elemGuid, element))
         return err;
-    const API_Element* element = Host::FindElement(elemGuid);
-    if (element == nullptr)
-        return APIERR_BADID;
     return Values(element->header.typeID, Host::ElementPropertyValues(elemGuid), definitions, properties);
 }
 
@@ -414,65 +426,48 @@ bool ACAPI_Element_IsPropertyDefinitionValueEditable(const API_Guid& elemGuid,
 
 GSErrCode ACAPI_Element_GetPropertyDefinitionsDefault(API_ElemTypeID typeID, API_ElemVariationID variationID,
                                                       GS::Array<API_PropertyDefinition>& definitions) {
-    if (auto err =
-            Host::Enter("ACAPI_Element_GetPropertyDefinitionsDefault", DefaultDetail(typeID, variationID)))
+    if (auto err = EnterDefault("ACAPI_Element_GetPropertyDefinitionsDefault", typeID, variationID))
         return err;
-    if (!Host::IsKnownVariation(typeID, variationID))
-        return APIERR_BADELEMENTTYPE;
     return CopyDefinitions(DefinitionsFor(typeID, true, true), definitions);
 }
 
 GSErrCode ACAPI_Element_GetPropertiesDefault(API_ElemTypeID typeID, API_ElemVariationID variationID,
                                              GS::Array<API_Property>& properties) {
-    if (auto err = Host::Enter("ACAPI_Element_GetPropertiesDefault", DefaultDetail(typeID, variationID)))
+    if (auto err = EnterDefault("ACAPI_Element_GetPropertiesDefault", typeID, variationID))
         return err;
-    if (!Host::IsKnownVariation(typeID, variationID))
-        return APIERR_BADELEMENTTYPE;
-    GS::Array<API_PropertyDefinition> definitions;
-    for (const auto& property : properties)
-        definitions.Push(property.definition);
-    return Values(typeID, Host::DefaultPropertyValues(typeID, variationID), definitions, properties);
+    return Values(typeID, Host::DefaultPropertyValues(typeID, variationID), DefinitionsOf(properties),
+                  properties);
 }
 
 GSErrCode ACAPI_Element_SetPropertiesDefault(API_ElemTypeID typeID, API_ElemVariationID variationID,
                                              const GS::Array<API_Property>& properties) {
-    if (auto err = Host::Enter("ACAPI_Element_SetPropertiesDefault", DefaultDetail(typeID, variationID)))
+    if (auto err = EnterDefault("ACAPI_Element_SetPropertiesDefault", typeID, variationID))
         return err;
-    if (!Host::IsKnownVariation(typeID, variationID))
-        return APIERR_BADELEMENTTYPE;
     return Write(typeID, Host::DefaultPropertyValues(typeID, variationID), properties);
 }
 
 GSErrCode ACAPI_Element_GetPropertyDefinitions(const API_Guid& elemGuid,
                                                GS::Array<API_PropertyDefinition>& definitions) {
-    if (auto err = Host::Enter("ACAPI_Element_GetPropertyDefinitions", ElementDetail(elemGuid)))
+    const API_Element* element = nullptr;
+    if (auto err = EnterElement("ACAPI_Element_GetPropertyDefinitions", elemGuid, element))
         return err;
-    const API_Element* element = Host::FindElement(elemGuid);
-    if (element == nullptr)
-        return APIERR_BADID;
     return CopyDefinitions(DefinitionsFor(element->header.typeID, true, true), definitions);
 }
 
 GSErrCode ACAPI_Element_GetProperties(const API_Guid& elemGuid, GS::Array<API_Property>& properties) {
-    if (auto err = Host::Enter("ACAPI_Element_GetProperties", ElementDetail(elemGuid)))
+    const API_Element* element = nullptr;
+    if (auto err = EnterElement("ACAPI_Element_GetProperties", elemGuid, element))
         return err;
-    const API_Element* element = Host::FindElement(elemGuid);
-    if (element == nullptr)
-        return APIERR_BADID;
-    GS::Array<API_PropertyDefinition> definitions;
-    for (const auto& property : properties)
-        definitions.Push(property.definition);
-    return Values(element->header.typeID, Host::ElementPropertyValues(elemGuid), definitions, properties);
+    return Values(element->header.typeID, Host::ElementPropertyValues(elemGuid), DefinitionsOf(properties),
+                  properties);
 }
 
 #endif
 
 GSErrCode ACAPI_Element_SetProperties(const API_Guid& elemGuid, const GS::Array<API_Property>& properties) {
-    if (auto err = Host::Enter("ACAPI_Element_SetProperties", ElementDetail(elemGuid)))
+    const API_Element* element = nullptr;
+    if (auto err = EnterElement("ACAPI_Element_SetProperties", elemGuid, element))
         return err;
-    const API_Element* element = Host::FindElement(elemGuid);
-    if (element == nullptr)
-        return APIERR_BADID;
     return Write(element->header.typeID, Host::ElementPropertyValues(elemGuid), properties);
 }
 
@@ -480,11 +475,8 @@ GSErrCode ACAPI_Element_SetProperties(const API_Guid& elemGuid, const GS::Array<
 GSErrCode
 ACAPI_Element_GetClassificationItemsDefault(API_ElemTypeID typeID, API_ElemVariationID variationID,
                                             GS::Array<GS::Pair<API_Guid, API_Guid>>& systemItemPairs) {
-    if (auto err =
-            Host::Enter("ACAPI_Element_GetClassificationItemsDefault", DefaultDetail(typeID, variationID)))
+    if (auto err = EnterDefault("ACAPI_Element_GetClassificationItemsDefault", typeID, variationID))
         return err;
-    if (!Host::IsKnownVariation(typeID, variationID))
-        return APIERR_BADELEMENTTYPE;
     systemItemPairs.Clear();
     for (const auto& pair : Host::DefaultClassifications(typeID, variationID))
         systemItemPairs.Push(GS::Pair<API_Guid, API_Guid>(pair.first, pair.second));
