@@ -145,17 +145,21 @@ bool FindMenuResource(GSResID menuID, MenuResource* menu) {
 
 namespace {
 
-GSErrCode FindString(GSResID resID, Int32 index, GSResModule module, const std::u16string** text) {
-    if (module != Host::OwnResModule)
+std::string Detail(GSResID resID, Int32 index) {
+    return std::to_string(resID) + "/" + std::to_string(index);
+}
+
+// Enters a call that copies a string of the add-on's resources into the caller's buffer, and finds it.
+GSErrCode EnterString(const char* call, const void* buffer, GSResID resID, Int32 index, GSResModule module,
+                      const std::u16string*& text) {
+    if (auto err = Host::Enter(call, Detail(resID, index)))
+        return err;
+    if (buffer == nullptr || module != Host::OwnResModule)
         return APIERR_BADPARS;
     if (Host::ResourceFile() == nullptr)
         return APIERR_GENERAL;
-    *text = Host::ResourceString(resID, index);
-    return *text ? NoError : APIERR_BADID;
-}
-
-std::string Detail(GSResID resID, Int32 index) {
-    return std::to_string(resID) + "/" + std::to_string(index);
+    text = Host::ResourceString(resID, index);
+    return text ? NoError : APIERR_BADID;
 }
 
 } // namespace
@@ -166,24 +170,16 @@ GSResModule ACAPI_GetOwnResModule() {
 
 GSErrCode ACAPI_Resource_GetLocUStr(GS::UniChar::Layout* buffer, GSResID resID, Int32 index,
                                     GSResModule module) {
-    if (auto err = Host::Enter("ACAPI_Resource_GetLocUStr", Detail(resID, index)))
-        return err;
     const std::u16string* text = nullptr;
-    if (buffer == nullptr)
-        return APIERR_BADPARS;
-    if (auto err = FindString(resID, index, module, &text))
+    if (auto err = EnterString("ACAPI_Resource_GetLocUStr", buffer, resID, index, module, text))
         return err;
     std::memcpy(buffer, text->c_str(), (text->size() + 1) * sizeof(GS::UniChar::Layout));
     return NoError;
 }
 
 GSErrCode ACAPI_Resource_GetLocStr(char* buffer, GSResID resID, Int32 index, GSResModule module) {
-    if (auto err = Host::Enter("ACAPI_Resource_GetLocStr", Detail(resID, index)))
-        return err;
     const std::u16string* text = nullptr;
-    if (buffer == nullptr)
-        return APIERR_BADPARS;
-    if (auto err = FindString(resID, index, module, &text))
+    if (auto err = EnterString("ACAPI_Resource_GetLocStr", buffer, resID, index, module, text))
         return err;
     // At most 255 code units, each at most three bytes of UTF-8 (a surrogate pair gives four
     // bytes for two units): always within API_ResStringBytes.
