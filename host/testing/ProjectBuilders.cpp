@@ -38,45 +38,51 @@ API_Element ToolDefaultsOf(API_ElemTypeID type, API_ElemVariationID variation) {
     return Host::ToolDefaults(type, variation);
 }
 
-Host::LibPartParam NumberParam(const std::string& name, API_AddParID type, double value) {
+namespace {
+
+Host::LibPartParam Param(const std::string& name, API_AddParID type) {
     Host::LibPartParam param;
     param.name = name;
     param.type = type;
+    return param;
+}
+
+// The array's size from its rows (as many columns as the first row has), its cells row by row.
+template <typename Cell>
+void SetArray(Host::LibPartParam& param, const std::vector<std::vector<Cell>>& rows,
+              std::vector<Cell>& cells) {
+    param.isArray = true;
+    param.dim1 = Int32(rows.size());
+    param.dim2 = rows.empty() ? 0 : Int32(rows.front().size());
+    for (const auto& row : rows)
+        cells.insert(cells.end(), row.begin(), row.end());
+}
+
+} // namespace
+
+Host::LibPartParam NumberParam(const std::string& name, API_AddParID type, double value) {
+    Host::LibPartParam param = Param(name, type);
     param.real = value;
     return param;
 }
 
 Host::LibPartParam TextParam(const std::string& name, const std::u16string& text, API_AddParID type) {
-    Host::LibPartParam param;
-    param.name = name;
-    param.type = type;
+    Host::LibPartParam param = Param(name, type);
     param.text = text;
     return param;
 }
 
 Host::LibPartParam NumberArrayParam(const std::string& name, API_AddParID type,
                                     const std::vector<std::vector<double>>& rows) {
-    Host::LibPartParam param;
-    param.name = name;
-    param.type = type;
-    param.isArray = true;
-    param.dim1 = Int32(rows.size());
-    param.dim2 = rows.empty() ? 0 : Int32(rows.front().size());
-    for (const auto& row : rows)
-        param.numbers.insert(param.numbers.end(), row.begin(), row.end());
+    Host::LibPartParam param = Param(name, type);
+    SetArray(param, rows, param.numbers);
     return param;
 }
 
 Host::LibPartParam TextArrayParam(const std::string& name,
                                   const std::vector<std::vector<std::u16string>>& rows, API_AddParID type) {
-    Host::LibPartParam param;
-    param.name = name;
-    param.type = type;
-    param.isArray = true;
-    param.dim1 = Int32(rows.size());
-    param.dim2 = rows.empty() ? 0 : Int32(rows.front().size());
-    for (const auto& row : rows)
-        param.texts.insert(param.texts.end(), row.begin(), row.end());
+    Host::LibPartParam param = Param(name, type);
+    SetArray(param, rows, param.texts);
     return param;
 }
 
