@@ -291,6 +291,16 @@ GSErrCode CheckChange(const API_Attribute* attribute, GS::UniString& name) {
     return NoError;
 }
 
+// The entry a create or modify stores: the name, the kind's data and the record.
+GSErrCode MakeEntry(const API_Attribute& attribute, const API_AttributeDefExt* defs,
+                    const GS::UniString& name, AttributeEntry& entry) {
+    entry.name = name;
+    if (auto err = TakeKindData(attribute, defs, entry))
+        return err;
+    StoreRecord(attribute, entry);
+    return NoError;
+}
+
 } // namespace
 
 std::vector<AttributeEntry>& AttributeTable(API_AttrTypeID type) {
@@ -433,10 +443,8 @@ GSErrCode ACAPI_Attribute_CreateExt(API_Attribute* attribute, API_AttributeDefEx
         return APIERR_ATTREXIST;
 
     AttributeEntry entry;
-    entry.name = name;
-    if (auto err = Host::TakeKindData(*attribute, defs, entry))
+    if (auto err = Host::MakeEntry(*attribute, defs, name, entry))
         return err;
-    Host::StoreRecord(*attribute, entry);
     API_AttributeIndex index = Host::PutAttribute(std::move(entry));
     attribute->header.index = index;
     attribute->header.guid = Host::FindAttribute(type, index)->record.header.guid;
@@ -460,10 +468,8 @@ GSErrCode ACAPI_Attribute_ModifyExt(API_Attribute* attribute, API_AttributeDefEx
         return APIERR_ATTREXIST;
 
     AttributeEntry entry;
-    entry.name = name;
-    if (auto err = Host::TakeKindData(*attribute, defs, entry))
+    if (auto err = Host::MakeEntry(*attribute, defs, name, entry))
         return err;
-    Host::StoreRecord(*attribute, entry);
     entry.record.header.index = target->Index();
     entry.record.header.guid = target->record.header.guid;
     *target = std::move(entry);
