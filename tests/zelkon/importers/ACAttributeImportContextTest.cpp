@@ -3,6 +3,7 @@
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/importers/ImportFromXmlFile.hpp"
 
+#include "support/ExceptionMessage.hpp"
 #include <HostTest.hpp>
 #include <gtest/gtest.h>
 #include <utf8.h>
@@ -189,13 +190,7 @@ protected:
     }
 
     template <typename E> std::string MessageOf(const std::string& content) {
-        try {
-            Read(content);
-        } catch (const E& e) {
-            return e.what();
-        }
-        ADD_FAILURE() << "nothing thrown";
-        return {};
+        return TestSupport::MessageOf<E>([&] { Read(content); });
     }
 };
 

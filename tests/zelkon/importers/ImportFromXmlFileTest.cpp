@@ -2,6 +2,7 @@
 
 #include "zelkon/ZelkonException.hpp"
 
+#include "support/ExceptionMessage.hpp"
 #include <HostTest.hpp>
 #include <gtest/gtest.h>
 #include <utf8.h>
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace importtest;
+using TestSupport::MessageOf;
 using zelkon::ImportFromXmlFile;
 using zelkon::importers::PugiXmlImportException;
 
@@ -38,17 +40,6 @@ protected:
     }
     Drawing Read(const std::string& path) {
         return ImportFromXmlFile<ShapeContext, Drawing>(path, "Drawing");
-    }
-
-    // The message of the exception of type E that fn throws.
-    template <typename E, typename Fn> std::string MessageOf(Fn fn) {
-        try {
-            fn();
-        } catch (const E& e) {
-            return e.what();
-        }
-        ADD_FAILURE() << "nothing thrown";
-        return {};
     }
 };
 

@@ -1,10 +1,13 @@
 #include "ImportTestModel.hpp"
 
+#include "support/ExceptionMessage.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace importtest;
+using TestSupport::MessageOf;
 using zelkon::importers::PugiXmlImportException;
 using zelkon::importers::ValueImporter;
 namespace detail = zelkon::importers::detail;
@@ -13,16 +16,6 @@ pugi::xml_document Parse(const char* xml, unsigned options = pugi::parse_default
     pugi::xml_document document;
     EXPECT_TRUE(document.load_string(xml, options));
     return document;
-}
-
-template <typename Fn> std::string MessageOf(Fn fn) {
-    try {
-        fn();
-    } catch (const PugiXmlImportException& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "nothing thrown";
-    return {};
 }
 
 TEST(SelectNode, GivesTheFirstResultInDocumentOrderAsXPathDoes) {
@@ -50,9 +43,11 @@ TEST(SelectNode, SafeFormNamesTheQueryAndType) {
     const pugi::xml_document document = Parse("<r><a/></r>");
     EXPECT_EQ(detail::SelectNodeSafe<double>(document.child("r"), "a").node(),
               document.child("r").child("a"));
-    EXPECT_EQ(MessageOf([&] { detail::SelectNodeSafe<double>(document.child("r"), "b/@c"); }),
+    EXPECT_EQ(MessageOf<PugiXmlImportException>(
+                  [&] { detail::SelectNodeSafe<double>(document.child("r"), "b/@c"); }),
               "Xml ImportError: No  result for query: b/@c(looking for double)");
-    EXPECT_EQ(MessageOf([&] { detail::SelectNodeSafe<short>(document.child("r"), std::string("a[2]")); }),
+    EXPECT_EQ(MessageOf<PugiXmlImportException>(
+                  [&] { detail::SelectNodeSafe<short>(document.child("r"), std::string("a[2]")); }),
               "Xml ImportError: No  result for query: a[2](looking for short)");
 }
 
@@ -79,7 +74,7 @@ TEST(ValueImporters, ScalarsFromAttributesAndNodeTexts) {
     EXPECT_EQ(read(double(), "none"), 0);
     EXPECT_EQ(read(std::u16string(), "u"), u"ő");
 
-    EXPECT_EQ(MessageOf([&] { read(int(), "missing"); }),
+    EXPECT_EQ(MessageOf<PugiXmlImportException>([&] { read(int(), "missing"); }),
               "Xml ImportError: Empty node! Maybe empty query result?");
     EXPECT_EQ((ValueImporter<ShapeContext, std::u16string, pugi::xml_attribute, ShapeCategory>()(
                   context, r.attribute("s"))),
@@ -97,11 +92,11 @@ TEST(ValueImporters, RecordTypesComeFromElementsOnly) {
     const Point p = readPoint(context, detail::SelectNode(r, "p"));
     EXPECT_EQ(p.x, 1.5);
     EXPECT_EQ(p.y, -2);
-    EXPECT_EQ(MessageOf([&] { readPoint(context, detail::SelectNode(r, "@at")); }),
+    EXPECT_EQ(MessageOf<PugiXmlImportException>([&] { readPoint(context, detail::SelectNode(r, "@at")); }),
               "Xml ImportError: point is not importable from xml_attribute!");
     EXPECT_THROW(readPoint(context, detail::SelectNode(r, "@at")),
                  zelkon::importers::NotImportableFromXmlAttributeException<Point>);
-    EXPECT_EQ(MessageOf([&] { readPoint(context, pugi::xpath_node()); }),
+    EXPECT_EQ(MessageOf<PugiXmlImportException>([&] { readPoint(context, pugi::xpath_node()); }),
               "Xml ImportError: Empty node! Maybe empty query result?");
 }
 

@@ -2,6 +2,7 @@
 
 #include "zelkon/ZelkonException.hpp"
 
+#include "support/ExceptionMessage.hpp"
 #include "support/FileSizeLimit.hpp"
 #include <HostTest.hpp>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 namespace {
 
+using TestSupport::MessageOf;
 using zelkon::PugiXmlHandler;
 namespace fs = std::filesystem;
 
@@ -39,15 +41,6 @@ protected:
             if (entry.path().filename() != keep)
                 names.push_back(entry.path().filename().string());
         return names;
-    }
-    template <typename Fn> static std::string ZelkonMessage(Fn fn) {
-        try {
-            fn();
-        } catch (const zelkon::ZelkonException& e) {
-            return e.what();
-        }
-        ADD_FAILURE() << "nothing thrown";
-        return {};
     }
 };
 
@@ -244,7 +237,7 @@ TEST_F(PugiXmlHandlerTest, AFileThatDoesNotParseIsReportedAndNeverWritten) {
         SCOPED_TRACE(content);
         const std::string path = Write(content);
         PugiXmlHandler store(path, "AddonData", "1.11");
-        const std::string message = ZelkonMessage([&] { store.Open(); });
+        const std::string message = MessageOf<zelkon::ZelkonException>([&] { store.Open(); });
         EXPECT_EQ(message.rfind("Xml parse error in " + path + ": ", 0), 0u) << message;
         EXPECT_FALSE(store.IsOpen());
         store.Close();
@@ -285,7 +278,7 @@ TEST_F(PugiXmlHandlerTest, AFileThatBecomesUnreadableIsReportedAndLeftAlone) {
         if (std::string(c.name) == "no permission" && ::geteuid() == 0)
             continue;
         const fs::file_status before = fs::symlink_status(path);
-        EXPECT_EQ(ZelkonMessage([&] { store.GetNode("T", 0, "S", record); }),
+        EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { store.GetNode("T", 0, "S", record); }),
                   "Xml file cannot be read: " + path);
         EXPECT_THROW(store.AddNode("T", {}, "S"), zelkon::ZelkonException);
         EXPECT_EQ(fs::symlink_status(path).type(), before.type());
@@ -302,8 +295,8 @@ TEST_F(PugiXmlHandlerTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
     store.AddNode("T", {{"padding", std::string(4096, 'x')}}, "S");
 
     std::string message;
-    ASSERT_NO_FATAL_FAILURE(
-        TestSupport::WithFileSizeLimit(1024, [&] { message = ZelkonMessage([&] { store.Close(); }); }));
+    ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(
+        1024, [&] { message = MessageOf<zelkon::ZelkonException>([&] { store.Close(); }); }));
 
     EXPECT_EQ(message.rfind("Xml file could not be saved: " + path + " (", 0), 0u) << message;
     EXPECT_EQ(Read(path), old);
@@ -316,7 +309,7 @@ TEST_F(PugiXmlHandlerTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
 
     const std::string underFile = Write("a file", "plain") + "/addon_data.xml";
     PugiXmlHandler nowhere(underFile, "R", "1");
-    EXPECT_EQ(ZelkonMessage([&] {
+    EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] {
                   nowhere.AddNode("T", {}, "S");
               }).rfind("Xml file could not be saved: " + underFile, 0),
               0u);
