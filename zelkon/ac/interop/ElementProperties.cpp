@@ -18,6 +18,18 @@ void ChangeElementProperties(const API_Guid&, const PropertyList&) {}
 
 namespace {
 
+#if HOST_VERSION < 22
+// The properties to ask the older hosts for: one of each definition, no value yet.
+void ToBeRead(const GS::Array<API_PropertyDefinition>& definitions, GS::Array<API_Property>& properties) {
+    properties.Clear();
+    for (const API_PropertyDefinition& definition : definitions) {
+        API_Property property;
+        property.definition = definition;
+        properties.Push(property);
+    }
+}
+#endif
+
 // The property calls of a tool's default element, in this host version's form.
 struct DefaultElement {
     API_ElemTypeID type;
@@ -42,12 +54,7 @@ struct DefaultElement {
         GS::Array<API_PropertyDefinition> definitions;
         if (GSErrCode error = ACAPI_Element_GetPropertyDefinitionsDefault(type, variation, definitions))
             return error;
-        properties.Clear();
-        for (const API_PropertyDefinition& definition : definitions) {
-            API_Property property;
-            property.definition = definition;
-            properties.Push(property);
-        }
+        ToBeRead(definitions, properties);
         return ACAPI_Element_GetPropertiesDefault(type, variation, properties);
     }
     bool IsEditable(const API_Guid&) const {
@@ -79,12 +86,7 @@ struct PlacedElement {
         GS::Array<API_PropertyDefinition> definitions;
         if (GSErrCode error = ACAPI_Element_GetPropertyDefinitions(element, definitions))
             return error;
-        properties.Clear();
-        for (const API_PropertyDefinition& definition : definitions) {
-            API_Property property;
-            property.definition = definition;
-            properties.Push(property);
-        }
+        ToBeRead(definitions, properties);
         return ACAPI_Element_GetProperties(element, properties);
     }
     bool IsEditable(const API_Guid&) const {
