@@ -2,55 +2,23 @@
 
 #include "HostTest.hpp"
 #include "LibParts.hpp"
+#include "ProjectBuilders.hpp"
 
 #include <cstring>
 
 namespace {
 
 using namespace zelkon::ac::interop;
+using HostTesting::NumberArrayParam;
+using HostTesting::NumberParam;
+using HostTesting::TextArrayParam;
+using HostTesting::TextParam;
 using zelkon::ZelkonException;
 using zelkon::ac::GDLParameter;
 using Rows = std::vector<std::vector<double>>;
 using TextRows = std::vector<std::vector<std::u16string>>;
 
 class GDLParameters : public HostTesting::HostTest {};
-
-Host::LibPartParam Number(const std::string& name, API_AddParID type, double value) {
-    Host::LibPartParam param;
-    param.name = name;
-    param.type = type;
-    param.real = value;
-    return param;
-}
-
-Host::LibPartParam Text(const std::string& name, const std::u16string& text,
-                        API_AddParID type = APIParT_CString) {
-    Host::LibPartParam param;
-    param.name = name;
-    param.type = type;
-    param.text = text;
-    return param;
-}
-
-Host::LibPartParam NumberArray(const std::string& name, const Rows& rows) {
-    Host::LibPartParam param = Number(name, APIParT_Length, 0);
-    param.isArray = true;
-    param.dim1 = Int32(rows.size());
-    param.dim2 = Int32(rows.front().size());
-    for (const auto& row : rows)
-        param.numbers.insert(param.numbers.end(), row.begin(), row.end());
-    return param;
-}
-
-Host::LibPartParam TextArray(const std::string& name, const TextRows& rows) {
-    Host::LibPartParam param = Text(name, u"");
-    param.isArray = true;
-    param.dim1 = Int32(rows.size());
-    param.dim2 = Int32(rows.front().size());
-    for (const auto& row : rows)
-        param.texts.insert(param.texts.end(), row.begin(), row.end());
-    return param;
-}
 
 GDLParameter ByIndex(Int16 index, Rows numbers, TextRows texts = {}) {
     return GDLParameter{index, "", std::move(numbers), std::move(texts)};
@@ -96,14 +64,14 @@ public:
 
 std::vector<Host::LibPartParam> StampParams() {
     return {
-        Number("A", APIParT_RealNum, 1),        // 0
-        NumberArray("widths", {{0}}),           // 1
-        Text("caption", u"old"),                // 2
-        TextArray("names", {{u"old"}}),         // 3
-        Number("flag", APIParT_Boolean, 0),     // 4
-        Text("heading", u"old", APIParT_Title), // 5
-        Number("A", APIParT_Integer, 7),        // 6: same name as entry 0
-        Number("pen", APIParT_PenCol, 1),       // 7
+        NumberParam("A", APIParT_RealNum, 1),              // 0
+        NumberArrayParam("widths", APIParT_Length, {{0}}), // 1
+        TextParam("caption", u"old"),                      // 2
+        TextArrayParam("names", {{u"old"}}),               // 3
+        NumberParam("flag", APIParT_Boolean, 0),           // 4
+        TextParam("heading", u"old", APIParT_Title),       // 5
+        NumberParam("A", APIParT_Integer, 7),              // 6: same name as entry 0
+        NumberParam("pen", APIParT_PenCol, 1),             // 7
     };
 }
 
@@ -223,7 +191,7 @@ TEST_F(GDLParameters, APlainTextMustFitItsField) {
 }
 
 TEST_F(GDLParameters, AnEntryTypeWithoutValueIsRefused) {
-    ParameterList list({Number("pen", APIParT_PenCol, 1), Number("line", APIParT_Separator, 0)});
+    ParameterList list({NumberParam("pen", APIParT_PenCol, 1), NumberParam("line", APIParT_Separator, 0)});
     try {
         CopyGDLParameters({ByIndex(0, {{3}}), ByName("line", {{1}}, {{u"x"}})}, list.list, list.count);
         FAIL() << "no exception";
