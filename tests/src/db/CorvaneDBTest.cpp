@@ -2,6 +2,8 @@
 
 #include "zelkon/ZelkonException.hpp"
 
+#include "support/ExceptionMessage.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +11,7 @@
 namespace {
 
 using namespace Corvane;
+using TestSupport::MessageOf;
 
 template <typename T> std::shared_ptr<T> Make(const std::u16string& id, const std::u16string& name = u"") {
     auto entity = std::make_shared<T>();
@@ -21,15 +24,6 @@ template <typename Range> auto List(const Range& range) {
     return std::vector<typename Range::value_type>(range.begin(), range.end());
 }
 
-std::string MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const zelkon::ZelkonException& e) {
-        return e.what();
-    }
-    return "no exception";
-}
-
 TEST(CorvaneDB, StartsEmptyAndNotLoaded) {
     CorvaneDB db;
     EXPECT_FALSE(db.Loaded);
@@ -37,7 +31,7 @@ TEST(CorvaneDB, StartsEmptyAndNotLoaded) {
     EXPECT_TRUE(db.Products().empty());
     EXPECT_TRUE(db.CustomTexts().empty());
     EXPECT_FALSE(db.ContainsCustomText(u"x"));
-    EXPECT_EQ(MessageOf([&] { db.FindCustomText(u"text_url_youtube"); }),
+    EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { db.FindCustomText(u"text_url_youtube"); }),
               "Invalid CustomText id: text_url_youtube");
 }
 
@@ -117,7 +111,7 @@ TEST(CorvaneDB, LookupsCompareExactCodeUnits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        EXPECT_EQ(MessageOf(c.call), c.message);
+        EXPECT_EQ(MessageOf<zelkon::ZelkonException>(c.call), c.message);
     }
 }
 
@@ -163,7 +157,8 @@ TEST(CorvaneDB, RemoveKeepsTheOrderOfTheRest) {
     EXPECT_EQ(List(db.Templates()), (std::vector<std::shared_ptr<Template>>{t1, t3}));
     EXPECT_EQ(db.FindTemplate(u"t3"), t3);
     EXPECT_FALSE(db.ContainsTemplate(u"t2"));
-    EXPECT_EQ(MessageOf([&] { db.RemoveTemplate(u"t2"); }), "Invalid Template id: t2");
+    EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { db.RemoveTemplate(u"t2"); }),
+              "Invalid Template id: t2");
     EXPECT_EQ(db.Templates().size(), 2);
 
     auto only = Make<Product>(u"p");

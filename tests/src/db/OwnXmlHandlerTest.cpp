@@ -4,6 +4,7 @@
 
 #include "AttributeBuilders.hpp"
 #include "HostTest.hpp"
+#include "support/ExceptionMessage.hpp"
 #include "support/FileSizeLimit.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -20,6 +21,7 @@
 #include <sstream>
 
 using namespace Corvane;
+using TestSupport::MessageOf;
 using zelkon::PugiXmlHandler;
 using zelkon::U;
 using AttributeList = PugiXmlHandler::AttributeList;
@@ -29,15 +31,6 @@ namespace {
 // What the own-data file holds after a preparation that found nothing to keep.
 const std::string Skeleton = "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnProducts />\n"
                              "\t<OwnTemplates />\n</AddonData>\n";
-
-std::string ZelkonMessage(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const zelkon::ZelkonException& e) {
-        return e.what();
-    }
-    return "no exception";
-}
 
 template <typename T> std::shared_ptr<T> Entity(const std::u16string& id, const std::u16string& name) {
     auto entity = std::make_shared<T>();
@@ -498,7 +491,7 @@ TEST_F(OwnXmlHandlerTest, DamagedFileIsReportedAndLeftUntouched) {
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
         WriteOwnData(damaged);
-        const std::string message = ZelkonMessage(operation);
+        const std::string message = MessageOf<zelkon::ZelkonException>(operation);
         EXPECT_NE(message.find(path), std::string::npos) << message;
         EXPECT_EQ(File(), damaged);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"addon_data.xml"});
@@ -525,8 +518,8 @@ TEST_F(OwnXmlHandlerTest, FailedSaveLeavesThePreviousFileWhole) {
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
         std::string message;
-        ASSERT_NO_FATAL_FAILURE(
-            TestSupport::WithFileSizeLimit(64, [&] { message = ZelkonMessage(operation); }));
+        ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(
+            64, [&] { message = MessageOf<zelkon::ZelkonException>(operation); }));
 
         EXPECT_EQ(message.rfind("Xml file could not be saved: " + path, 0), 0u) << message;
         EXPECT_EQ(File(), previous);
@@ -536,8 +529,8 @@ TEST_F(OwnXmlHandlerTest, FailedSaveLeavesThePreviousFileWhole) {
     // A data folder that cannot be made: its place is taken by a regular file.
     const std::string plain = WriteFile("plain", "not a folder").string();
     OwnXmlHandler nowhere(plain + "/addon_data.xml");
-    EXPECT_NE(ZelkonMessage([&] { nowhere.SaveProduct(OwnProduct(u"own1", u"Mine")); }), "no exception");
-    EXPECT_NE(ZelkonMessage([&] { nowhere.SaveMainDialogState(true, true); }), "no exception");
+    EXPECT_THROW(nowhere.SaveProduct(OwnProduct(u"own1", u"Mine")), zelkon::ZelkonException);
+    EXPECT_THROW(nowhere.SaveMainDialogState(true, true), zelkon::ZelkonException);
     std::ifstream in(plain);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a folder");
 }
@@ -559,7 +552,7 @@ TEST_F(OwnXmlHandlerTest, UnsaveableTemplateWritesNothing) {
         SCOPED_TRACE(c.message);
         auto tmpl = Entity<Template>(u"T1", u"Wall");
         tmpl->Layers = {Layer(db.FindProduct(u"P1")), c.layer};
-        EXPECT_EQ(ZelkonMessage([&] { store.SaveTemplate(tmpl); }), c.message);
+        EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { store.SaveTemplate(tmpl); }), c.message);
         EXPECT_EQ(File(), previous);
     }
 }
@@ -590,7 +583,7 @@ TEST_F(OwnXmlHandlerTest, BadRecordsStopTheLoadAndLeaveTheFile) {
         SCOPED_TRACE(c.record);
         const std::string content = "<AddonData version=\"1.11\">" + c.record + "</AddonData>";
         WriteOwnData(content);
-        EXPECT_EQ(ZelkonMessage([&] { Reload(); }), c.message);
+        EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { Reload(); }), c.message);
         EXPECT_EQ(File(), content);
     }
 }
