@@ -8,6 +8,7 @@
 #include <boost/variant/get.hpp>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -113,8 +114,22 @@ public:
     Point Start() const { return PointAt(start); }
     Point End() const { return PointAt(start + sweep); }
 
-    // The box of the two end points only.
-    AABB<T, 2> Bounds() const { return AABB<T, 2>::FromPoints(Start(), End()); }
+    // The end points and every axis extreme of the circle that the arc passes between them.
+    AABB<T, 2> Bounds() const {
+        AABB<T, 2> box = AABB<T, 2>::FromPoints(Start(), End());
+        const T lo = std::min(start, start + sweep);
+        const T hi = std::max(start, start + sweep);
+        const T quarter = detail::TwoPi<T>() / T(4);
+        const Point extremes[4] = {Point(T(1), T(0)), Point(T(0), T(1)), Point(T(-1), T(0)), Point(T(0), T(-1))};
+        for (int k = 0; k < 4; ++k) {
+            // The first angle of this extreme beyond lo; one at an end is the end point itself.
+            const T axis = T(k) * quarter;
+            const T next = axis + detail::TwoPi<T>() * (std::floor((lo - axis) / detail::TwoPi<T>()) + T(1));
+            if (next < hi)
+                box += AABB<T, 2>::FromPoints(this->centre + this->radius * extremes[k]);
+        }
+        return box;
+    }
 
     // From p1 through p2 to p3; the comparer only decides the turn of nearly collinear points.
     // Fails as Circle2::FromPoints does.

@@ -132,13 +132,13 @@ public:
             arc.centre = detail::Transformed(m, arc.centre);
     }
 
-    // Vertices and arc end points; the bulge of an arc is not included.
+    // Vertices and arcs, with the bulge of each arc.
     AABB<T, 2> Bounds() const {
         AABB<T, 2> box = AABB<T, 2>::Identity();
         for (const Point& p : vertices)
             box += AABB<T, 2>::FromPoints(p);
         for (const Arc& arc : arcs)
-            box += AABB<T, 2>::FromPoints(arc.Start(), arc.End());
+            box += arc.Bounds();
         return box;
     }
 

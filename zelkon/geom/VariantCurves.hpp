@@ -145,7 +145,9 @@ template <typename V, typename T> struct VariantSegmentTraits2Impl {
 
     static Point Start(const V& curve) { return curve.Start(); }
     static Point End(const V& curve) { return curve.End(); }
-    static AABB<T, 2> Bounds(const V& curve) { return AABB<T, 2>::FromPoints(curve.Start(), curve.End()); }
+    static AABB<T, 2> Bounds(const V& curve) {
+        return curve.Apply([](const auto& held) { return held.Bounds(); });
+    }
     static bool CurveContainsPoint(const V& curve, const Point& p, const ApproximateComparer<T>& apx) {
         return curve.Apply([&](const auto& held) { return CurveContainsPointOf(held, p, apx); });
     }

@@ -51,7 +51,7 @@ TEST(ElementKinds, BoundsFollowTranslations) {
     circle->centre = {1, 1};
     circle->radius = 2;
     auto arc = std::make_shared<ArcElement>();
-    arc->arc = zelkon::geom::CircularArc2<double>(0, 0, 1, 0, pi); // the box of its end points
+    arc->arc = zelkon::geom::CircularArc2<double>(0, 0, 1, 0, pi); // its bulge reaches y = 1
     auto polyline = std::make_shared<PolyLineElement>();
     polyline->curve =
         zelkon::geom::PolyCurve2<double>(zelkon::geom::PolyBuilder2<double>({{0, 0}, {3, 1}, {-1, 2}}));
@@ -69,7 +69,7 @@ TEST(ElementKinds, BoundsFollowTranslations) {
         P min, max;
     };
     const std::vector<Case> cases = {
-        {hotspot, {2, 3}, {2, 3}},   {circle, {-1, -1}, {3, 3}}, {arc, {-1, 0}, {1, 0}},
+        {hotspot, {2, 3}, {2, 3}},   {circle, {-1, -1}, {3, 3}}, {arc, {-1, 0}, {1, 1}},
         {polyline, {-1, 0}, {3, 2}}, {hatch, {0, 0}, {4, 4}},    {text, {-2, 7}, {-2, 7}},
         {zone, {0, 0}, {2, 1}},
     };

@@ -53,17 +53,49 @@ TYPED_TEST(CirclesTest, EndPointsAndBounds) {
     EXPECT_NEAR(half.Start().y, 3, tolerance);
     EXPECT_NEAR(half.End().x, 1, tolerance);
     EXPECT_NEAR(half.End().y, 3, tolerance);
-    // The bulge up to y = 4 is not part of the box.
+    // The bulge up to y = 4 is part of the box.
     const AABB<T, 2> box = half.Bounds();
     EXPECT_NEAR(box.min.x, 1, tolerance);
     EXPECT_NEAR(box.max.x, 3, tolerance);
     EXPECT_NEAR(box.min.y, 3, tolerance);
-    EXPECT_NEAR(box.max.y, 3, tolerance);
+    EXPECT_NEAR(box.max.y, 4, tolerance);
 
     const CircularArc2<T> clockwise(P<T>(0, 0), T(2), T(pi / 2), T(-pi / 2));
     EXPECT_NEAR(clockwise.Start().y, 2, tolerance);
     EXPECT_NEAR(clockwise.End().x, 2, tolerance);
     EXPECT_NEAR(clockwise.End().y, 0, tolerance);
+}
+
+TYPED_TEST(CirclesTest, BoundsTakeInTheExtremesWithinTheSweep) {
+    using T = TypeParam;
+    const double h = std::sqrt(0.5);
+    struct Case {
+        const char* name;
+        P<T> centre;
+        double radius, start, sweep;
+        P<T> min, max;
+    };
+    const std::vector<Case> cases = {
+        {"upper half", {0, 0}, 1, 0, pi, {-1, 0}, {1, 1}},
+        {"lower half, clockwise", {0, 0}, 1, 0, -pi, {-1, -1}, {1, 0}},
+        {"quarter between two extremes", {0, 0}, 1, 0, pi / 2, {0, 0}, {1, 1}},
+        {"inside one quadrant", {0, 0}, 1, pi / 8, pi / 4, {T(std::cos(3 * pi / 8)), T(std::sin(pi / 8))},
+         {T(std::cos(pi / 8)), T(std::sin(3 * pi / 8))}},
+        {"across angle 0", {0, 0}, 1, -pi / 4, pi / 2, {T(h), T(-h)}, {1, T(h)}},
+        {"across 2π", {0, 0}, 1, 7 * pi / 4, pi / 2, {T(h), T(-h)}, {1, T(h)}},
+        {"several turns on", {0, 0}, 1, 3 * pi - pi / 4, pi / 2, {-1, T(-h)}, {T(-h), T(h)}},
+        {"full circle", {0, 0}, 1, 1, twoPi, {-1, -1}, {1, 1}},
+        {"three quarters clockwise", {0, 0}, 1, pi / 2, -3 * pi / 2, {-1, -1}, {1, 1}},
+        {"moved and scaled", {2, 3}, 2, pi / 4, pi, {0, T(3 - 2 * h)}, {T(2 + 2 * h), 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AABB<T, 2> box = CircularArc2<T>(c.centre, T(c.radius), T(c.start), T(c.sweep)).Bounds();
+        EXPECT_NEAR(box.min.x, c.min.x, tolerance);
+        EXPECT_NEAR(box.min.y, c.min.y, tolerance);
+        EXPECT_NEAR(box.max.x, c.max.x, tolerance);
+        EXPECT_NEAR(box.max.y, c.max.y, tolerance);
+    }
 }
 
 TYPED_TEST(CirclesTest, Constructors) {

@@ -283,7 +283,7 @@ TEST(PolyCurve, BoundsCentroidAndTransform) {
     const Curve curve(builder);
     const AABB<double, 2> box = curve.Bounds();
     ExpectPoint(box.min, P(-1, -1));
-    ExpectPoint(box.max, P(1, 0));
+    ExpectPoint(box.max, P(1, 1));
     EXPECT_FALSE(Curve().Bounds().IsValid());
 
     // The repeated first corner of a closed square counts twice.
@@ -303,6 +303,35 @@ TEST(PolyCurve, BoundsCentroidAndTransform) {
     offset.Data().OffsetVertices(P(2, 3));
     EXPECT_EQ(offset.Data().GetEdge<Segment>(0).start, P(2, 3));
     EXPECT_EQ(offset.Data().GetEdge<Segment>(0).end, P(3, 4));
+}
+
+TEST(PolyCurve, BoundsTakeInTheBulgeOfArcs) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Segment, Arc>> parts; // a segment, then an arc from its end
+        P min, max;
+    };
+    const std::vector<Case> cases = {
+        {"bulge above", {{Segment(-1, -1, 1, 0), UpperHalf(0, 0)}}, {-1, -1}, {1, 1}},
+        // matched at its end point, so stored reversed
+        {"bulge to the right", {{Segment(0, 2, 2, 2), Arc(P(2, 1), 1, -pi / 2, pi)}}, {0, 0}, {3, 2}},
+        {"bulge below", {{Segment(-3, 0, -1, 0), Arc(P(0, 0), 1, pi, pi)}}, {-3, -1}, {1, 0}},
+        {"arc within its ends' box", {{Segment(0, 0, 1, 0), Arc(P(0, 0), 1, 0, pi / 2)}}, {0, 0}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Builder builder;
+        for (const auto& part : c.parts) {
+            builder.AppendSegment(part.first);
+            builder.AppendSegment(part.second);
+        }
+        const AABB<double, 2> box = Curve(builder).Bounds();
+        ExpectPoint(box.min, c.min);
+        ExpectPoint(box.max, c.max);
+        const Shape shape{Loop(builder)};
+        ExpectPoint(shape.Bounds().min, c.min);
+        ExpectPoint(shape.Bounds().max, c.max);
+    }
 }
 
 TEST(PolyCurve, EdgeAccessByKind) {
@@ -362,6 +391,13 @@ TYPED_TEST(VariantCurvesTest, BothFormsReadTheHeldCurve) {
     const AABB<T, 2> box = Traits::Bounds(viewArc);
     EXPECT_NEAR(box.min.x, 0, 1e-5);
     EXPECT_NEAR(box.max.y, 2, 1e-5);
+    // An arc's box takes in its bulge: the half circle reaches y = 2.
+    const CircularArc2<T> half(Q(0, 0), T(2), T(0), T(pi));
+    const AABB<T, 2> halfBox = GeometryTraits<VariantCurve2<T>>::Bounds(VariantCurve2<T>(half));
+    EXPECT_NEAR(halfBox.min.x, -2, 1e-5);
+    EXPECT_NEAR(halfBox.max.x, 2, 1e-5);
+    EXPECT_NEAR(halfBox.max.y, 2, 1e-5);
+    EXPECT_NEAR(Traits::Bounds(viewSegment).max.y, 4, 1e-5);
     const auto& apx = ApproximateComparer<T>::DefaultComparer();
     EXPECT_TRUE(Traits::CurveContainsPoint(viewSegment, Q(T(1.5), T(2)), apx));
     EXPECT_FALSE(Traits::CurveContainsPoint(viewSegment, Q(T(1.5), T(2.1)), apx));
