@@ -120,7 +120,8 @@ public:
         const T lo = std::min(start, start + sweep);
         const T hi = std::max(start, start + sweep);
         const T quarter = detail::TwoPi<T>() / T(4);
-        const Point extremes[4] = {Point(T(1), T(0)), Point(T(0), T(1)), Point(T(-1), T(0)), Point(T(0), T(-1))};
+        const Point extremes[4] = {Point(T(1), T(0)), Point(T(0), T(1)), Point(T(-1), T(0)),
+                                   Point(T(0), T(-1))};
         for (int k = 0; k < 4; ++k) {
             // The first angle of this extreme beyond lo; one at an end is the end point itself.
             const T axis = T(k) * quarter;

@@ -8,6 +8,7 @@
 
 #include <glm/mat3x3.hpp>
 
+#include <cmath>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
@@ -25,6 +26,21 @@ inline std::size_t NextPowerOfTwo(std::size_t n) {
 template <typename T> glm::vec<2, T> Transformed(const glm::mat<3, 3, T>& m, const glm::vec<2, T>& p) {
     const glm::vec<3, T> h = m * glm::vec<3, T>(p.x, p.y, T(1));
     return glm::vec<2, T>(h.x / h.z, h.y / h.z);
+}
+// The arc under an affine map that keeps circles (a similarity): the centre moves, the radius
+// scales, the angles turn with the map, and a mirroring map reverses the sweep.
+template <typename T> void TransformArc(const glm::mat<3, 3, T>& m, CircularArc2<T>& arc) {
+    arc.centre = Transformed(m, arc.centre);
+    const T det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+    // The angle of the image of the x axis; 0 for a plain move, so stored angles stay exact.
+    const T turn = std::atan2(m[0][1], m[0][0]);
+    if (det < T(0)) {
+        arc.start = turn - arc.start;
+        arc.sweep = -arc.sweep;
+    } else {
+        arc.start = arc.start + turn;
+    }
+    arc.radius = arc.radius * std::sqrt(std::abs(det));
 }
 } // namespace detail
 
@@ -124,12 +140,13 @@ public:
             p += v;
     }
 
-    // Vertices and arc centres; radii and angles stay.
+    // Vertices and arcs; an arc keeps running between its vertices under moves, turns, mirrors
+    // and uniform scales.
     void InplaceTransform(const Matrix& m) {
         for (Point& p : vertices)
             p = detail::Transformed(m, p);
         for (Arc& arc : arcs)
-            arc.centre = detail::Transformed(m, arc.centre);
+            detail::TransformArc(m, arc);
     }
 
     // Vertices and arcs, with the bulge of each arc.

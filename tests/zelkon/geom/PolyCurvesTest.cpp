@@ -334,6 +334,56 @@ TEST(PolyCurve, BoundsTakeInTheBulgeOfArcs) {
     }
 }
 
+TEST(PolyCurve, TransformTurnsAndMirrorsArcs) {
+    const double c = std::cos(pi / 6), s = std::sin(pi / 6);
+    struct Case {
+        const char* name;
+        glm::dmat3 m; // columns
+    };
+    const std::vector<Case> cases = {
+        {"move", Translation(3, -2)},
+        {"quarter turn", glm::dmat3(0, 1, 0, -1, 0, 0, 0, 0, 1)},
+        {"turn and move", glm::dmat3(c, s, 0, -s, c, 0, 4, 1, 1)},
+        {"mirror in the x axis", glm::dmat3(1, 0, 0, 0, -1, 0, 0, 0, 1)},
+        {"mirror in the y axis and move", glm::dmat3(-1, 0, 0, 0, 1, 0, 2, 5, 1)},
+        {"mirror in a slanted line", glm::dmat3(c, s, 0, s, -c, 0, 0, 0, 1)},
+        {"scale and move", glm::dmat3(2, 0, 0, 0, 2, 0, -1, 1, 1)},
+    };
+    Builder builder;
+    builder.AppendSegment(Segment(-1, -1, 1, 0));
+    builder.AppendSegment(UpperHalf(0, 0));                      // (1, 0) over the top to (-1, 0)
+    builder.AppendSegment(Arc(P(-2, 0), 1, 3 * pi / 2, pi / 2)); // matched at its end: to (-2, -1)
+    const Curve source(builder);
+    for (const auto& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        Curve curve(source);
+        curve.InplaceTransform(cs.m);
+        for (std::size_t i = 0; i < curve.EdgeCount(); ++i) {
+            SCOPED_TRACE(testing::Message() << "edge " << i);
+            ExpectPoint(curve.Edges()[i].Start(), curve.GetVertexAt(i));
+            ExpectPoint(curve.Edges()[i].End(), curve.GetVertexAt(i + 1));
+            const Arc* moved = curve.TryGetEdge<Arc>(i);
+            if (!moved)
+                continue;
+            // The middle of the arc maps to the middle of the moved arc: it bulges the right way.
+            const Arc* original = source.TryGetEdge<Arc>(i);
+            const P middle =
+                Arc(original->centre, original->radius, original->start + original->sweep / 2, 0).Start();
+            const glm::dvec3 mapped = cs.m * glm::dvec3(middle, 1);
+            ExpectPoint(Arc(moved->centre, moved->radius, moved->start + moved->sweep / 2, 0).Start(),
+                        P(mapped.x, mapped.y));
+        }
+    }
+    // A plain move keeps the stored angles and radii exactly.
+    Curve moved(source);
+    moved.InplaceTransform(Translation(3, -2));
+    for (std::size_t k = 0; k < moved.ArcCount(); ++k) {
+        EXPECT_EQ(moved.Data().Arcs()[k].start, source.Data().Arcs()[k].start);
+        EXPECT_EQ(moved.Data().Arcs()[k].sweep, source.Data().Arcs()[k].sweep);
+        EXPECT_EQ(moved.Data().Arcs()[k].radius, source.Data().Arcs()[k].radius);
+    }
+}
+
 TEST(PolyCurve, EdgeAccessByKind) {
     Builder builder;
     builder.AppendSegment(Segment(-3, 0, 1, 0));
