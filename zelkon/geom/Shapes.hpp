@@ -4,13 +4,14 @@
 #include "zelkon/geom/PolyCurves.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
 namespace zelkon::geom {
 
-// One point-in-region test by winding number. Every edge counts as its directed chord: an arc
-// from its own Start() to its own End().
+// One point-in-region test by winding number. Every edge counts as its directed chord (an arc
+// from its own Start() to its own End()); an arc adds the region between it and its chord.
 template <typename P>
 class PointInPolygonEdgeVisitor
     : public CurveVisitor<PointInPolygonEdgeVisitor<P>, typename P::value_type, void> {
@@ -19,17 +20,44 @@ public:
 
     explicit PointInPolygonEdgeVisitor(const P& point) : point(point) {}
 
-    void VisitInvariant(const LineSegment<T, 2>& s) { Chord(s.start, s.end); }
-    void VisitInvariant(const CircularArc2<T>& a) { Chord(a.Start(), a.End()); }
+    void VisitInvariant(const LineSegment<T, 2>& s) { Chord(s.start, s.end, Side(s.start, s.end)); }
+    // The chord, and the circular segment between arc and chord: the arc and its chord back
+    // wind once around it, with the sweep (a full turn around the whole disc).
+    void VisitInvariant(const CircularArc2<T>& a) {
+        const T eps = ApproximateComparer<T>::DefaultComparer().linear;
+        const P s = a.Start();
+        const P e = a.End();
+        T t = Side(s, e);
+        if (a.sweep == T(0) || !(glm::distance(point, a.centre) < std::abs(a.radius) - eps)) {
+            Chord(s, e, t);
+            return;
+        }
+        if (!(t > eps || t < -eps)) {
+            // On the chord inside the circle: decide the side as for a point just above it (the
+            // height the crossings are counted at), or just right of a vertical chord.
+            const T lean = std::abs(e.x - s.x) > eps ? e.x - s.x : s.y - e.y;
+            t = lean > T(0) ? T(2) * eps : T(-2) * eps;
+        }
+        Chord(s, e, t);
+        const int turn = a.sweep > T(0) ? 1 : -1;
+        // A counter-clockwise arc lies right of its chord, a clockwise one left of it.
+        if (std::abs(a.sweep) >= detail::TwoPi<T>() || (turn > 0 ? t < -eps : t > eps))
+            winding += turn;
+    }
 
     int winding = 0;
     P point;
 
 private:
-    void Chord(const P& s, const P& e) {
+    // Positive when the point lies left of the directed chord from s to e.
+    T Side(const P& s, const P& e) const {
+        const P& p = point;
+        return (e.x - s.x) * (p.y - s.y) - (p.x - s.x) * (e.y - s.y);
+    }
+
+    void Chord(const P& s, const P& e, T t) {
         const T eps = ApproximateComparer<T>::DefaultComparer().linear;
         const P& p = point;
-        const T t = (e.x - s.x) * (p.y - s.y) - (p.x - s.x) * (e.y - s.y);
         if (p.y > s.y - eps) {
             if (e.y > p.y + eps && t > eps)
                 ++winding;

@@ -492,7 +492,7 @@ TEST(Shape, PointInside) {
     EXPECT_FALSE(Shape().IsPointInside(P(0, 0)));
 }
 
-TEST(Shape, ArcEdgesCountAsChordsInTheirChainDirection) {
+TEST(Shape, ArcEdgesCountInTheirChainDirection) {
     // A square (0,0)-(2,2) whose right edge is a half circle bulging to the right, given once
     // matched at its start and once at its end point. A chord against the chain would make the
     // point left of the square count twice.
@@ -508,6 +508,65 @@ TEST(Shape, ArcEdgesCountAsChordsInTheirChainDirection) {
         EXPECT_TRUE(shape.IsPointInside(P(1.9, 0.5)));
         EXPECT_FALSE(shape.IsPointInside(P(-1, 1)));
         EXPECT_FALSE(shape.IsPointInside(P(1, 3)));
+    }
+}
+
+// A loop chained from the given segments and arcs.
+Loop Chained(const std::vector<VariantCurve2<double>>& parts) {
+    Builder builder;
+    for (const auto& part : parts)
+        builder.AppendSegment(part);
+    return Loop(std::move(builder));
+}
+
+TEST(Shape, PointsInsideTheBulgesAndCutOutsOfArcs) {
+    using V = VariantCurve2<double>;
+    // The square (0,0)-(2,2) whose right edge is a half circle over (2,1).
+    const Shape bulge{Chained({V(Segment(0, 0, 2, 0)), V(Arc(P(2, 1), 1, -pi / 2, pi)),
+                               V(Segment(2, 2, 0, 2)), V(Segment(0, 2, 0, 0))})};
+    const Shape bulgeGivenBackwards{Chained({V(Segment(0, 0, 2, 0)), V(Arc(P(2, 1), 1, pi / 2, -pi)),
+                                             V(Segment(2, 2, 0, 2)), V(Segment(0, 2, 0, 0))})};
+    const Shape bulgeClockwise{Chained({V(Segment(0, 0, 0, 2)), V(Segment(0, 2, 2, 2)),
+                                        V(Arc(P(2, 1), 1, pi / 2, -pi)), V(Segment(2, 0, 0, 0))})};
+    const Shape cutOut{Chained({V(Segment(0, 0, 2, 0)), V(Arc(P(2, 1), 1, -pi / 2, -pi)),
+                                V(Segment(2, 2, 0, 2)), V(Segment(0, 2, 0, 0))})};
+    // Three quarters of the unit disc, closed by the chord from (0,-1) to (1,0).
+    const Shape threeQuarters{Chained({V(Arc(P(0, 0), 1, 0, 3 * pi / 2)), V(Segment(0, -1, 1, 0))})};
+    // A square with a round hole of two clockwise half circles, whose chords enclose nothing.
+    const Shape roundHole(Loop(Square(10, true)),
+                          {Chained({V(Arc(P(5, 5), 2, pi, -pi)), V(Arc(P(5, 5), 2, 0, -pi))})});
+    struct Case {
+        const char* name;
+        const Shape& shape;
+        P point;
+        bool inside;
+    };
+    const std::vector<Case> cases = {
+        {"in the bulge", bulge, {2.5, 1}, true},
+        {"in the bulge near its top", bulge, {2.9, 1}, true},
+        {"in the bulge, arc given backwards", bulgeGivenBackwards, {2.5, 1.5}, true},
+        {"in the bulge of a clockwise loop", bulgeClockwise, {2.5, 0.5}, true},
+        {"square part", bulge, {1, 1}, true},
+        {"beside the bulge", bulge, {2.9, 1.9}, false},
+        {"right of the bulge", bulge, {3.5, 1}, false},
+        {"left of the square", bulge, {-1, 1}, false},
+        {"in the cut-out", cutOut, {1.5, 1}, false},
+        {"in the cut-out near a corner", cutOut, {1.2, 0.5}, false},
+        {"beside the cut-out", cutOut, {0.5, 1}, true},
+        {"right of the cut-out's chord", cutOut, {2.5, 1}, false},
+        {"centre of the three quarters", threeQuarters, {0, 0}, true},
+        {"far side of the three quarters", threeQuarters, {-0.5, 0.5}, true},
+        {"this side of its chord", threeQuarters, {0.3, -0.3}, true},
+        {"beyond its chord", threeQuarters, {0.6, -0.6}, false},
+        {"centre of the round hole, on the chords", roundHole, {5, 5}, false},
+        {"upper half of the round hole", roundHole, {5, 6.5}, false},
+        {"lower half of the round hole", roundHole, {4, 3.5}, false},
+        {"above the round hole", roundHole, {5, 7.5}, true},
+        {"beside the round hole", roundHole, {8, 5}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " (" << c.point.x << "," << c.point.y << ")");
+        EXPECT_EQ(c.shape.IsPointInside(c.point), c.inside);
     }
 }
 
