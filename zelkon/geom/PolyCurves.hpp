@@ -159,12 +159,16 @@ public:
         return box;
     }
 
-    // The mean of the vertices as stored; the origin for an empty chain.
+    // The mean of the vertices, the repeated first vertex of a closed chain counted once; the
+    // origin for an empty chain.
     Point Centroid() const {
+        std::size_t count = vertices.size();
+        if (count > 1 && DefaultApx().Equal(vertices.front(), vertices.back()))
+            --count;
         Point sum(T(0));
-        for (const Point& p : vertices)
-            sum += p;
-        return vertices.empty() ? sum : sum / T(vertices.size());
+        for (std::size_t i = 0; i < count; ++i)
+            sum += vertices[i];
+        return count == 0 ? sum : sum / T(count);
     }
 
     // Throws boost::bad_get when edge i is of the other kind.

@@ -286,9 +286,9 @@ TEST(PolyCurve, BoundsCentroidAndTransform) {
     ExpectPoint(box.max, P(1, 1));
     EXPECT_FALSE(Curve().Bounds().IsValid());
 
-    // The repeated first corner of a closed square counts twice.
+    // The repeated first corner of a closed square counts once.
     const Loop square(Square(4, true));
-    ExpectPoint(square.Centroid(), P(1.6, 1.6));
+    ExpectPoint(square.Centroid(), P(2, 2));
 
     Curve moved(builder);
     moved.InplaceTransform(Translation(10, -5));
@@ -381,6 +381,29 @@ TEST(PolyCurve, TransformTurnsAndMirrorsArcs) {
         EXPECT_EQ(moved.Data().Arcs()[k].start, source.Data().Arcs()[k].start);
         EXPECT_EQ(moved.Data().Arcs()[k].sweep, source.Data().Arcs()[k].sweep);
         EXPECT_EQ(moved.Data().Arcs()[k].radius, source.Data().Arcs()[k].radius);
+    }
+}
+
+TEST(PolyCurve, CentroidCountsEachVertexOnce) {
+    struct Case {
+        const char* name;
+        std::vector<P> points;
+        P centroid;
+    };
+    const std::vector<Case> cases = {
+        {"closed square", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}, {2, 2}},
+        {"closed triangle", {{0, 0}, {3, 0}, {0, 3}, {0, 0}}, {1, 1}},
+        {"closed within the tolerance", {{0, 0}, {3, 0}, {0, 3}, {4e-6, -4e-6}}, {1, 1}},
+        {"open chain", {{0, 0}, {3, 0}, {3, 3}}, {2, 1}},
+        {"open chain ending near its start", {{0, 0}, {3, 0}, {0, 3}, {0.1, 0}}, {0.775, 0.75}},
+        {"one vertex", {{2, 5}}, {2, 5}},
+        {"empty", {}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectPoint(Curve(Builder(c.points)).Centroid(), c.centroid, 1e-6);
+        // Closing an open chain adds its first vertex again, which changes nothing.
+        ExpectPoint(Loop(Builder(c.points)).Centroid(), c.centroid, 1e-6);
     }
 }
 
@@ -610,7 +633,7 @@ TEST(Shape, BoundsCentroidAndTransformFollowTheOuterLoop) {
     Shape shape(Loop(Square(4, true)), {Loop(Around({{1, 1}, {1, 2}, {2, 2}}))});
     ExpectPoint(shape.Bounds().min, P(0, 0));
     ExpectPoint(shape.Bounds().max, P(4, 4));
-    ExpectPoint(shape.Centroid(), P(1.6, 1.6));
+    ExpectPoint(shape.Centroid(), P(2, 2));
     shape.InplaceTransform(Translation(1, 2));
     ExpectPoint(shape.Bounds().min, P(1, 2));
     ExpectPoint(shape.GetInnerLoop(0).FirstVertex(), P(2, 3));
