@@ -6,7 +6,10 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake -S . -B build/run -DCORVANE_VERSIONS=24 -DCORVANE_TESTS=OFF >/dev/null
-cmake --build build/run -j"$(nproc)" --target corvane-host-ac24 corvane-ac24
+if ! cmake --build build/run -j"$(nproc)" --target corvane-host-ac24 corvane-ac24 >build/run/build.log 2>&1; then
+  cat build/run/build.log
+  exit 1
+fi
 # Without arguments: the manual (32503) and the video link (32504).
 if [ $# -eq 0 ]; then set -- --menu 32503 --menu 32504; fi
 build/run/corvane-host-ac24 --bundle build/run/ac24/corvane-ac24.so --appdata samples/appdata "$@"
