@@ -2,6 +2,7 @@
 
 #include "zelkon/ac/Attributes.hpp"
 #include "zelkon/ac/PlanObjectVisitor.hpp"
+#include "zelkon/geom/PolyCurves.hpp"
 
 namespace zelkon::ac {
 
@@ -46,7 +47,8 @@ geom::AABB<double, 2> ArcElement::ElementBounds() const {
     return arc.Bounds();
 }
 void ArcElement::TransformElement(const glm::dmat3& matrix) {
-    arc.centre = Transformed(matrix, arc.centre);
+    // The angles turn with the map, as the arcs of a poly curve do; a move changes only the centre.
+    geom::detail::TransformArc(matrix, arc);
 }
 
 geom::AABB<double, 2> PolyLineElement::ElementBounds() const {

@@ -96,6 +96,24 @@ TEST(ElementKinds, BoundsFollowTranslations) {
     EXPECT_EQ(hatch->shape.GetInnerLoop(0).FirstVertex(), P(6, 0));
 }
 
+TEST(ElementKinds, AnArcTurnsWithARotation) {
+    ArcElement element;
+    element.arc = zelkon::geom::CircularArc2<double>(0, 0, 1, 0, pi / 2); // from (1, 0) to (0, 1)
+    glm::dmat3 quarterTurn(0.0);
+    quarterTurn[0] = glm::dvec3(0, 1, 0);
+    quarterTurn[1] = glm::dvec3(-1, 0, 0);
+    quarterTurn[2] = glm::dvec3(2, 0, 1);
+    element.ApplyTransform(quarterTurn);
+    // The end points go where the map takes (1, 0) and (0, 1): (2, 1) and (1, 0).
+    const AABB<double, 2> box = element.Bounds();
+    EXPECT_NEAR(box.min.x, 1, 1e-12);
+    EXPECT_NEAR(box.min.y, 0, 1e-12);
+    EXPECT_NEAR(box.max.x, 2, 1e-12);
+    EXPECT_NEAR(box.max.y, 1, 1e-12);
+    EXPECT_NEAR(element.arc.start, pi / 2, 1e-12);
+    EXPECT_EQ(element.arc.sweep, pi / 2);
+}
+
 TEST(ElementKinds, ZoneHoldsItsCategoryAndStampValues) {
     auto category = std::make_shared<ZoneCategoryAttribute>();
     ZoneElement zone;
