@@ -109,7 +109,7 @@ public:
     double axisDirection = 0;
     double axisRatio = 1;
 
-    // The box of the arc's two end points.
+    // The arc's box, its bulge included.
     geom::AABB<double, 2> ElementBounds() const;
     void TransformElement(const glm::dmat3& matrix);
     void Accept(PlanObjectVisitor& visitor) override;

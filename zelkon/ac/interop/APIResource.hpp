@@ -7,6 +7,15 @@ namespace zelkon {
 namespace ac {
 namespace interop {
 
+namespace detail {
+
+// A zero-filled handle of count records (definition data, memo), released by the resource.
+template <typename R> R** AllocateRecords(size_t count) {
+    return reinterpret_cast<R**>(BMAllocateHandle(static_cast<GSSize>(count * sizeof(R)), ALLOCATE_CLEAR, 0));
+}
+
+} // namespace detail
+
 class APIResourceBase {
 public:
     virtual ~APIResourceBase() = default;

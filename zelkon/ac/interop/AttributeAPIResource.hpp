@@ -30,11 +30,6 @@ inline API_ZoneCatType& RecordOf(API_Attribute& a, const API_ZoneCatType*) {
     return a.zoneCat;
 }
 
-// A zero-filled handle of count records, released with the resource's definition data.
-template <typename R> R** AllocateRecords(size_t count) {
-    return reinterpret_cast<R**>(BMAllocateHandle(static_cast<GSSize>(count * sizeof(R)), ALLOCATE_CLEAR, 0));
-}
-
 } // namespace detail
 
 template <typename T, typename H> class AttributeAPIResource : public APIResource<T> {

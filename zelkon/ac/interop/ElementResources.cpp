@@ -21,11 +21,6 @@ namespace {
 
 const double twoPi = 6.283185307179586;
 
-// A zero-filled handle of count records, released with the resource's memo.
-template <typename R> R** AllocateMemo(size_t count) {
-    return reinterpret_cast<R**>(BMAllocateHandle(static_cast<GSSize>(count * sizeof(R)), ALLOCATE_CLEAR, 0));
-}
-
 API_Coord Coord(const glm::dvec2& p) {
     return API_Coord{p.x, p.y};
 }
@@ -53,9 +48,9 @@ void WritePolygon(const geom::Shape2<double>& shape, API_Polygon& poly, API_Elem
     poly.nSubPolys = static_cast<Int32>(loops.size());
     poly.nArcs = arcCount;
 
-    memo.coords = AllocateMemo<API_Coord>(static_cast<size_t>(coordCount) + 1);
-    memo.pends = AllocateMemo<Int32>(loops.size() + 1);
-    memo.parcs = AllocateMemo<API_PolyArc>(static_cast<size_t>(arcCount));
+    memo.coords = AllocateRecords<API_Coord>(static_cast<size_t>(coordCount) + 1);
+    memo.pends = AllocateRecords<Int32>(loops.size() + 1);
+    memo.parcs = AllocateRecords<API_PolyArc>(static_cast<size_t>(arcCount));
     API_Coord* coords = *memo.coords;
     Int32* ends = *memo.pends;
     coords[0] = API_Coord{0, 0};
@@ -156,9 +151,9 @@ void PolyLineResource::Model2ApiImpl(PolyLineElement& obj, SynchronizationContex
     poly.nArcs =
         static_cast<Int32>(boost::distance(geom::SelectCurves<geom::CircularArc2<double>>(curve.Edges())));
 
-    memo.coords = detail::AllocateMemo<API_Coord>(n + 1);
-    memo.pends = detail::AllocateMemo<Int32>(2);
-    memo.parcs = detail::AllocateMemo<API_PolyArc>(static_cast<size_t>(poly.nArcs));
+    memo.coords = detail::AllocateRecords<API_Coord>(n + 1);
+    memo.pends = detail::AllocateRecords<Int32>(2);
+    memo.parcs = detail::AllocateRecords<API_PolyArc>(static_cast<size_t>(poly.nArcs));
     API_Coord* coords = *memo.coords;
     coords[0] = API_Coord{-1, 0};
     (*memo.pends)[0] = 0;
@@ -199,7 +194,7 @@ void TextResource::Model2ApiImpl(TextElement& obj, SynchronizationContext& conte
     text.width = 0;
     text.height = 0;
     text.fixedSize = true;
-    memo.textContent = detail::AllocateMemo<char>(obj.content.size() + 1);
+    memo.textContent = detail::AllocateRecords<char>(obj.content.size() + 1);
     std::memcpy(*memo.textContent, obj.content.data(), obj.content.size());
 }
 
