@@ -92,8 +92,8 @@ GSErrCode RunProductManager() {
         zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(23000, 3), true);
         return MixedSelectionError;
     }
-    // The product manager dialog is built here on the controller and run modally once it reports
-    // itself initialised; only its OK leads to controller.ApplyCompositeToPlan().
+    // Not built yet: the product manager dialog on the controller, run modally once it reports
+    // itself initialised; only its OK may lead to controller.ApplyCompositeToPlan().
     return NoError;
 }
 
