@@ -90,17 +90,6 @@ Layer_Type LayerTypeOfSkin(std::int32_t flagBits) {
     return Layer_Type::other;
 }
 
-std::shared_ptr<ProdGroup> TopLevelGroup(const std::shared_ptr<Product>& product) {
-    std::shared_ptr<ProdGroup> group = product->parent.lock();
-    while (group) {
-        std::shared_ptr<ProdGroup> parent = group->ParentGroup.lock();
-        if (!parent)
-            break;
-        group = parent;
-    }
-    return group;
-}
-
 // A general layer standing for a material of the project that no catalogue product is named after.
 std::shared_ptr<Product> ProductOfMaterial(const std::u16string& name,
                                            const zelkon::ac::CompositeComponent& skin, std::uint16_t thickness) {
@@ -213,7 +202,7 @@ bool CorvaneController::CheckSelection() {
         layer->SetProductData(product);
         if (!product->IsGeneralLayer) {
             // A product outside every group has no group to offer its siblings from.
-            if (std::shared_ptr<ProdGroup> top = TopLevelGroup(product)) {
+            if (std::shared_ptr<ProdGroup> top = RootGroupOf(*product)) {
                 auto choice = std::make_shared<LayerGroup>();
                 choice->MemberGroups.push_back(top);
                 layer->ChoiceGroup = choice;

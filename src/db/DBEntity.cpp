@@ -22,6 +22,17 @@ bool IsSafePictureName(const std::u16string& name) {
     return IsSafePictureName(ascii);
 }
 
+std::shared_ptr<ProdGroup> RootGroupOf(const Product& product) {
+    std::shared_ptr<ProdGroup> group = product.parent.lock();
+    while (group) {
+        std::shared_ptr<ProdGroup> parent = group->ParentGroup.lock();
+        if (!parent)
+            break;
+        group = parent;
+    }
+    return group;
+}
+
 std::ostream& DBEntity::PrintName(std::ostream& out) const {
     out << zelkon::S(Name) << ")" << std::endl;
     return out;

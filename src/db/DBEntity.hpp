@@ -203,6 +203,9 @@ public:
     std::ostream& PrintImpl(std::ostream& out) const override;
 };
 
+// The top-level group above the product's group; none for a product outside every group.
+std::shared_ptr<ProdGroup> RootGroupOf(const Product& product);
+
 // Interchangeable layer materials: member groups (with their subgroups) and member products.
 class LayerGroup : public DBEntity {
 public:

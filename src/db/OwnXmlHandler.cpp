@@ -145,17 +145,6 @@ std::shared_ptr<ACSurface> SurfaceOfName(const std::string& name, CorvaneDB& db,
     return surface;
 }
 
-std::shared_ptr<ProdGroup> RootGroupOf(const Product& product) {
-    std::shared_ptr<ProdGroup> group = product.parent.lock();
-    while (group) {
-        std::shared_ptr<ProdGroup> parent = group->ParentGroup.lock();
-        if (!parent)
-            break;
-        group = parent;
-    }
-    return group;
-}
-
 // The per-layer lists of an own-template record.
 struct LayerLists {
     std::vector<std::string> layerRefs;

@@ -1,5 +1,7 @@
 #include "zelkon/ac/interop/ElementResources.hpp"
 
+#include "InteropTestSupport.hpp"
+
 #include "AttributeBuilders.hpp"
 #include "HostTest.hpp"
 #include "ProjectBuilders.hpp"
@@ -20,14 +22,7 @@ using P = glm::dvec2;
 
 const double pi = 3.141592653589793;
 
-template <typename Fn> std::string MessageOf(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
+using InteropTesting::MessageOf;
 
 Loop2<double> Around(const std::vector<P>& corners) {
     std::vector<P> points = corners;
