@@ -9,6 +9,7 @@
 #include "Resources.hpp"
 #include "AttributeBuilders.hpp"
 #include "SelectionBuilders.hpp"
+#include "support/Fifo.hpp"
 
 #include "zelkon/Strings.hpp"
 
@@ -405,6 +406,52 @@ TEST_F(BundleTest, TheProductManagerWithoutItsCatalogueReportsTheMissingFile) {
     EXPECT_EQ(report[1].first.rfind("LOAD FAILED! \n", 0), 0u) << report[1].first;
     EXPECT_NE(report[1].first.find("Corvane_DB.xml"), std::string::npos) << report[1].first;
     EXPECT_FALSE(fs::exists(DataFolder() / "addon_data.xml"));
+}
+
+TEST_F(BundleTest, AFifoInPlaceOfADataFileHoldsNoCommand) {
+    Start();
+    fs::create_directories(Library());
+    std::ofstream(DataFolder() / "Manual.pdf") << "%PDF-1.4\n";
+    struct Case {
+        const char* file;
+        GSResID menu;
+        bool fails;
+    };
+    const Case cases[] = {
+        // The update check reads the catalogue's version before every command.
+        {"Corvane_DB.xml", 32503, false},
+        {"Corvane_DB.xml", 32504, true},
+        {"Corvane_DB.xml", 32502, true},
+        {"attributes.xml", 32502, true},
+        {"addon_data.xml", 32502, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.menu));
+        Host::SessionReport().clear();
+        Host::Alerts().clear();
+        ForgetOpened();
+        for (const char* file : {"attributes.xml", "Corvane_DB.xml", "addon_data.xml"}) {
+            fs::remove(DataFolder() / file);
+            if (std::string(file) != c.file)
+                fs::copy_file(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane" / file, DataFolder() / file);
+        }
+        const fs::path path = DataFolder() / c.file;
+        const TestSupport::Fifo fifo(path);
+
+        GSErrCode result = -1;
+        EXPECT_TRUE(fifo.EndsWithin(std::chrono::seconds(3), [&] { return Run(c.menu); }, result));
+        EXPECT_EQ(result, NoError);
+        EXPECT_TRUE(fs::is_fifo(path));
+        const Lines report = Report();
+        if (c.fails) {
+            ASSERT_EQ(report.size(), 2u);
+            EXPECT_EQ(report[0], std::make_pair(FailureAlert, true));
+            EXPECT_EQ(report[1].first, "LOAD FAILED! \nXml file cannot be read: " + path.string() + "\n");
+        } else {
+            EXPECT_TRUE(report.empty());
+            EXPECT_EQ(Opened(), std::vector<std::string>{fs::canonical(DataFolder() / "Manual.pdf").string()});
+        }
+    }
 }
 
 } // namespace
