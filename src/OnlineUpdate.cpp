@@ -8,7 +8,6 @@
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/HostVersion.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
-#include "zelkon/platform/Addon.hpp"
 
 #include <DG.h>
 #include <pugixml.hpp>

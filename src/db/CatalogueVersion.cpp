@@ -70,7 +70,8 @@ bool ReadCatalogueVersion(const std::string& path, std::string& version) {
     start.resize(std::size_t(in.gcount()));
 
     std::string tag = RootStartTag(start);
-    if (tag.compare(0, 5, "<Root") != 0 || tag.size() < 6 || !(IsBlank(tag[5]) || tag[5] == '>' || tag[5] == '/'))
+    if (tag.compare(0, 5, "<Root") != 0 || tag.size() < 6 ||
+        !(IsBlank(tag[5]) || tag[5] == '>' || tag[5] == '/'))
         return false;
     if (tag.compare(tag.size() - 2, 2, "/>") != 0)
         tag += "</Root>";

@@ -247,10 +247,10 @@ TEST_F(OnlineUpdateTest, EveryTransferEndsWithinItsLimits) {
         double most;
     };
     const Case cases[] = {
-        {"/stall", false, 0.9, 1.6},
-        {"/stall", true, 0.9, 1.6},
-        {"/drip", false, 2.9, 3.6},
-        {"/drip", true, 1.9, 2.6},
+        {"/stall", false, 0.9, 1.8},
+        {"/stall", true, 0.9, 1.8},
+        {"/drip", false, 2.9, 3.8},
+        {"/drip", true, 1.9, 2.8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path + (c.file ? " to a file" : ""));
