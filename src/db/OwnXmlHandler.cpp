@@ -3,6 +3,7 @@
 #include "AttributeAcquisition.hpp"
 #include "ListHelpers.hpp"
 #include "Main.hpp"
+#include "Messages.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -417,11 +418,7 @@ bool OwnXmlHandler::IsStorableLayerName(const std::u16string& name) {
 }
 
 std::string OwnXmlHandler::LayerNameMessage(const std::u16string& name) {
-    std::string text = zelkon::platform::GetLocalizedString(OwnDataStrings, 4);
-    const std::size_t placeholder = text.find("%s");
-    if (placeholder != std::string::npos)
-        text.replace(placeholder, 2, S(name));
-    return text;
+    return utils::Message(4, S(name));
 }
 
 OwnXmlHandler::VersionReset OwnXmlHandler::HandleVersions() {

@@ -8,15 +8,11 @@
 #include "zelkon/ac/AttributeCollection.hpp"
 #include "zelkon/importers/PugiXmlHandler.hpp"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Corvane {
-
-// The add-on's messages about own data and failed commands.
-constexpr std::int16_t OwnDataStrings = 23100;
 
 // The owner opens XmlHandler, calls HandleVersions, LoadProducts and LoadTemplates and closes it.
 // Every other operation reads the file and writes it back by itself. Failures are exceptions: a

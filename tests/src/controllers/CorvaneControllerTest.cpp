@@ -1,6 +1,9 @@
 #include "ControllerTest.hpp"
 
 #include "PropertyImport.hpp"
+#include "Report.hpp"
+
+#include "Messages.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -154,6 +157,44 @@ TEST_F(CorvaneControllerTest, AMissingOrDamagedDataFileEndsTheConstruction) {
     UseSamples();
     std::filesystem::remove(DataFolder() / "addon_data.xml");
     EXPECT_FALSE(Build()->DB.ContainsProduct(u"OWN_HEMP_120"));
+}
+
+// Mended: a stale reference in the own data, or a file of an older version, ended every command
+// or emptied the own data without a word.
+TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoesOn) {
+    const std::string file = (DataFolder() / "addon_data.xml").string();
+    auto readFile = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    UseSamples();
+    std::string stale = readFile(file);
+    const std::string ref = "ACFillRef=\"FILL_PLASTER_COARSE\"";
+    ASSERT_NE(stale.find(ref), std::string::npos);
+    stale.replace(stale.find(ref), ref.size(), "ACFillRef=\"F_RENDER\"");
+    WriteData("addon_data.xml", stale);
+    auto controller = Build();
+    EXPECT_FALSE(controller->DB.ContainsProduct(u"OWN_CLAY_PLASTER"));
+    EXPECT_TRUE(controller->DB.ContainsProduct(u"OWN_HEMP_120"));
+    EXPECT_FALSE(controller->DB.ContainsTemplate(u"OWN_T_BRICK_HEMP")) << "it uses the skipped product";
+    ASSERT_EQ(Host::SessionReport().size(), 1u);
+    const std::string report = zelkon::S(Host::SessionReport()[0].text);
+    EXPECT_TRUE(Host::SessionReport()[0].alert);
+    EXPECT_EQ(report.rfind(Corvane::utils::Message(3), 0), 0u) << report;
+    EXPECT_NE(report.find("Product \"OWN_CLAY_PLASTER\": Invalid ACFill id: F_RENDER"), std::string::npos);
+    EXPECT_NE(report.find("Template \"OWN_T_BRICK_HEMP\": Invalid Product id: OWN_CLAY_PLASTER"),
+              std::string::npos);
+    EXPECT_EQ(readFile(file), stale);
+
+    Host::SessionReport().clear();
+    const std::string older = "<AddonData version=\"1.9\"><OwnProducts><Product id=\"mine\"/></OwnProducts></AddonData>";
+    WriteData("addon_data.xml", older);
+    controller = Build();
+    EXPECT_FALSE(controller->DB.ContainsProduct(u"mine"));
+    ASSERT_EQ(Host::SessionReport().size(), 1u);
+    EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text), Corvane::utils::Message(1, file + ".bak"));
+    EXPECT_NE(Corvane::utils::Message(1, file + ".bak").find(file + ".bak"), std::string::npos);
+    EXPECT_EQ(readFile(file + ".bak"), older);
 }
 
 } // namespace

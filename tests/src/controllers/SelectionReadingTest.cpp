@@ -2,6 +2,7 @@
 
 #include "AttributeBuilders.hpp"
 #include "ProjectBuilders.hpp"
+#include "Report.hpp"
 #include "SelectionBuilders.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -127,6 +128,42 @@ TEST_F(SelectionReadingTest, TheCompositeBecomesTheWorkingTemplate) {
     EXPECT_EQ(tmpl.Layers[2]->LayerType, Corvane::Layer_Type::core);
     EXPECT_EQ(tmpl.Layers[2]->Thickness, 50);
     EXPECT_TRUE(Host::LiveBlocks().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Mended: a layer made for a project material was saved with an empty product id, and from then
+// on every command failed on the own-data file.
+TEST_F(SelectionReadingTest, ATemplateReadFromTheProjectSavesAndLoadsWithItsLayers) {
+    const API_AttributeIndex brick = HostTesting::AddBuildingMaterial(u"TG_Corvane Blokk 30");
+    const API_AttributeIndex composite = HostTesting::AddComposite(
+        u"Project wall", APICWall_ForWall, {{board_, 0.1}, {brick, 0.3}, {board_, 0.02}});
+    HostTesting::SelectElements({HostTesting::PlaceStructured(API_WallID, composite)});
+    auto controller = Build();
+    ASSERT_TRUE(controller->CheckSelection());
+    controller->SaveTemplateToOwndata();
+    const std::u16string id = controller->CurrentTemplate->Id;
+
+    Host::SessionReport().clear();
+    auto reread = Build();
+    EXPECT_TRUE(Host::SessionReport().empty()) << "nothing was skipped";
+    ASSERT_TRUE(reread->DB.ContainsTemplate(id));
+    const auto& layers = reread->DB.FindTemplate(id)->Layers;
+    ASSERT_EQ(layers.size(), 3u);
+    const std::u16string names[] = {u"Board", u"Corvane Blokk 30", u"Board"};
+    const double thicknesses[] = {100, 300, 20};
+    for (size_t i = 0; i < layers.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(layers[i]->Name, names[i]);
+        EXPECT_EQ(layers[i]->Thickness, thicknesses[i]);
+    }
+    EXPECT_EQ(layers[1]->CurrentProduct, reread->DB.FindProduct(u"P_BRICK_30"));
+    for (size_t i : {0u, 2u}) {
+        EXPECT_TRUE(layers[i]->CurrentProduct->IsOwnProduct);
+        EXPECT_EQ(layers[i]->CurrentProduct->Name, u"Board");
+    }
 }
 
 } // namespace

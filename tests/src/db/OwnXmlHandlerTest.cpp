@@ -604,18 +604,25 @@ TEST_F(OwnXmlHandlerTest, UnsaveableTemplateWritesNothing) {
     auto badDirection = Layer(db.FindProduct(u"GL1"));
     badDirection->FillDirection = static_cast<Fill_Direction>(7);
     auto noProduct = std::make_shared<Template::TLayer>();
+    auto noId = Layer(Entity<Product>(u"", u"Board"));
+    // Mended: a bar in a layer name shifted the names of every later layer.
+    auto barred = Layer(db.FindProduct(u"GL1"));
+    barred->Name = u"Air | gap";
     struct Case {
         std::shared_ptr<Template::TLayer> layer;
-        const char* message;
+        std::string message;
     };
     for (const Case& c : {Case{badDirection, "Unknown fill direction!"},
-                          Case{noProduct, "Template layer without product!"}}) {
+                          Case{noProduct, "Template layer without product!"},
+                          Case{noId, "Template layer whose product has no id: Board"},
+                          Case{barred, OwnXmlHandler::LayerNameMessage(u"Air | gap")}}) {
         SCOPED_TRACE(c.message);
         auto tmpl = Entity<Template>(u"T1", u"Wall");
         tmpl->Layers = {Layer(db.FindProduct(u"P1")), c.layer};
         EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { store.SaveTemplate(tmpl); }), c.message);
         EXPECT_EQ(File(), previous);
     }
+    EXPECT_NE(OwnXmlHandler::LayerNameMessage(u"Air | gap").find("Air | gap"), std::string::npos);
 }
 
 // Mended: one record the catalogue could not resolve (after a catalogue update, say) made every
