@@ -114,7 +114,8 @@ CorvaneController::CreateBMAttributeFromProductModel(const std::shared_ptr<Produ
     }
     Int32 shown = static_cast<Int32>(product->Priority);
     Int32 priority = 0;
-    ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority);
+    if (ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority) != NoError)
+        throw zelkon::ZelkonException(utils::Message(7, zelkon::S(product->Name)));
     material->connectionPriority = priority;
     if (product->Fill)
         material->cutFill = fills.Find(product->Fill->Name);

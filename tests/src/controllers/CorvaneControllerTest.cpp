@@ -2,6 +2,7 @@
 
 #include "PropertyImport.hpp"
 #include "Report.hpp"
+#include "support/ExceptionMessage.hpp"
 
 #include "Messages.hpp"
 
@@ -195,6 +196,17 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
     EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text), Corvane::utils::Message(1, file + ".bak"));
     EXPECT_NE(Corvane::utils::Message(1, file + ".bak").find(file + ".bak"), std::string::npos);
     EXPECT_EQ(readFile(file + ".bak"), older);
+}
+
+
+TEST_F(CorvaneControllerTest, APriorityTheHostCannotConvertEndsTheConstructionNamingTheProduct) {
+    UseSamples();
+    Host::InjectFault("ACAPI_Goodies", "U2EP", APIERR_GENERAL, 2);
+    const std::string message = TestSupport::MessageOf<zelkon::ZelkonException>([&] { Build(); });
+    bool named = false;
+    for (const auto& product : Build()->DB.Products())
+        named = named || message == Corvane::utils::Message(7, zelkon::S(product->Name));
+    EXPECT_TRUE(named) << message;
 }
 
 } // namespace
