@@ -204,7 +204,8 @@ TEST_F(CorvaneControllerTest, APriorityTheHostCannotConvertEndsTheConstructionNa
     Host::InjectFault("ACAPI_Goodies", "U2EP", APIERR_GENERAL, 2);
     const std::string message = TestSupport::MessageOf<zelkon::ZelkonException>([&] { Build(); });
     bool named = false;
-    for (const auto& product : Build()->DB.Products())
+    const auto controller = Build();
+    for (const auto& product : controller->DB.Products())
         named = named || message == Corvane::utils::Message(7, zelkon::S(product->Name));
     EXPECT_TRUE(named) << message;
 }
