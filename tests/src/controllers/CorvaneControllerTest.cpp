@@ -3,6 +3,7 @@
 #include "PropertyImport.hpp"
 #include "Report.hpp"
 #include "support/ExceptionMessage.hpp"
+#include "support/FileSizeLimit.hpp"
 
 #include "Messages.hpp"
 
@@ -11,6 +12,8 @@
 #include "zelkon/ac/interop/HostUtilities.hpp"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::vector<std::u16string> Ids(const std::vector<std::weak_ptr<Corvane::Template>>& templates) {
     std::vector<std::u16string> ids;
@@ -208,6 +211,26 @@ TEST_F(CorvaneControllerTest, APriorityTheHostCannotConvertEndsTheConstructionNa
     for (const auto& product : controller->DB.Products())
         named = named || message == Corvane::utils::Message(7, zelkon::S(product->Name));
     EXPECT_TRUE(named) << message;
+}
+
+
+// Mended: every command wrote the own-data file back, so its comments and form were lost, and on
+// a full disk or in a folder that could not be written the read itself failed the command.
+TEST_F(CorvaneControllerTest, PreparingTheDataWritesNoFile) {
+    UseSamples();
+    UseSample("TG_listazasDB.xml");
+    const fs::path own = DataFolder() / "addon_data.xml";
+    std::ifstream in(own, std::ios::binary);
+    const std::string content = "<!-- my own data -->\n" +
+                                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    WriteData("addon_data.xml", content);
+    std::unique_ptr<Corvane::CorvaneController> controller;
+    ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(0, [&] { controller = Build(); }));
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->DB.ContainsTemplate(u"OWN_T_BRICK_HEMP"));
+    std::ifstream after(own, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), content);
+    EXPECT_TRUE(Host::SessionReport().empty());
 }
 
 } // namespace
