@@ -44,7 +44,7 @@ public:
     std::vector<AttributeList> GetNodes(const std::string& recordName, const std::string& sectionName);
     // The root's "version" attribute, or the empty text; creates nothing.
     void GetVersion(std::string& version);
-    // Empties the document; on a closed store the file is then written empty.
+    // Empties the document; on a closed store a file with content is then written empty.
     void EraseContent();
 
     // The section element (the root itself for the root's name); creates a missing root, with the
