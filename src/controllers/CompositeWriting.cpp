@@ -104,15 +104,6 @@ std::shared_ptr<BuildingMaterialAttribute> Distinct(const std::shared_ptr<Buildi
     }
 }
 
-// The host's element priority of the priority shown to the user.
-std::int64_t ElementPriority(std::int64_t shownPriority, const std::u16string& owner) {
-    Int32 shown = static_cast<Int32>(shownPriority);
-    Int32 priority = 0;
-    if (ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority) != NoError)
-        throw zelkon::ZelkonException(utils::Message(7, zelkon::S(owner)));
-    return priority;
-}
-
 } // namespace
 
 std::shared_ptr<zelkon::ac::BuildingMaterialAttribute>

@@ -98,6 +98,14 @@ void CorvaneController::LoadOwnDataIntoDB() {
     }
 }
 
+std::int64_t CorvaneController::ElementPriority(std::int64_t shownPriority, const std::u16string& owner) {
+    Int32 shown = static_cast<Int32>(shownPriority);
+    Int32 priority = 0;
+    if (ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority) != NoError)
+        throw zelkon::ZelkonException(utils::Message(7, zelkon::S(owner)));
+    return priority;
+}
+
 void CorvaneController::CreateBuildingMaterialAttributesFromDBProducts() {
     for (const auto& product : DB.Products())
         buildingMaterials.AddAttribute(CreateBMAttributeFromProductModel(product));
@@ -112,11 +120,7 @@ CorvaneController::CreateBMAttributeFromProductModel(const std::shared_ptr<Produ
         material->name = u"TG_" + product->Name;
         material->manufacturer = u"Corvane";
     }
-    Int32 shown = static_cast<Int32>(product->Priority);
-    Int32 priority = 0;
-    if (ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority) != NoError)
-        throw zelkon::ZelkonException(utils::Message(7, zelkon::S(product->Name)));
-    material->connectionPriority = priority;
+    material->connectionPriority = ElementPriority(product->Priority, product->Name);
     if (product->Fill)
         material->cutFill = fills.Find(product->Fill->Name);
     material->cutFillPen = product->FillForegroundPen;

@@ -15,7 +15,7 @@
 namespace Corvane {
 
 // The owner opens XmlHandler, calls HandleVersions, LoadProducts and LoadTemplates and closes it.
-// Every other operation reads the file and writes it back by itself. Failures are exceptions: a
+// Every other operation reads the file and, when it changed something, writes it back by itself. Failures are exceptions: a
 // file that cannot be read or parsed is left as it is, and a save that fails leaves the previous
 // file whole (the record store writes atomically).
 class OwnXmlHandler {
