@@ -4,11 +4,13 @@
 #include "ListHelpers.hpp"
 #include "Main.hpp"
 #include "Messages.hpp"
+#include "Versions.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/importers/Converters.hpp"
 #include "zelkon/platform/Addon.hpp"
+#include "zelkon/platform/Files.hpp"
 
 #include <boost/algorithm/string/split.hpp>
 #include <boost/algorithm/string/trim.hpp>
@@ -132,34 +134,10 @@ std::vector<std::string> LoadEach(zelkon::PugiXmlHandler& store, const std::stri
     return skipped;
 }
 
-// A version text as its numbers: "1.11" is 1, 11. Empty when it is not numbers separated by dots.
-std::vector<unsigned long> VersionNumbers(const std::string& text) {
-    std::vector<unsigned long> numbers;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('.', start);
-        const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (piece.empty() || piece.size() > 9 ||
-            !std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return {};
-        numbers.push_back(std::stoul(piece));
-        if (end == std::string::npos)
-            return numbers;
-        start = end + 1;
-    }
-}
-
 // Whether the version is older than the add-on's, number by number ("1.9" < "1.10" < "1.11";
 // "1.11.0" is the same); a missing or unreadable version counts as older.
 bool IsOlderVersion(const std::string& version, const std::string& addon) {
-    std::vector<unsigned long> file = VersionNumbers(version);
-    std::vector<unsigned long> own = VersionNumbers(addon);
-    if (file.empty())
-        return true;
-    const std::size_t length = std::max(file.size(), own.size());
-    file.resize(length, 0);
-    own.resize(length, 0);
-    return file < own;
+    return utils::CompareVersions(version, addon).value_or(-1) < 0;
 }
 
 // Copies the file to the first free name "<file>.bak", "<file>.bak2", ... beside it, never over

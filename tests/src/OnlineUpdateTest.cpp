@@ -1,8 +1,10 @@
 #include "OnlineUpdate.hpp"
 
 #include "Main.hpp"
+#include "Messages.hpp"
 #include "UpdateInstallation.hpp"
 #include "UpdateTest.hpp"
+#include "Versions.hpp"
 
 #include "LibraryList.hpp"
 
