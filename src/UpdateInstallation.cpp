@@ -166,22 +166,6 @@ bool Extract(zip_t* archive, const ArchiveEntry& entry, const fs::path& target, 
     return read == 0 && !out.fail();
 }
 
-bool SameContent(const fs::path& a, const fs::path& b) {
-    boost::system::error_code error;
-    if (!fs::is_regular_file(b, error) || fs::file_size(a, error) != fs::file_size(b, error) || error)
-        return false;
-    std::ifstream left = zelkon::platform::TryOpenIfstream(a, std::ios::binary);
-    std::ifstream right = zelkon::platform::TryOpenIfstream(b, std::ios::binary);
-    std::vector<char> one(1 << 16), other(1 << 16);
-    while (left && right) {
-        left.read(one.data(), std::streamsize(one.size()));
-        right.read(other.data(), std::streamsize(other.size()));
-        if (left.gcount() != right.gcount() || !std::equal(one.begin(), one.begin() + left.gcount(), other.begin()))
-            return false;
-    }
-    return left.eof() && right.eof();
-}
-
 // Removes the temporary folder on every way out, unless its path was cleared.
 struct TemporaryFolder {
     fs::path path;
@@ -286,7 +270,8 @@ bool ZipUnCompressFile(const std::string& archivePath, const std::string& folder
         if (!seen.insert(relative + (entry.folder ? "/" : "")).second)
             continue;
         swapped.push_back(relative + (entry.folder ? "/" : ""));
-        if (!entry.folder && !SameContent(temporary.path / entry.relative, destination / entry.relative))
+        if (!entry.folder &&
+            !zelkon::platform::SameFileContent(temporary.path / entry.relative, destination / entry.relative))
             changed.push_back(relative);
     }
     if (accept && !accept(temporary.path.string(), changed))

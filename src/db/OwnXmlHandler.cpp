@@ -141,13 +141,21 @@ bool IsOlderVersion(const std::string& version, const std::string& addon) {
 }
 
 // Copies the file to the first free name "<file>.bak", "<file>.bak2", ... beside it, never over
-// another file; the copy's path, or the reason it could not be made.
+// another file; the copy's path, or the reason it could not be made. A copy already there with the
+// same bytes is the copy: a reset that could not be saved, tried again, makes no second one.
 bool CopyAside(const std::string& path, std::string& backup, std::string& failure) {
     namespace fs = std::filesystem;
     const fs::path source = path;
     for (int n = 1; n < 1000; ++n) {
         const fs::path target = source.string() + ".bak" + (n == 1 ? std::string() : std::to_string(n));
         std::error_code error;
+        if (fs::symlink_status(target, error).type() == fs::file_type::regular &&
+            !fs::equivalent(source, target, error) && !error &&
+            zelkon::platform::SameFileContent(zelkon::platform::ToPath(source.string()),
+                                              zelkon::platform::ToPath(target.string()))) {
+            backup = target.string();
+            return true;
+        }
         if (fs::copy_file(source, target, fs::copy_options::none, error)) {
             backup = target.string();
             return true;

@@ -199,6 +199,20 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
     EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text), Corvane::utils::Message(1, file + ".bak"));
     EXPECT_NE(Corvane::utils::Message(1, file + ".bak").find(file + ".bak"), std::string::npos);
     EXPECT_EQ(readFile(file + ".bak"), older);
+
+    // A reset that cannot be saved (a full disk) says so, and trying again makes no second copy.
+    const std::string tiny = "<AddonData version=\"1.9\"/>";
+    WriteData("addon_data.xml", tiny);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Host::SessionReport().clear();
+        ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(tiny.size(), [&] { controller = Build(); }));
+        ASSERT_EQ(Host::SessionReport().size(), 2u);
+        EXPECT_EQ(zelkon::S(Host::SessionReport()[1].text), Corvane::utils::Message(17, file + ".bak2"));
+        EXPECT_EQ(readFile(file), tiny);
+        EXPECT_EQ(readFile(file + ".bak2"), tiny);
+    }
+    EXPECT_FALSE(fs::exists(file + ".bak3"));
 }
 
 

@@ -492,15 +492,18 @@ TEST_F(OwnXmlHandlerTest, AFileOfAnOlderVersionIsCopiedAsideBeforeItIsReset) {
         }
     }
 
-    // A second reset keeps the first copy.
-    for (const char* id : {"own1", "own2"}) {
+    // A second reset keeps the first copy; the same file again (a reset whose save failed) reuses
+    // its copy.
+    const std::pair<const char*, const char*> resets[] = {{"own1", ".bak"}, {"own2", ".bak2"}, {"own1", ".bak"}};
+    for (const auto& [id, backup] : resets) {
         SCOPED_TRACE(id);
         WriteOwnData("<AddonData version=\"1.0\"><OwnProducts><Product id=\"" + std::string(id) +
                      "\"/></OwnProducts></AddonData>");
-        EXPECT_EQ(Reload()->outcome.reset.Backup, path + (id == std::string("own1") ? ".bak" : ".bak2"));
+        EXPECT_EQ(Reload()->outcome.reset.Backup, path + backup);
     }
     EXPECT_NE(ReadFile(path + ".bak").find("own1"), std::string::npos);
     EXPECT_NE(ReadFile(path + ".bak2").find("own2"), std::string::npos);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"addon_data.xml", "addon_data.xml.bak", "addon_data.xml.bak2"}));
 }
 
 TEST_F(OwnXmlHandlerTest, AnOlderFileThatCannotBeCopiedAsideIsLeftAsItIsAndNotUsed) {
