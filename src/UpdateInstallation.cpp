@@ -1,6 +1,7 @@
 #include "UpdateInstallation.hpp"
 
 #include "LibraryHelpers.hpp"
+#include "Messages.hpp"
 #include "UpdateTransfer.hpp"
 #include "db/CorvaneImportContext.hpp"
 
@@ -78,10 +79,11 @@ bool RelativeEntryPath(const std::string& name, fs::path& relative) {
     return true;
 }
 
-// The user's own products and templates: no catalogue update brings them. Compared without case,
-// as the data folder's file system may do.
+// The user's own products and templates, and the copies of them kept aside ("addon_data.xml.bak",
+// ...): no catalogue update brings them. Compared without case, as the data folder's file system
+// may do.
 bool IsOwnData(const fs::path& relative) {
-    return Lower(relative.begin()->string()) == OwnDataFile;
+    return Lower(relative.begin()->string()).rfind(OwnDataFile, 0) == 0;
 }
 
 bool IsLink(zip_t* archive, zip_uint64_t index) {
