@@ -198,8 +198,7 @@ bool CheckOnlineUpdate() {
         const std::string installer = GetUserConfirmationForAppUpdate(offers);
         if (installer.empty())
             return false;
-        UpdateApplication(installer);
-        return true;
+        return UpdateApplication(installer);
     }
     std::string archive;
     CheckDatabaseUpdate(root + "database/version.xml", archive);

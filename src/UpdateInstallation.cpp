@@ -203,9 +203,13 @@ bool AcceptCatalogue(const std::string& staged, const std::vector<std::string>& 
 
 } // namespace
 
-void UpdateApplication(const std::string& address) {
-    zelkon::platform::OpenUrl(address);
+bool UpdateApplication(const std::string& address) {
+    if (!zelkon::platform::OpenUrl(address)) {
+        ReportMessage(18, address);
+        return false;
+    }
     zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(17771, 6), true);
+    return true;
 }
 
 CatalogueUpdate UpdateDatabase(const std::string& address) {

@@ -14,8 +14,9 @@
 namespace Corvane {
 namespace utils {
 
-// Opens the installer's address in the browser and tells the user.
-void UpdateApplication(const std::string& address);
+// Opens the installer's address in the browser and tells the user; false, with the user told so,
+// when the address was refused or no browser could be started.
+bool UpdateApplication(const std::string& address);
 
 enum class CatalogueUpdate {
     Installed,

@@ -76,7 +76,7 @@ TEST_F(Opener, WebAddressesAreLoggedExactlyAsGiven) {
     for (const auto& address : addresses) {
         SCOPED_TRACE(address);
         testing::internal::CaptureStderr();
-        OpenUrl(address);
+        EXPECT_TRUE(OpenUrl(address));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         expected += address + "\n";
         EXPECT_EQ(Opened(), expected);
@@ -106,7 +106,7 @@ TEST_F(Opener, OtherAddressesAreRefusedWithADiagnostic) {
     for (const auto& address : refused) {
         SCOPED_TRACE(address);
         testing::internal::CaptureStderr();
-        OpenUrl(address);
+        EXPECT_FALSE(OpenUrl(address));
         const std::string diagnostic = testing::internal::GetCapturedStderr();
         EXPECT_NE(diagnostic.find("OpenUrl"), std::string::npos) << diagnostic;
         EXPECT_EQ(diagnostic.find('\r'), std::string::npos);
@@ -200,7 +200,7 @@ protected:
 TEST_F(RealOpener, AddressIsTheOpenersOneArgumentAndNoShellRunsIt) {
     const std::string address =
         "https://corvane.example/a b';touch " + (TempDir() / "pwned").string() + ";'$(id)";
-    OpenUrl(address);
+    EXPECT_TRUE(OpenUrl(address));
     EXPECT_EQ(Recorded(), "1\n" + address + "\n");
     EXPECT_FALSE(std::filesystem::exists(TempDir() / "pwned"));
     // The opener was not left as a child of ours to become a zombie.
@@ -218,7 +218,7 @@ TEST_F(RealOpener, FileIsTheOpenersOneArgument) {
 TEST_F(RealOpener, MissingOpenerIsReported) {
     ScopedEnv missing("CORVANE_OPENER", (TempDir() / "no-such-opener").c_str());
     testing::internal::CaptureStderr();
-    OpenUrl("https://corvane.example");
+    EXPECT_FALSE(OpenUrl("https://corvane.example"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot start"), std::string::npos);
 }
 
