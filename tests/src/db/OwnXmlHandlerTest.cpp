@@ -6,6 +6,7 @@
 #include "HostTest.hpp"
 #include "support/ExceptionMessage.hpp"
 #include "support/FileSizeLimit.hpp"
+#include "support/FileContent.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -152,14 +153,8 @@ protected:
         loaded->outcome = Prepare(loaded->db, loaded->attributes);
         return loaded;
     }
-    static std::string ReadFile(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
-    std::string File() const { return ReadFile(path); }
+    std::string File() const { return TestSupport::FileContent(path); }
     void WriteOwnData(const std::string& content) const { WriteFile("Corvane/addon_data.xml", content); }
 
     // The records of one section as the file holds them.
@@ -488,7 +483,7 @@ TEST_F(OwnXmlHandlerTest, AFileOfAnOlderVersionIsCopiedAsideBeforeItIsReset) {
         } else {
             EXPECT_EQ(File(), Skeleton);
             EXPECT_EQ(loaded->outcome.reset.Backup, path + ".bak");
-            EXPECT_EQ(ReadFile(path + ".bak"), content);
+            EXPECT_EQ(TestSupport::FileContent(path + ".bak"), content);
         }
     }
 
@@ -501,8 +496,8 @@ TEST_F(OwnXmlHandlerTest, AFileOfAnOlderVersionIsCopiedAsideBeforeItIsReset) {
                      "\"/></OwnProducts></AddonData>");
         EXPECT_EQ(Reload()->outcome.reset.Backup, path + backup);
     }
-    EXPECT_NE(ReadFile(path + ".bak").find("own1"), std::string::npos);
-    EXPECT_NE(ReadFile(path + ".bak2").find("own2"), std::string::npos);
+    EXPECT_NE(TestSupport::FileContent(path + ".bak").find("own1"), std::string::npos);
+    EXPECT_NE(TestSupport::FileContent(path + ".bak2").find("own2"), std::string::npos);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"addon_data.xml", "addon_data.xml.bak", "addon_data.xml.bak2"}));
 }
 
@@ -595,8 +590,7 @@ TEST_F(OwnXmlHandlerTest, FailedSaveLeavesThePreviousFileWhole) {
     OwnXmlHandler nowhere(plain + "/addon_data.xml");
     EXPECT_THROW(nowhere.SaveProduct(OwnProduct(u"own1", u"Mine")), zelkon::ZelkonException);
     EXPECT_THROW(nowhere.SaveMainDialogState(true, true), zelkon::ZelkonException);
-    std::ifstream in(plain);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a folder");
+    EXPECT_EQ(TestSupport::FileContent(plain), "not a folder");
 }
 
 TEST_F(OwnXmlHandlerTest, UnsaveableTemplateWritesNothing) {

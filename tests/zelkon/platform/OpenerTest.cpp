@@ -1,6 +1,7 @@
 #include "zelkon/platform/Opener.hpp"
 
 #include "HostTest.hpp"
+#include "support/FileContent.hpp"
 
 #include <cerrno>
 #include <chrono>
@@ -39,13 +40,6 @@ private:
     std::optional<std::string> old_;
 };
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // Every test records what would be opened in its own log file.
 class Opener : public HostTesting::HostTest {
 protected:
@@ -58,7 +52,7 @@ protected:
         logEnv_.reset();
         HostTest::TearDown();
     }
-    std::string Opened() const { return ReadAll(log_); }
+    std::string Opened() const { return TestSupport::FileContent(log_); }
 
     std::filesystem::path log_;
     std::optional<ScopedEnv> logEnv_;
@@ -189,7 +183,7 @@ protected:
     std::string Recorded() const {
         for (int i = 0; i < 2000 && !std::filesystem::exists(record_); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return ReadAll(record_);
+        return TestSupport::FileContent(record_);
     }
 
     std::filesystem::path record_;
