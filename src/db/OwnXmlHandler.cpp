@@ -14,6 +14,7 @@
 
 #include <boost/algorithm/string/split.hpp>
 #include <boost/algorithm/string/trim.hpp>
+#include <utf8.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -118,17 +119,23 @@ std::string ValueOf(const AttributeList& record, const char* name) {
     return {};
 }
 
-// Runs load for each record of the section; a record it cannot resolve is skipped, and its id and
-// the reason are kept for the user.
+// Runs load for each record of the section; a record it cannot resolve, or whose text is no
+// UTF-8 (a file edited in another encoding), is skipped, and its id and the reason are kept for the
+// user, as UTF-8.
 template <typename Fn>
 std::vector<std::string> LoadEach(zelkon::PugiXmlHandler& store, const std::string& record,
                                   const std::string& section, Fn load) {
     std::vector<std::string> skipped;
+    auto skip = [&](const AttributeList& attributes, const char* reason) {
+        skipped.push_back(utf8::replace_invalid(record + " \"" + ValueOf(attributes, "id") + "\": " + reason));
+    };
     for (const AttributeList& attributes : store.GetNodes(record, section)) {
         try {
             load(attributes);
         } catch (const zelkon::ZelkonException& error) {
-            skipped.push_back(record + " \"" + ValueOf(attributes, "id") + "\": " + error.what());
+            skip(attributes, error.what());
+        } catch (const utf8::exception&) {
+            skip(attributes, "Text that is not UTF-8");
         }
     }
     return skipped;

@@ -644,6 +644,10 @@ TEST_F(OwnXmlHandlerTest, BadRecordsAreSkippedWithAReportAndStayInTheFile) {
         {"", "<Template id=\"T1\" FeluletiEll_Ref=\"R9\"/>", "Template \"T1\": Invalid FeluletiEllenallas id: R9"},
         {"", "<Template id=\"T1\" layerRefs=\"P1,GL1\" " + thickness3 + "/>",
          "Template \"T1\": " + zelkon::platform::GetLocalizedString(23000, 2)},
+        // Text in another encoding than UTF-8; the report names the record in UTF-8.
+        {"<Product id=\"own1\" nameHun=\"T\xE9gla\"/>", "", "Product \"own1\": Text that is not UTF-8"},
+        {"", "<Template id=\"T1\" nameHun=\"F\xFCrdo\"/>", "Template \"T1\": Text that is not UTF-8"},
+        {"<Product id=\"own1\xE9\"/>", "", "Product \"own1\uFFFD\": Text that is not UTF-8"},
         // A template on a product that was skipped is skipped too.
         {"<Product id=\"own1\" ACFillRef=\"F9\"/>", "<Template id=\"T1\" layerRefs=\"own1\" layerThicknesses=\"1\"/>",
          "Template \"T1\": Invalid Product id: own1"},
@@ -668,7 +672,7 @@ TEST_F(OwnXmlHandlerTest, BadRecordsAreSkippedWithAReportAndStayInTheFile) {
 
         // A later save keeps the skipped record for a catalogue that has it again.
         OwnXmlHandler(path).SaveProduct(OwnProduct(u"own3", u"New"));
-        EXPECT_NE(File().find(c.products.empty() ? "\"T1\"" : "\"own1\""), std::string::npos);
+        EXPECT_NE(File().find(c.products.empty() ? "\"T1\"" : "\"own1"), std::string::npos);
     }
 }
 
