@@ -12,7 +12,9 @@
 
 #include <cstring>
 #include <exception>
+#include <algorithm>
 #include <locale>
+#include <string_view>
 #include <unordered_set>
 
 namespace Corvane {
@@ -54,29 +56,50 @@ void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node
         field = zelkon::converters::RawConverter<double>()(text, std::locale::classic());
 }
 
+// The pieces of a narrow list as utils::GetStringList gives them (empty pieces dropped), as views
+// into the text.
+std::vector<std::string_view> Pieces(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(separator), text.size());
+        if (end > 0)
+            pieces.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return pieces;
+}
+
+// A narrow attribute's text as views of its pieces; none when the attribute is missing.
+std::vector<std::string_view> ListOf(const CorvaneImportContext& context, const pugi::xml_node& element,
+                                     const char* query, char separator) {
+    const pugi::xpath_node result = context.Select(element, query);
+    return result ? Pieces(zelkon::importers::detail::TextOf(result), separator) : std::vector<std::string_view>();
+}
+
 // The entities a list of ids names in the catalogue, unknown ids skipped, each entity once.
-template <typename T, typename Contains, typename Find>
-std::vector<std::shared_ptr<T>> ResolveUnique(const std::vector<std::string>& ids, Contains contains,
-                                              Find find) {
+template <typename T, typename Find>
+std::vector<std::shared_ptr<T>> ResolveUnique(const std::vector<std::string_view>& ids, Find find) {
     std::vector<std::shared_ptr<T>> entities;
-    std::unordered_set<const T*> seen;
-    for (const auto& id : ids) {
-        const std::u16string key = U(id);
-        if (!contains(key))
+    entities.reserve(ids.size());
+    std::unordered_set<const T*> seen; // for long lists only; a short one is searched
+    for (const auto id : ids) {
+        const std::shared_ptr<T>* entity = find(U(id));
+        if (!entity)
             continue;
-        const std::shared_ptr<T>& entity = find(key);
-        if (seen.insert(entity.get()).second)
-            entities.push_back(entity);
+        const bool repeated = ids.size() > 16 ? !seen.insert(entity->get()).second
+                                              : std::find(entities.begin(), entities.end(), *entity) != entities.end();
+        if (!repeated)
+            entities.push_back(*entity);
     }
     return entities;
 }
 
 // Element-type words: each known word adds its bit; the first word gives the default.
-std::pair<std::uint16_t, AC_Elem_Type> ElementTypesOf(const std::vector<std::string>& words) {
+std::pair<std::uint16_t, AC_Elem_Type> ElementTypesOf(const std::vector<std::string_view>& words) {
     std::uint16_t mask = 0;
-    for (const auto& word : words)
-        mask |= static_cast<std::uint16_t>(utils::String2AcElemType(word));
-    const auto first = words.empty() ? 0 : utils::String2AcElemType(words.front());
+    for (const auto word : words)
+        mask |= static_cast<std::uint16_t>(utils::String2AcElemType(std::string(word)));
+    const auto first = words.empty() ? 0 : utils::String2AcElemType(std::string(words.front()));
     return {mask, static_cast<AC_Elem_Type>(first)};
 }
 
@@ -97,17 +120,15 @@ std::string ApplyOption(const Product& product, const std::string& resultParam, 
 
 void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_node& element,
                         Product& product) {
-    const auto ids =
-        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@additionalParam"), ';');
-    const auto defaults =
-        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@addParDefValue"), ';');
+    const auto ids = ListOf(context, element, "@additionalParam", ';');
+    const auto defaults = ListOf(context, element, "@addParDefValue", ';');
     if (ids.size() != defaults.size())
         Fail(ProductOptionCountMismatch);
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        const std::u16string id = U(ids[i]);
-        if (!context.DB->ContainsAdditionalParameter(id))
+        const auto* found = context.DB->FindAdditionalParameterIfAny(U(ids[i]));
+        if (!found)
             continue;
-        const auto& option = context.DB->FindAdditionalParameter(id);
+        const auto& option = *found;
         for (const auto& choice : option->Values) {
             if (choice.Value == defaults[i]) {
                 product.AdditionalParams.push_back(option);
@@ -145,18 +166,25 @@ std::shared_ptr<Template::TLayer> NewLayer() {
 
 void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_node& element, Template& tmpl) {
     const CorvaneDB& db = *context.DB;
-    const auto ids = utils::GetStringList(context.ImportOrDefault<std::string>(element, "@layerRefs"), ';');
-    const auto defaults =
-        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@layerDefaults"), ';');
+    const auto ids = ListOf(context, element, "@layerRefs", ';');
+    const auto defaults = ListOf(context, element, "@layerDefaults", ';');
     const auto thicknesses =
         utils::GetRealNumList(context.ImportOrDefault<std::string>(element, "@layerThicknesses"));
 
-    std::vector<std::u16string> keys;
+    // Each id once: the catalogue product it names, else its layer group (null when neither).
+    struct Ref {
+        const std::shared_ptr<Product>* product;
+        std::u16string key;
+    };
+    std::vector<Ref> refs;
+    refs.reserve(ids.size());
     std::size_t generalLayers = 0;
-    for (const auto& id : ids) {
-        keys.push_back(U(id));
-        if (db.ContainsProduct(keys.back()) && db.FindProduct(keys.back())->IsGeneralLayer)
+    for (const auto id : ids) {
+        std::u16string key = U(id);
+        const auto* product = db.FindProductIfAny(key);
+        if (product && (*product)->IsGeneralLayer)
             ++generalLayers;
+        refs.push_back({product, std::move(key)});
     }
     if (thicknesses.size() != generalLayers)
         Fail(ThicknessCountMismatch);
@@ -165,28 +193,29 @@ void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_nod
 
     std::size_t t = 0;
     std::size_t d = 0;
-    for (const auto& key : keys) {
+    tmpl.Layers.reserve(refs.size());
+    for (const auto& ref : refs) {
         auto layer = NewLayer();
-        if (db.ContainsProduct(key)) {
-            const auto& product = db.FindProduct(key);
+        if (ref.product) {
+            const auto& product = *ref.product;
             layer->SetProductData(product);
             if (product->IsGeneralLayer)
                 layer->Thickness = thicknesses[t++];
             else
                 ++d; // a catalogue product uses up one place of the defaults
-        } else if (!db.ContainsLayerGroup(key)) {
+        } else if (const auto* found = db.FindLayerGroupIfAny(ref.key); !found) {
             Fail(UnknownLayerRef);
         } else {
-            const auto& group = db.FindLayerGroup(key);
+            const auto& group = *found;
             layer->ChoiceGroup = group;
             auto first = group->GetFirstProduct();
             if (!first)
                 Fail(EmptyLayerGroup);
             layer->SetProductData(first);
             if (d < defaults.size()) {
-                const std::u16string defaultKey = U(defaults[d]);
-                if (db.ContainsProduct(defaultKey) && group->ContainsProduct(db.FindProduct(defaultKey)))
-                    layer->SetProductData(db.FindProduct(defaultKey));
+                const auto* chosen = db.FindProductIfAny(U(defaults[d]));
+                if (chosen && group->ContainsProduct(*chosen))
+                    layer->SetProductData(*chosen);
             }
             layer->DefaultProduct = layer->CurrentProduct;
             ++d;
@@ -213,13 +242,26 @@ std::shared_ptr<T> ImportRecord(CorvaneImportContext& context, const pugi::xml_n
         return context.ImportObject<T, pugi::xml_node>(element);
 }
 
+template <typename T> struct Section {
+    const char* section;
+    const char* record;
+    void (CorvaneDB::*add)(const std::shared_ptr<T>&);
+    EntityRange<T> (CorvaneDB::*list)() const;
+    void (CorvaneDB::*reserve)(std::size_t);
+};
+
 // Every record of every `section` child of the root, in document order.
-template <typename T>
-void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, const char* section,
-                   const char* record, void (CorvaneDB::*add)(const std::shared_ptr<T>&)) {
-    for (const pugi::xml_node& sectionNode : root.children(section))
-        for (const pugi::xml_node& element : sectionNode.children(record))
-            (context.DB->*add)(ImportRecord<T>(context, element));
+template <typename T> void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, const Section<T>& kind) {
+    CorvaneDB& db = *context.DB;
+    std::size_t records = 0;
+    for (const pugi::xml_node& sectionNode : root.children(kind.section))
+        for (pugi::xml_node element = sectionNode.child(kind.record); element;
+             element = element.next_sibling(kind.record))
+            ++records;
+    (db.*kind.reserve)((db.*kind.list)().size() + records);
+    for (const pugi::xml_node& sectionNode : root.children(kind.section))
+        for (const pugi::xml_node& element : sectionNode.children(kind.record))
+            (db.*kind.add)(ImportRecord<T>(context, element));
 }
 
 void ReportCatalogueError(const char* text) {
@@ -337,19 +379,17 @@ ValueImporter<CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node,
     // catalogue error path too, instead of escaping the reader.
     try {
         db.Version = context.ImportOrDefault<std::u16string>(root, "@ver");
-        ImportSection(context, root, "Additionaparameters", "Additionaparameter",
-                      &CorvaneDB::AddAdditionalParameter);
-        ImportSection(context, root, "TDownloads", "Download", &CorvaneDB::AddDownload);
-        ImportSection(context, root, "TGTexts", "TTGText", &CorvaneDB::AddCustomText);
-        ImportSection(context, root, "ACKitoltesek", "ACKitoltes", &CorvaneDB::AddACFill);
-        ImportSection(context, root, "ACFeluletek", "ACFelulet", &CorvaneDB::AddACSurface);
-        ImportSection(context, root, "AltalanosRetegek", "Product", &CorvaneDB::AddProduct);
-        ImportSection(context, root, "TGProductGroups", "TGProductGroup", &CorvaneDB::AddProdGroup);
-        ImportSection(context, root, "TGProducts", "Product", &CorvaneDB::AddProduct);
-        ImportSection(context, root, "FeluletiEllenallas", "FeluletiEllenall",
-                      &CorvaneDB::AddFeluletiEllenallas);
-        ImportSection(context, root, "TGLayerGroups", "TGLayerGroup", &CorvaneDB::AddLayerGroup);
-        ImportSection(context, root, "Retegrendek", "Retegrend", &CorvaneDB::AddTemplate);
+        ImportSection(context, root, Section<AdditionalParameter>{"Additionaparameters", "Additionaparameter", &CorvaneDB::AddAdditionalParameter, &CorvaneDB::AdditionalParameters, &CorvaneDB::ReserveAdditionalParameters});
+        ImportSection(context, root, Section<Download>{"TDownloads", "Download", &CorvaneDB::AddDownload, &CorvaneDB::Downloads, &CorvaneDB::ReserveDownloads});
+        ImportSection(context, root, Section<CustomText>{"TGTexts", "TTGText", &CorvaneDB::AddCustomText, &CorvaneDB::CustomTexts, &CorvaneDB::ReserveCustomTexts});
+        ImportSection(context, root, Section<ACFill>{"ACKitoltesek", "ACKitoltes", &CorvaneDB::AddACFill, &CorvaneDB::ACFills, &CorvaneDB::ReserveACFills});
+        ImportSection(context, root, Section<ACSurface>{"ACFeluletek", "ACFelulet", &CorvaneDB::AddACSurface, &CorvaneDB::ACSurfaces, &CorvaneDB::ReserveACSurfaces});
+        ImportSection(context, root, Section<Product>{"AltalanosRetegek", "Product", &CorvaneDB::AddProduct, &CorvaneDB::Products, &CorvaneDB::ReserveProducts});
+        ImportSection(context, root, Section<ProdGroup>{"TGProductGroups", "TGProductGroup", &CorvaneDB::AddProdGroup, &CorvaneDB::ProdGroups, &CorvaneDB::ReserveProdGroups});
+        ImportSection(context, root, Section<Product>{"TGProducts", "Product", &CorvaneDB::AddProduct, &CorvaneDB::Products, &CorvaneDB::ReserveProducts});
+        ImportSection(context, root, Section<FeluletiEllenallas>{"FeluletiEllenallas", "FeluletiEllenall", &CorvaneDB::AddFeluletiEllenallas, &CorvaneDB::FeluletiEllenallasok, &CorvaneDB::ReserveFeluletiEllenallasok});
+        ImportSection(context, root, Section<LayerGroup>{"TGLayerGroups", "TGLayerGroup", &CorvaneDB::AddLayerGroup, &CorvaneDB::LayerGroups, &CorvaneDB::ReserveLayerGroups});
+        ImportSection(context, root, Section<Template>{"Retegrendek", "Retegrend", &CorvaneDB::AddTemplate, &CorvaneDB::Templates, &CorvaneDB::ReserveTemplates});
         db.Loaded = true;
     } catch (const std::exception& error) {
         ReportCatalogueError(error.what());
@@ -377,10 +417,9 @@ void ObjectImporter<CorvaneImportContext, Corvane::BoxableEntity, pugi::xml_node
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
     const bool product = Corvane::InsideTGProducts(element);
     object->ProdInfoURL = context.ImportOrDefault<std::u16string>(element, "@ProdInfoURL");
-    for (const auto& id : GetStringList(context.ImportOrDefault<std::string>(element, "@DownloadIDs"), ',')) {
-        const std::u16string downloadId = U(id);
-        if (context.DB->ContainsDownload(downloadId))
-            object->Downloads.push_back(context.DB->FindDownload(downloadId));
+    for (const auto id : Corvane::ListOf(context, element, "@DownloadIDs", ',')) {
+        if (const auto* download = context.DB->FindDownloadIfAny(U(id)))
+            object->Downloads.push_back(*download);
     }
     object->Image = context.ImportOrDefault<std::u16string>(element, product ? "@Picture" : "@ImgRef");
     object->Image2 =
@@ -462,8 +501,7 @@ void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
     };
     for (const auto& number : numbers)
         ReadDoubleIfGiven(context, element, number.query, product.*number.field);
-    const auto [mask, defaultType] =
-        ElementTypesOf(GetStringList(context.ImportOrDefault<std::string>(element, "@ACElementType"), '/'));
+    const auto [mask, defaultType] = ElementTypesOf(ListOf(context, element, "@ACElementType", '/'));
     product.ElementTypes = Product::ElemTypes{mask, defaultType};
     product.Hidden = context.ImportOrDefault<std::int32_t>(element, "@Visibility") != 1;
 
@@ -519,14 +557,10 @@ void ObjectImporter<CorvaneImportContext, Corvane::LayerGroup, pugi::xml_node,
     object = std::make_shared<LayerGroup>();
     context.ImportObjectBase<DBEntity>(element, object, key);
     const CorvaneDB& db = *context.DB;
-    object->MemberGroups = ResolveUnique<ProdGroup>(
-        GetStringList(context.ImportOrDefault<std::string>(element, "@memberGroups"), ','),
-        [&](const std::u16string& id) { return db.ContainsProdGroup(id); },
-        [&](const std::u16string& id) -> const auto& { return db.FindProdGroup(id); });
-    object->MemberProducts = ResolveUnique<Product>(
-        GetStringList(context.ImportOrDefault<std::string>(element, "@memberProducts"), ','),
-        [&](const std::u16string& id) { return db.ContainsProduct(id); },
-        [&](const std::u16string& id) -> const auto& { return db.FindProduct(id); });
+    object->MemberGroups = ResolveUnique<ProdGroup>(ListOf(context, element, "@memberGroups", ','),
+                                                    [&](const std::u16string& id) { return db.FindProdGroupIfAny(id); });
+    object->MemberProducts = ResolveUnique<Product>(ListOf(context, element, "@memberProducts", ','),
+                                                    [&](const std::u16string& id) { return db.FindProductIfAny(id); });
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node,
@@ -546,16 +580,11 @@ void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node,
         ValueImporter2<CorvaneImportContext, std::u16string, pugi::xml_node, CorvaneImportCategory>()(
             context, element, "@FeluletiEll_Ref"));
     const CorvaneDB& db = *context.DB;
-    tmpl.ProductGroupRefs = ResolveUnique<ProdGroup>(
-        GetStringList(context.ImportOrDefault<std::string>(element, "@productGroupRef"), ';'),
-        [&](const std::u16string& id) { return db.ContainsProdGroup(id); },
-        [&](const std::u16string& id) -> const auto& { return db.FindProdGroup(id); });
-    tmpl.ProductRefs = ResolveUnique<Product>(
-        GetStringList(context.ImportOrDefault<std::string>(element, "@productRef"), ';'),
-        [&](const std::u16string& id) { return db.ContainsProduct(id); },
-        [&](const std::u16string& id) -> const auto& { return db.FindProduct(id); });
-    const auto [mask, defaultType] = ElementTypesOf(
-        GetStringList(context.ImportOrDefault<std::string>(element, "@compACElementType"), ','));
+    tmpl.ProductGroupRefs = ResolveUnique<ProdGroup>(ListOf(context, element, "@productGroupRef", ';'),
+                                                     [&](const std::u16string& id) { return db.FindProdGroupIfAny(id); });
+    tmpl.ProductRefs = ResolveUnique<Product>(ListOf(context, element, "@productRef", ';'),
+                                              [&](const std::u16string& id) { return db.FindProductIfAny(id); });
+    const auto [mask, defaultType] = ElementTypesOf(ListOf(context, element, "@compACElementType", ','));
     tmpl.ElemTypeMask = mask;
     tmpl.DefaultElemType = defaultType;
     tmpl.IsCatalogueTemplate = true;

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Corvane {
@@ -90,6 +91,14 @@ private:
 } // namespace Corvane
 
 namespace zelkon::importers {
+
+// The catalogue's single references name fills, surfaces, product groups and surface-resistance
+// sets; nothing else is looked up in the context, so nothing else is kept there.
+template <typename Class>
+struct StoresUnder<Corvane::CorvaneImportContext, Class>
+    : std::bool_constant<std::is_same_v<Class, Corvane::ACFill> || std::is_same_v<Class, Corvane::ACSurface> ||
+                         std::is_same_v<Class, Corvane::ProdGroup> ||
+                         std::is_same_v<Class, Corvane::FeluletiEllenallas>> {};
 
 // The catalogue: every section in its order. An error while the sections are read goes to the
 // session report, the user is told, and the catalogue comes back with Loaded false.
