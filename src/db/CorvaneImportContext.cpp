@@ -10,8 +10,11 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 
+#include <array>
 #include <cstring>
 #include <exception>
+#include <iterator>
+#include <unordered_map>
 #include <algorithm>
 #include <locale>
 #include <string_view>
@@ -21,8 +24,8 @@ namespace Corvane {
 
 namespace {
 
+using detail::Attr;
 using zelkon::U;
-using zelkon::importers::detail::SelectNode;
 
 // Localized texts of the catalogue errors.
 constexpr std::int16_t CatalogueErrorStrings = 23000;
@@ -48,10 +51,9 @@ std::string Lower(const std::string& text) {
 }
 
 // A double attribute is parsed only when its text is not empty; otherwise the field keeps its value.
-void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node& element, const char* query,
+void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node& element, Attr name,
                        double& field) {
-    const pugi::xpath_node result = context.Select(element, query);
-    const char* text = result ? zelkon::importers::detail::TextOf(result) : "";
+    const char* text = context.Attribute(element, name).value();
     if (*text != '\0')
         field = zelkon::converters::RawConverter<double>()(text, std::locale::classic());
 }
@@ -70,10 +72,9 @@ std::vector<std::string_view> Pieces(std::string_view text, char separator) {
 }
 
 // A narrow attribute's text as views of its pieces; none when the attribute is missing.
-std::vector<std::string_view> ListOf(const CorvaneImportContext& context, const pugi::xml_node& element,
-                                     const char* query, char separator) {
-    const pugi::xpath_node result = context.Select(element, query);
-    return result ? Pieces(zelkon::importers::detail::TextOf(result), separator) : std::vector<std::string_view>();
+std::vector<std::string_view> ListOf(const CorvaneImportContext& context, const pugi::xml_node& element, Attr name,
+                                     char separator) {
+    return Pieces(context.Attribute(element, name).value(), separator);
 }
 
 // The entities a list of ids names in the catalogue, unknown ids skipped, each entity once.
@@ -120,8 +121,8 @@ std::string ApplyOption(const Product& product, const std::string& resultParam, 
 
 void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_node& element,
                         Product& product) {
-    const auto ids = ListOf(context, element, "@additionalParam", ';');
-    const auto defaults = ListOf(context, element, "@addParDefValue", ';');
+    const auto ids = ListOf(context, element, Attr::additionalParam, ';');
+    const auto defaults = ListOf(context, element, Attr::addParDefValue, ';');
     if (ids.size() != defaults.size())
         Fail(ProductOptionCountMismatch);
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -142,22 +143,22 @@ void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_nod
 void ReadListing(const CorvaneImportContext& context, const pugi::xml_node& element,
                  Product::ListingData& listing) {
     const struct {
-        const char* query;
+        Attr query;
         std::u16string Product::ListingData::*field;
     } texts[] = {
-        {"@listShortDesc", &Product::ListingData::listShortDesc},
-        {"@listFireResistance", &Product::ListingData::listFireResistance},
-        {"@listFireResistanceClass", &Product::ListingData::listFireResistanceClass},
-        {"@listSoundInsulation", &Product::ListingData::listSoundInsulation},
-        {"@listProdDim_1", &Product::ListingData::listProdDim_1},
-        {"@listProdDim_2", &Product::ListingData::listProdDim_2},
-        {"@listProdDim_3", &Product::ListingData::listProdDim_3},
-        {"@listProdQuantity_1", &Product::ListingData::listProdQuantity_1},
-        {"@listProdQuantity_2", &Product::ListingData::listProdQuantity_2},
+        {Attr::listShortDesc, &Product::ListingData::listShortDesc},
+        {Attr::listFireResistance, &Product::ListingData::listFireResistance},
+        {Attr::listFireResistanceClass, &Product::ListingData::listFireResistanceClass},
+        {Attr::listSoundInsulation, &Product::ListingData::listSoundInsulation},
+        {Attr::listProdDim_1, &Product::ListingData::listProdDim_1},
+        {Attr::listProdDim_2, &Product::ListingData::listProdDim_2},
+        {Attr::listProdDim_3, &Product::ListingData::listProdDim_3},
+        {Attr::listProdQuantity_1, &Product::ListingData::listProdQuantity_1},
+        {Attr::listProdQuantity_2, &Product::ListingData::listProdQuantity_2},
     };
     for (const auto& text : texts)
         listing.*text.field = context.ImportOrDefault<std::u16string>(element, text.query);
-    ReadDoubleIfGiven(context, element, "@listRoofMinAngle", listing.listRoofMinAngle);
+    ReadDoubleIfGiven(context, element, Attr::listRoofMinAngle, listing.listRoofMinAngle);
 }
 
 std::shared_ptr<Template::TLayer> NewLayer() {
@@ -166,10 +167,10 @@ std::shared_ptr<Template::TLayer> NewLayer() {
 
 void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_node& element, Template& tmpl) {
     const CorvaneDB& db = *context.DB;
-    const auto ids = ListOf(context, element, "@layerRefs", ';');
-    const auto defaults = ListOf(context, element, "@layerDefaults", ';');
+    const auto ids = ListOf(context, element, Attr::layerRefs, ';');
+    const auto defaults = ListOf(context, element, Attr::layerDefaults, ';');
     const auto thicknesses =
-        utils::GetRealNumList(context.ImportOrDefault<std::string>(element, "@layerThicknesses"));
+        utils::GetRealNumList(context.ImportOrDefault<std::string>(element, Attr::layerThicknesses));
 
     // Each id once: the catalogue product it names, else its layer group (null when neither).
     struct Ref {
@@ -276,64 +277,141 @@ namespace detail {
 
 namespace {
 
-std::size_t HashName(const char* name) {
-    std::size_t hash = 14695981039346656037ull;
-    for (; *name; ++name)
-        hash = (hash ^ static_cast<unsigned char>(*name)) * 1099511628211ull;
-    return hash;
+constexpr std::size_t AttrCount = static_cast<std::size_t>(Attr::Count);
+
+constexpr struct {
+    Attr name;
+    const char* text;
+} AttrTexts[] = {
+    {Attr::ver, "ver"},
+    {Attr::id, "id"},
+    {Attr::nameHun, "nameHun"},
+    {Attr::ProdInfoURL, "ProdInfoURL"},
+    {Attr::DownloadIDs, "DownloadIDs"},
+    {Attr::Picture, "Picture"},
+    {Attr::ImgRef, "ImgRef"},
+    {Attr::ImgRef2, "ImgRef2"},
+    {Attr::DescHun, "DescHun"},
+    {Attr::DescriptionHun, "DescriptionHun"},
+    {Attr::resultvalues, "resultvalues"},
+    {Attr::controlValues, "controlValues"},
+    {Attr::resultParam, "resultParam"},
+    {Attr::size, "size"},
+    {Attr::URL, "URL"},
+    {Attr::picture, "picture"},
+    {Attr::downloadGroup, "downloadGroup"},
+    {Attr::additionalParam, "additionalParam"},
+    {Attr::addParDefValue, "addParDefValue"},
+    {Attr::type, "type"},
+    {Attr::ACFramePenIndex, "ACFramePenIndex"},
+    {Attr::ACFillForegroundPenIndex, "ACFillForegroundPenIndex"},
+    {Attr::ACFillBackgroundPenIndex, "ACFillBackgroundPenIndex"},
+    {Attr::ACFillRef, "ACFillRef"},
+    {Attr::ACSurfaceRef, "ACSurfaceRef"},
+    {Attr::AC_ID, "AC_ID"},
+    {Attr::priority, "priority"},
+    {Attr::ignoreUvCalv, "ignoreUvCalv"},
+    {Attr::Thickness, "Thickness"},
+    {Attr::ThCond, "ThCond"},
+    {Attr::Density, "Density"},
+    {Attr::HeatCap, "HeatCap"},
+    {Attr::EmbEnergy, "EmbEnergy"},
+    {Attr::EmbCarbon, "EmbCarbon"},
+    {Attr::ParavezEllenallas, "ParavezEllenallas"},
+    {Attr::ParadiffTenyezo, "ParadiffTenyezo"},
+    {Attr::Fajho, "Fajho"},
+    {Attr::ACElementType, "ACElementType"},
+    {Attr::Visibility, "Visibility"},
+    {Attr::listShortDesc, "listShortDesc"},
+    {Attr::listFireResistance, "listFireResistance"},
+    {Attr::listFireResistanceClass, "listFireResistanceClass"},
+    {Attr::listSoundInsulation, "listSoundInsulation"},
+    {Attr::listProdDim_1, "listProdDim_1"},
+    {Attr::listProdDim_2, "listProdDim_2"},
+    {Attr::listProdDim_3, "listProdDim_3"},
+    {Attr::listProdQuantity_1, "listProdQuantity_1"},
+    {Attr::listProdQuantity_2, "listProdQuantity_2"},
+    {Attr::listRoofMinAngle, "listRoofMinAngle"},
+    {Attr::IsLayer, "IsLayer"},
+    {Attr::SimpleReplace, "SimpleReplace"},
+    {Attr::ProductGroup, "ProductGroup"},
+    {Attr::Appearance, "Appearance"},
+    {Attr::TabDescHun, "TabDescHun"},
+    {Attr::kulsoFelEllenallas_Rse, "kulsoFelEllenallas_Rse"},
+    {Attr::belsoFelEllenallas_Rsi, "belsoFelEllenallas_Rsi"},
+    {Attr::memberGroups, "memberGroups"},
+    {Attr::memberProducts, "memberProducts"},
+    {Attr::layerRefs, "layerRefs"},
+    {Attr::layerDefaults, "layerDefaults"},
+    {Attr::layerThicknesses, "layerThicknesses"},
+    {Attr::drawingRef, "drawingRef"},
+    {Attr::drawingURLRef, "drawingURLRef"},
+    {Attr::designInfo, "designInfo"},
+    {Attr::productGroupRef, "productGroupRef"},
+    {Attr::productRef, "productRef"},
+    {Attr::compACElementType, "compACElementType"},
+};
+static_assert(std::size(AttrTexts) == AttrCount, "every attribute has its text");
+
+struct AttrTable {
+    std::array<const char*, AttrCount> texts{};
+    std::unordered_map<std::string_view, Attr> byText;
+
+    AttrTable() {
+        for (const auto& entry : AttrTexts) {
+            texts[static_cast<std::size_t>(entry.name)] = entry.text;
+            byText.emplace(entry.text, entry.name);
+        }
+    }
+};
+
+const AttrTable& Attrs() {
+    static const AttrTable table;
+    return table;
 }
 
 } // namespace
 
-void AttributeIndex::Build(const pugi::xml_node& element) {
+const char* NameOf(Attr name) {
+    return Attrs().texts[static_cast<std::size_t>(name)];
+}
+
+void RecordAttributes::Gather(const pugi::xml_node& element) {
+    const AttrTable& table = Attrs();
     element_ = element;
-    std::size_t count = 0;
+    found_.fill(pugi::xml_attribute());
+    std::size_t position = 0;
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute())
-        ++count;
-    std::size_t size = 16;
-    while (size < 2 * count)
-        size *= 2;
-    slots_.assign(size, Slot());
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
-        const char* const name = attribute.name();
-        const std::size_t hash = HashName(name);
-        for (std::size_t i = hash & (size - 1);; i = (i + 1) & (size - 1)) {
-            Slot& slot = slots_[i];
-            if (!slot.name) {
-                slot = {hash, name, attribute};
-                break;
-            }
-            if (slot.hash == hash && std::strcmp(slot.name, name) == 0)
-                break; // the first of a name stays
+         attribute = attribute.next_attribute(), ++position) {
+        const char* const text = attribute.name();
+        Attr name = position < seenAt_.size() ? seenAt_[position] : Attr::Count;
+        if (name == Attr::Count || std::strcmp(table.texts[static_cast<std::size_t>(name)], text) != 0) {
+            const auto known = table.byText.find(text);
+            name = known == table.byText.end() ? Attr::Count : known->second;
+            if (position >= seenAt_.size())
+                seenAt_.resize(position + 1, Attr::Count);
+            seenAt_[position] = name;
         }
+        if (name == Attr::Count)
+            continue;
+        pugi::xml_attribute& slot = found_[static_cast<std::size_t>(name)];
+        if (!slot) // the first of a name counts, as with a query
+            slot = attribute;
     }
 }
 
-pugi::xml_attribute AttributeIndex::Find(const pugi::xml_node& element, const char* name) {
-    if (element != element_ || slots_.empty())
-        Build(element);
-    const std::size_t hash = HashName(name);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask; slots_[i].name; i = (i + 1) & mask)
-        if (slots_[i].hash == hash && std::strcmp(slots_[i].name, name) == 0)
-            return slots_[i].attribute;
-    return {};
+pugi::xml_attribute RecordAttributes::Find(const pugi::xml_node& element, Attr name) {
+    if (element != element_)
+        Gather(element);
+    return found_[static_cast<std::size_t>(name)];
 }
 
 } // namespace detail
 
-pugi::xpath_node CorvaneImportContext::Select(const pugi::xml_node& node, const char* query) const {
-    if (query[0] == '@' && std::strpbrk(query + 1, "/[]()@*:|=") == nullptr) {
-        const pugi::xml_attribute attribute = attributes_.Find(node, query + 1);
-        return attribute ? pugi::xpath_node(attribute, node) : pugi::xpath_node();
-    }
-    return SelectNode(node, query);
-}
+namespace {
 
-Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, const char* query) const {
-    const std::string word = Lower(ImportOrDefault<std::string>(node, query));
+Layer_Type LayerTypeOf(const std::string& text) {
+    const std::string word = Lower(text);
     if (word == "core")
         return Layer_Type::core;
     if (word == "finish")
@@ -341,13 +419,31 @@ Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, con
     return Layer_Type::other;
 }
 
-GroupAppearance CorvaneImportContext::ImportAppearance(const pugi::xml_node& node, const char* query) const {
-    const std::string word = Lower(ImportOrDefault<std::string>(node, query));
+GroupAppearance AppearanceOf(const std::string& text) {
+    const std::string word = Lower(text);
     if (word == "top_large")
         return GroupAppearance::top_large;
     if (word == "top")
         return GroupAppearance::top;
     return GroupAppearance::bottom;
+}
+
+} // namespace
+
+Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, const char* query) const {
+    return LayerTypeOf(ImportOrDefault<std::string>(node, query));
+}
+
+Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, detail::Attr name) const {
+    return LayerTypeOf(ImportOrDefault<std::string>(node, name));
+}
+
+GroupAppearance CorvaneImportContext::ImportAppearance(const pugi::xml_node& node, const char* query) const {
+    return AppearanceOf(ImportOrDefault<std::string>(node, query));
+}
+
+GroupAppearance CorvaneImportContext::ImportAppearance(const pugi::xml_node& node, detail::Attr name) const {
+    return AppearanceOf(ImportOrDefault<std::string>(node, name));
 }
 
 bool ReferenceConnectorUtil::ConnectProductToGroup(const std::u16string& groupId,
@@ -366,6 +462,7 @@ bool ReferenceConnectorUtil::AddChildChecked(const std::shared_ptr<ProdGroup>& g
 namespace zelkon::importers {
 
 using Corvane::CorvaneImportContext;
+using Corvane::detail::Attr;
 using Corvane::utils::GetStringList;
 
 Corvane::CorvaneDB
@@ -378,7 +475,7 @@ ValueImporter<CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node,
     // Mended: any standard error of a malformed catalogue (malformed UTF-8 above all) takes the
     // catalogue error path too, instead of escaping the reader.
     try {
-        db.Version = context.ImportOrDefault<std::u16string>(root, "@ver");
+        db.Version = context.ImportOrDefault<std::u16string>(root, Attr::ver);
         ImportSection(context, root, Section<AdditionalParameter>{"Additionaparameters", "Additionaparameter", &CorvaneDB::AddAdditionalParameter, &CorvaneDB::AdditionalParameters, &CorvaneDB::ReserveAdditionalParameters});
         ImportSection(context, root, Section<Download>{"TDownloads", "Download", &CorvaneDB::AddDownload, &CorvaneDB::Downloads, &CorvaneDB::ReserveDownloads});
         ImportSection(context, root, Section<CustomText>{"TGTexts", "TTGText", &CorvaneDB::AddCustomText, &CorvaneDB::CustomTexts, &CorvaneDB::ReserveCustomTexts});
@@ -403,8 +500,8 @@ void ObjectImporter<CorvaneImportContext, Corvane::DBEntity, pugi::xml_node,
                                                                 const pugi::xml_node& element,
                                                                 std::shared_ptr<Corvane::DBEntity>& object,
                                                                 std::u16string& key) const {
-    object->Id = context.ImportOrDefault<std::u16string>(element, "@id");
-    object->Name = context.ImportOrDefault<std::u16string>(element, "@nameHun");
+    object->Id = context.ImportOrDefault<std::u16string>(element, Attr::id);
+    object->Name = context.ImportOrDefault<std::u16string>(element, Attr::nameHun);
     key = object->Id;
 }
 
@@ -416,16 +513,16 @@ void ObjectImporter<CorvaneImportContext, Corvane::BoxableEntity, pugi::xml_node
                                                                 std::u16string& key) const {
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
     const bool product = Corvane::InsideTGProducts(element);
-    object->ProdInfoURL = context.ImportOrDefault<std::u16string>(element, "@ProdInfoURL");
-    for (const auto id : Corvane::ListOf(context, element, "@DownloadIDs", ',')) {
+    object->ProdInfoURL = context.ImportOrDefault<std::u16string>(element, Attr::ProdInfoURL);
+    for (const auto id : Corvane::ListOf(context, element, Attr::DownloadIDs, ',')) {
         if (const auto* download = context.DB->FindDownloadIfAny(U(id)))
             object->Downloads.push_back(*download);
     }
-    object->Image = context.ImportOrDefault<std::u16string>(element, product ? "@Picture" : "@ImgRef");
+    object->Image = context.ImportOrDefault<std::u16string>(element, product ? Attr::Picture : Attr::ImgRef);
     object->Image2 =
-        product ? std::u16string() : context.ImportOrDefault<std::u16string>(element, "@ImgRef2");
+        product ? std::u16string() : context.ImportOrDefault<std::u16string>(element, Attr::ImgRef2);
     object->Description =
-        context.ImportOrDefault<std::u16string>(element, product ? "@DescHun" : "@DescriptionHun");
+        context.ImportOrDefault<std::u16string>(element, product ? Attr::DescHun : Attr::DescriptionHun);
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::AdditionalParameter, pugi::xml_node,
@@ -436,14 +533,14 @@ void ObjectImporter<CorvaneImportContext, Corvane::AdditionalParameter, pugi::xm
                                                                 std::u16string& key) const {
     object = std::make_shared<Corvane::AdditionalParameter>();
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
-    const auto results = GetStringList(context.ImportOrDefault<std::string>(element, "@resultvalues"), ';');
+    const auto results = GetStringList(context.ImportOrDefault<std::string>(element, Attr::resultvalues), ';');
     const auto controls =
-        GetStringList(context.ImportOrDefault<std::u16string>(element, "@controlValues"), ';');
+        GetStringList(context.ImportOrDefault<std::u16string>(element, Attr::controlValues), ';');
     if (results.size() != controls.size())
         Corvane::Fail(Corvane::ParameterValueCountMismatch);
     for (std::size_t i = 0; i < results.size(); ++i)
         object->Values.emplace_back(controls[i], results[i]);
-    object->ResultParam = context.ImportOrDefault<std::string>(element, "@resultParam");
+    object->ResultParam = context.ImportOrDefault<std::string>(element, Attr::resultParam);
     const auto postfix = object->ResultParam.find("_Postfix");
     if (postfix != std::string::npos) {
         object->IsPostfix = true;
@@ -458,10 +555,10 @@ void ObjectImporter<CorvaneImportContext, Corvane::Download, pugi::xml_node,
                                                                 std::u16string& key) const {
     object = std::make_shared<Corvane::Download>();
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
-    object->Size = context.ImportOrDefault<std::u16string>(element, "@size");
-    object->URL = context.ImportOrDefault<std::u16string>(element, "@URL");
-    object->Picture = context.ImportOrDefault<std::u16string>(element, "@picture");
-    object->DownloadGroup = context.ImportOrDefault<std::u16string>(element, "@downloadGroup");
+    object->Size = context.ImportOrDefault<std::u16string>(element, Attr::size);
+    object->URL = context.ImportOrDefault<std::u16string>(element, Attr::URL);
+    object->Picture = context.ImportOrDefault<std::u16string>(element, Attr::picture);
+    object->DownloadGroup = context.ImportOrDefault<std::u16string>(element, Attr::downloadGroup);
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
@@ -474,45 +571,45 @@ void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
     context.ImportObjectBase<BoxableEntity>(element, object, key);
     Product& product = *object;
     ReadProductOptions(context, element, product);
-    product.Type = context.ImportLayerType(element, "@type");
-    product.FramePen = context.ImportOrDefault<std::int32_t>(element, "@ACFramePenIndex");
-    product.FillForegroundPen = context.ImportOrDefault<std::int16_t>(element, "@ACFillForegroundPenIndex");
-    product.FillBackgroundPen = context.ImportOrDefault<std::int16_t>(element, "@ACFillBackgroundPenIndex");
-    product.FillRef = context.ImportOrDefault<std::string>(element, "@ACFillRef");
+    product.Type = context.ImportLayerType(element, Attr::type);
+    product.FramePen = context.ImportOrDefault<std::int32_t>(element, Attr::ACFramePenIndex);
+    product.FillForegroundPen = context.ImportOrDefault<std::int16_t>(element, Attr::ACFillForegroundPenIndex);
+    product.FillBackgroundPen = context.ImportOrDefault<std::int16_t>(element, Attr::ACFillBackgroundPenIndex);
+    product.FillRef = context.ImportOrDefault<std::string>(element, Attr::ACFillRef);
     product.Fill = context.Lookup<ACFill>(U(ApplyOption(product, "ACFillRef", product.FillRef)));
-    product.SurfaceRef = context.ImportOrDefault<std::string>(element, "@ACSurfaceRef");
+    product.SurfaceRef = context.ImportOrDefault<std::string>(element, Attr::ACSurfaceRef);
     product.Surface = context.Lookup<ACSurface>(U(ApplyOption(product, "ACSurfaceRef", product.SurfaceRef)));
-    product.ACId = context.ImportOrDefault<std::u16string>(element, "@AC_ID");
-    product.Priority = context.ImportOrDefault<std::int64_t>(element, "@priority");
-    product.IgnoreUvCalv = context.ImportOrDefault<std::string>(element, "@ignoreUvCalv") == "true";
+    product.ACId = context.ImportOrDefault<std::u16string>(element, Attr::AC_ID);
+    product.Priority = context.ImportOrDefault<std::int64_t>(element, Attr::priority);
+    product.IgnoreUvCalv = context.ImportOrDefault<std::string>(element, Attr::ignoreUvCalv) == "true";
     const struct {
-        const char* query;
+        Attr query;
         double Product::*field;
     } numbers[] = {
-        {"@Thickness", &Product::Thickness},
-        {"@ThCond", &Product::ThCond},
-        {"@Density", &Product::Density},
-        {"@HeatCap", &Product::HeatCap},
-        {"@EmbEnergy", &Product::EmbEnergy},
-        {"@EmbCarbon", &Product::EmbCarbon},
-        {"@ParavezEllenallas", &Product::ParavezEllenallas},
-        {"@ParadiffTenyezo", &Product::ParadiffTenyezo},
-        {"@Fajho", &Product::Fajho},
+        {Attr::Thickness, &Product::Thickness},
+        {Attr::ThCond, &Product::ThCond},
+        {Attr::Density, &Product::Density},
+        {Attr::HeatCap, &Product::HeatCap},
+        {Attr::EmbEnergy, &Product::EmbEnergy},
+        {Attr::EmbCarbon, &Product::EmbCarbon},
+        {Attr::ParavezEllenallas, &Product::ParavezEllenallas},
+        {Attr::ParadiffTenyezo, &Product::ParadiffTenyezo},
+        {Attr::Fajho, &Product::Fajho},
     };
     for (const auto& number : numbers)
         ReadDoubleIfGiven(context, element, number.query, product.*number.field);
-    const auto [mask, defaultType] = ElementTypesOf(ListOf(context, element, "@ACElementType", '/'));
+    const auto [mask, defaultType] = ElementTypesOf(ListOf(context, element, Attr::ACElementType, '/'));
     product.ElementTypes = Product::ElemTypes{mask, defaultType};
-    product.Hidden = context.ImportOrDefault<std::int32_t>(element, "@Visibility") != 1;
+    product.Hidden = context.ImportOrDefault<std::int32_t>(element, Attr::Visibility) != 1;
 
     if (!InsideTGProducts(element))
         return;
     product.IsGeneralLayer = false;
     ReadListing(context, element, product.Listing);
-    product.IsLayer = context.ImportOrDefault<std::string>(element, "@IsLayer") != "No";
-    product.SimpleReplace = context.ImportOrDefault<std::u16string>(element, "@SimpleReplace");
+    product.IsLayer = context.ImportOrDefault<std::string>(element, Attr::IsLayer) != "No";
+    product.SimpleReplace = context.ImportOrDefault<std::u16string>(element, Attr::SimpleReplace);
     ReferenceConnectorUtil(context).ConnectProductToGroup(
-        context.ImportOrDefault<std::u16string>(element, "@ProductGroup"), object);
+        context.ImportOrDefault<std::u16string>(element, Attr::ProductGroup), object);
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::ProdGroup, pugi::xml_node,
@@ -523,8 +620,8 @@ void ObjectImporter<CorvaneImportContext, Corvane::ProdGroup, pugi::xml_node,
     using namespace Corvane;
     object = std::make_shared<ProdGroup>();
     context.ImportObjectBase<BoxableEntity>(element, object, key);
-    object->Appearance = context.ImportAppearance(element, "@Appearance");
-    object->TabDescription = context.ImportOrDefault<std::u16string>(element, "@TabDescHun");
+    object->Appearance = context.ImportAppearance(element, Attr::Appearance);
+    object->TabDescription = context.ImportOrDefault<std::u16string>(element, Attr::TabDescHun);
     const std::u16string parentId =
         ValueImporter2<CorvaneImportContext, std::u16string, pugi::xml_node, CorvaneImportCategory>()(
             context, element, "@ParentGroupRef");
@@ -544,8 +641,8 @@ void ObjectImporter<CorvaneImportContext, Corvane::FeluletiEllenallas, pugi::xml
                                                                 std::u16string& key) const {
     object = std::make_shared<Corvane::FeluletiEllenallas>();
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
-    object->Rse = context.ImportOrDefault<double>(element, "@kulsoFelEllenallas_Rse");
-    object->Rsi = context.ImportOrDefault<double>(element, "@belsoFelEllenallas_Rsi");
+    object->Rse = context.ImportOrDefault<double>(element, Attr::kulsoFelEllenallas_Rse);
+    object->Rsi = context.ImportOrDefault<double>(element, Attr::belsoFelEllenallas_Rsi);
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::LayerGroup, pugi::xml_node,
@@ -557,9 +654,9 @@ void ObjectImporter<CorvaneImportContext, Corvane::LayerGroup, pugi::xml_node,
     object = std::make_shared<LayerGroup>();
     context.ImportObjectBase<DBEntity>(element, object, key);
     const CorvaneDB& db = *context.DB;
-    object->MemberGroups = ResolveUnique<ProdGroup>(ListOf(context, element, "@memberGroups", ','),
+    object->MemberGroups = ResolveUnique<ProdGroup>(ListOf(context, element, Attr::memberGroups, ','),
                                                     [&](const std::u16string& id) { return db.FindProdGroupIfAny(id); });
-    object->MemberProducts = ResolveUnique<Product>(ListOf(context, element, "@memberProducts", ','),
+    object->MemberProducts = ResolveUnique<Product>(ListOf(context, element, Attr::memberProducts, ','),
                                                     [&](const std::u16string& id) { return db.FindProductIfAny(id); });
 }
 
@@ -573,18 +670,18 @@ void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node,
     context.ImportObjectBase<DBEntity>(element, object, key);
     Template& tmpl = *object;
     ReadTemplateLayers(context, element, tmpl);
-    tmpl.DrawingRef = context.ImportOrDefault<std::u16string>(element, "@drawingRef");
-    tmpl.DrawingURLRef = context.ImportOrDefault<std::u16string>(element, "@drawingURLRef");
-    tmpl.DesignInfo = context.ImportOrDefault<std::u16string>(element, "@designInfo");
+    tmpl.DrawingRef = context.ImportOrDefault<std::u16string>(element, Attr::drawingRef);
+    tmpl.DrawingURLRef = context.ImportOrDefault<std::u16string>(element, Attr::drawingURLRef);
+    tmpl.DesignInfo = context.ImportOrDefault<std::u16string>(element, Attr::designInfo);
     tmpl.SurfaceResistance = context.Lookup<FeluletiEllenallas>(
         ValueImporter2<CorvaneImportContext, std::u16string, pugi::xml_node, CorvaneImportCategory>()(
             context, element, "@FeluletiEll_Ref"));
     const CorvaneDB& db = *context.DB;
-    tmpl.ProductGroupRefs = ResolveUnique<ProdGroup>(ListOf(context, element, "@productGroupRef", ';'),
+    tmpl.ProductGroupRefs = ResolveUnique<ProdGroup>(ListOf(context, element, Attr::productGroupRef, ';'),
                                                      [&](const std::u16string& id) { return db.FindProdGroupIfAny(id); });
-    tmpl.ProductRefs = ResolveUnique<Product>(ListOf(context, element, "@productRef", ';'),
+    tmpl.ProductRefs = ResolveUnique<Product>(ListOf(context, element, Attr::productRef, ';'),
                                               [&](const std::u16string& id) { return db.FindProductIfAny(id); });
-    const auto [mask, defaultType] = ElementTypesOf(ListOf(context, element, "@compACElementType", ','));
+    const auto [mask, defaultType] = ElementTypesOf(ListOf(context, element, Attr::compACElementType, ','));
     tmpl.ElemTypeMask = mask;
     tmpl.DefaultElemType = defaultType;
     tmpl.IsCatalogueTemplate = true;
