@@ -260,9 +260,15 @@ template <typename T> void ImportSection(CorvaneImportContext& context, const pu
              element = element.next_sibling(kind.record))
             ++records;
     (db.*kind.reserve)((db.*kind.list)().size() + records);
-    for (const pugi::xml_node& sectionNode : root.children(kind.section))
-        for (const pugi::xml_node& element : sectionNode.children(kind.record))
+    for (pugi::xml_node sectionNode : root.children(kind.section))
+        for (pugi::xml_node element = sectionNode.child(kind.record); element;) {
+            const pugi::xml_node next = element.next_sibling(kind.record);
             (db.*kind.add)(ImportRecord<T>(context, element));
+            // Nothing looks at a record once it is read: the parser's memory of it is given
+            // back for the entities that follow.
+            sectionNode.remove_child(element);
+            element = next;
+        }
 }
 
 void ReportCatalogueError(const char* text) {
