@@ -84,6 +84,7 @@ void CorvaneController::LoadOwnDataIntoDB() {
 }
 
 void CorvaneController::CreateBuildingMaterialAttributesFromDBProducts() {
+    buildingMaterials.items.reserve(buildingMaterials.items.size() + DB.Products().size());
     for (const auto& product : DB.Products())
         buildingMaterials.AddAttribute(CreateBMAttributeFromProductModel(product));
 }
@@ -226,14 +227,14 @@ void CorvaneController::CreateSimpleCompositesFromDBProducts() {
     auto placeholder = std::make_shared<Template>();
     placeholder->Id = u"dummy_template";
     placeholder->Name = zelkon::platform::GetLocalizedUString(17770, 23);
+    DB.ReserveTemplates(DB.Templates().size() + 1 + DB.Products().size());
     DB.AddTemplate(placeholder);
     for (const auto& product : DB.Products()) {
         if (product->IsGeneralLayer || !product->IsLayer)
             continue;
         auto tmpl = std::make_shared<Template>();
         CreateCompositeFromProduct(tmpl, product);
-        if (!DB.ContainsTemplate(tmpl->Id))
-            DB.AddTemplate(tmpl);
+        DB.AddTemplate(tmpl); // a template already there under that id stays
     }
 }
 
