@@ -378,10 +378,6 @@ const AttrTable& Attrs() {
 
 } // namespace
 
-const char* NameOf(Attr name) {
-    return Attrs().texts[static_cast<std::size_t>(name)];
-}
-
 void RecordAttributes::Gather(const pugi::xml_node& element) {
     const AttrTable& table = Attrs();
     element_ = element;

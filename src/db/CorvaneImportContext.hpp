@@ -41,9 +41,6 @@ enum class Attr : std::uint8_t {
     productRef, compACElementType, Count
 };
 
-// The attribute's name in the file.
-const char* NameOf(Attr name);
-
 // The first attribute of each name of Attr on one element, found in one pass over the element's
 // attributes. A file writes the attributes of its records in one order, so the name at each
 // position is first compared with the one found at that position on the element before.
@@ -89,7 +86,8 @@ public:
     GroupAppearance ImportAppearance(const pugi::xml_node& node, detail::Attr name) const;
 
     // The first attribute of that name on the node; empty when it has none. The attributes of
-    // the node read last are kept: the document must not change while a context reads it.
+    // the node read last are kept until another node is asked for, so a node must not change
+    // while it is read; the catalogue importer removes each record only once it is read.
     pugi::xml_attribute Attribute(const pugi::xml_node& node, detail::Attr name) const {
         return attributes_.Find(node, name);
     }
