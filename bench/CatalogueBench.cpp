@@ -34,12 +34,13 @@ const std::filesystem::path& AppDataFor(Shape shape, int products) {
     auto found = folders.find({shape, products});
     if (found != folders.end())
         return found->second;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("corvane-bench-appdata-" + std::string(bench::ShapeName(shape)) + "-" +
-                         std::to_string(products));
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("corvane-bench-appdata-" + std::string(bench::ShapeName(shape)) + "-" + std::to_string(products));
     const auto data = folder / "Corvane";
     std::filesystem::create_directories(data);
-    std::filesystem::copy_file(std::filesystem::path(CORVANE_SOURCE_DIR) / "samples/appdata/Corvane/attributes.xml",
+    std::filesystem::copy_file(std::filesystem::path(CORVANE_SOURCE_DIR) /
+                                   "samples/appdata/Corvane/attributes.xml",
                                data / "attributes.xml", std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(bench::CatalogueFile(shape, products), data / "Corvane_DB.xml",
                                std::filesystem::copy_options::overwrite_existing);

@@ -31,9 +31,12 @@ enum class Shape {
 
 inline const char* ShapeName(Shape shape) {
     switch (shape) {
-    case Shape::Regular: return "regular";
-    case Shape::ManyTemplates: return "templates";
-    case Shape::Nested: return "nested";
+    case Shape::Regular:
+        return "regular";
+    case Shape::ManyTemplates:
+        return "templates";
+    case Shape::Nested:
+        return "nested";
     }
     return "";
 }
@@ -72,8 +75,8 @@ inline void WriteCommonSections(std::ostream& xml, int fills, int downloads, int
 inline void WriteProduct(std::ostream& xml, int i, int fills, int downloads, const std::string& group) {
     xml << "<Product id=\"P" << i << "\" nameHun=\"Corvane termék " << i << "\" Picture=\"p" << i
         << ".png\" DescHun=\"Kőzetgyapot hőszigetelő lemez, " << i << ". változat.\" "
-        << "ProdInfoURL=\"https://www.corvane.example/products/p" << i << "\" DownloadIDs=\"D" << i % downloads
-        << ",D" << (i + 1) % downloads << "\" ";
+        << "ProdInfoURL=\"https://www.corvane.example/products/p" << i << "\" DownloadIDs=\"D"
+        << i % downloads << ",D" << (i + 1) % downloads << "\" ";
     if (i % 10 == 0)
         xml << "additionalParam=\"AP" << i % 10 << "\" addParDefValue=\"_b\" ";
     xml << "type=\"core\" ACFramePenIndex=\"1\" ACFillForegroundPenIndex=\"161\" "
@@ -107,7 +110,9 @@ inline std::string GenerateCatalogue(Shape shape, int products) {
     const int subgroups = roots * subgroupsPerRoot;
     const bool nested = shape == Shape::Nested;
     const int layerGroups = nested ? 1 : std::max(5, products / 50);
-    const int templates = shape == Shape::ManyTemplates ? products : nested ? 10 : std::max(10, products / 10);
+    const int templates = shape == Shape::ManyTemplates ? products
+                          : nested                      ? 10
+                                                        : std::max(10, products / 10);
     auto subgroupOf = [&](int i) {
         const int sub = i % subgroups;
         return "G" + std::to_string(sub / subgroupsPerRoot) + "_" + std::to_string(sub % subgroupsPerRoot);
@@ -119,13 +124,14 @@ inline std::string GenerateCatalogue(Shape shape, int products) {
     if (nested) {
         for (int g = 0; g < products; ++g)
             xml << "<TGProductGroup id=\"G" << g << "\" nameHun=\"Csoport " << g << "\" ImgRef=\"g" << g
-                << ".png\" Appearance=\"top\" ParentGroupRef=\"" << (g == 0 ? "" : "G" + std::to_string(g - 1))
-                << "\"/>\n";
+                << ".png\" Appearance=\"top\" ParentGroupRef=\""
+                << (g == 0 ? "" : "G" + std::to_string(g - 1)) << "\"/>\n";
     } else {
         for (int r = 0; r < roots; ++r) {
             xml << "<TGProductGroup id=\"G" << r << "\" nameHun=\"Csoport " << r << "\" ImgRef=\"g" << r
-                << ".png\" ImgRef2=\"g" << r << "b.png\" DescriptionHun=\"Termékcsoport leírása.\" DownloadIDs=\"D"
-                << r % downloads << "\" Appearance=\"top_large\" ParentGroupRef=\"\"/>\n";
+                << ".png\" ImgRef2=\"g" << r
+                << "b.png\" DescriptionHun=\"Termékcsoport leírása.\" DownloadIDs=\"D" << r % downloads
+                << "\" Appearance=\"top_large\" ParentGroupRef=\"\"/>\n";
             for (int s = 0; s < subgroupsPerRoot; ++s)
                 xml << "<TGProductGroup id=\"G" << r << "_" << s << "\" nameHun=\"Alcsoport " << r << "/" << s
                     << "\" ImgRef=\"g" << r << "_" << s << ".png\" Appearance=\"top\" ParentGroupRef=\"G" << r
@@ -147,8 +153,8 @@ inline std::string GenerateCatalogue(Shape shape, int products) {
     xml << "</TGLayerGroups>\n<Retegrendek>\n";
     for (int i = 0; i < templates; ++i) {
         // Nested: the first template is offered by the whole chain, the others from deeper down.
-        const std::string group =
-            nested ? "G" + std::to_string(i == 0 ? 0 : products - products / (i + 1)) : "G" + std::to_string(i % roots);
+        const std::string group = nested ? "G" + std::to_string(i == 0 ? 0 : products - products / (i + 1))
+                                         : "G" + std::to_string(i % roots);
         WriteTemplate(xml, i, products, layerGroups, generalLayers, group);
     }
     xml << "</Retegrendek>\n</Root>\n";
@@ -161,8 +167,9 @@ inline const std::string& CatalogueFile(Shape shape, int products) {
     auto found = files.find({shape, products});
     if (found != files.end())
         return found->second;
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("corvane-bench-" + std::string(ShapeName(shape)) + "-" + std::to_string(products) + ".xml");
+    const auto path =
+        std::filesystem::temp_directory_path() /
+        ("corvane-bench-" + std::string(ShapeName(shape)) + "-" + std::to_string(products) + ".xml");
     std::ofstream(path, std::ios::binary) << GenerateCatalogue(shape, products);
     return files.emplace(std::make_pair(shape, products), path.string()).first->second;
 }

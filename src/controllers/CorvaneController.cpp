@@ -192,7 +192,8 @@ void CorvaneController::LoadTemplatesIntoEntities() {
     }
 }
 
-void CorvaneController::ReceiveTemplatesFromChildren(const std::shared_ptr<ProdGroup>& top, TemplateLinks& links) {
+void CorvaneController::ReceiveTemplatesFromChildren(const std::shared_ptr<ProdGroup>& top,
+                                                     TemplateLinks& links) {
     // Depth first with a stack of its own, each group after its subgroups. A group that has
     // received once is passed over: a second time would change nothing.
     struct Step {

@@ -56,7 +56,8 @@ public:
         auto found = ids_.find(id);
         if (found == ids_.end())
             return false;
-        const std::shared_ptr<T> removed = items_[found->second]; // its Id stays alive until the index is rebuilt
+        const std::shared_ptr<T> removed =
+            items_[found->second]; // its Id stays alive until the index is rebuilt
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(found->second));
         ids_.clear();
         for (std::size_t i = 0; i < items_.size(); ++i)

@@ -10,14 +10,14 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <exception>
 #include <iterator>
-#include <unordered_map>
-#include <algorithm>
 #include <locale>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Corvane {
@@ -72,8 +72,8 @@ std::vector<std::string_view> Pieces(std::string_view text, char separator) {
 }
 
 // A narrow attribute's text as views of its pieces; none when the attribute is missing.
-std::vector<std::string_view> ListOf(const CorvaneImportContext& context, const pugi::xml_node& element, Attr name,
-                                     char separator) {
+std::vector<std::string_view> ListOf(const CorvaneImportContext& context, const pugi::xml_node& element,
+                                     Attr name, char separator) {
     return Pieces(context.Attribute(element, name).value(), separator);
 }
 
@@ -87,8 +87,9 @@ std::vector<std::shared_ptr<T>> ResolveUnique(const std::vector<std::string_view
         const std::shared_ptr<T>* entity = find(U(id));
         if (!entity)
             continue;
-        const bool repeated = ids.size() > 16 ? !seen.insert(entity->get()).second
-                                              : std::find(entities.begin(), entities.end(), *entity) != entities.end();
+        const bool repeated = ids.size() > 16
+                                  ? !seen.insert(entity->get()).second
+                                  : std::find(entities.begin(), entities.end(), *entity) != entities.end();
         if (!repeated)
             entities.push_back(*entity);
     }
@@ -252,7 +253,8 @@ template <typename T> struct Section {
 };
 
 // Every record of every `section` child of the root, in document order.
-template <typename T> void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, const Section<T>& kind) {
+template <typename T>
+void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, const Section<T>& kind) {
     CorvaneDB& db = *context.DB;
     std::size_t records = 0;
     for (const pugi::xml_node& sectionNode : root.children(kind.section))
@@ -478,17 +480,41 @@ ValueImporter<CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node,
     // catalogue error path too, instead of escaping the reader.
     try {
         db.Version = context.ImportOrDefault<std::u16string>(root, Attr::ver);
-        ImportSection(context, root, Section<AdditionalParameter>{"Additionaparameters", "Additionaparameter", &CorvaneDB::AddAdditionalParameter, &CorvaneDB::AdditionalParameters, &CorvaneDB::ReserveAdditionalParameters});
-        ImportSection(context, root, Section<Download>{"TDownloads", "Download", &CorvaneDB::AddDownload, &CorvaneDB::Downloads, &CorvaneDB::ReserveDownloads});
-        ImportSection(context, root, Section<CustomText>{"TGTexts", "TTGText", &CorvaneDB::AddCustomText, &CorvaneDB::CustomTexts, &CorvaneDB::ReserveCustomTexts});
-        ImportSection(context, root, Section<ACFill>{"ACKitoltesek", "ACKitoltes", &CorvaneDB::AddACFill, &CorvaneDB::ACFills, &CorvaneDB::ReserveACFills});
-        ImportSection(context, root, Section<ACSurface>{"ACFeluletek", "ACFelulet", &CorvaneDB::AddACSurface, &CorvaneDB::ACSurfaces, &CorvaneDB::ReserveACSurfaces});
-        ImportSection(context, root, Section<Product>{"AltalanosRetegek", "Product", &CorvaneDB::AddProduct, &CorvaneDB::Products, &CorvaneDB::ReserveProducts});
-        ImportSection(context, root, Section<ProdGroup>{"TGProductGroups", "TGProductGroup", &CorvaneDB::AddProdGroup, &CorvaneDB::ProdGroups, &CorvaneDB::ReserveProdGroups});
-        ImportSection(context, root, Section<Product>{"TGProducts", "Product", &CorvaneDB::AddProduct, &CorvaneDB::Products, &CorvaneDB::ReserveProducts});
-        ImportSection(context, root, Section<FeluletiEllenallas>{"FeluletiEllenallas", "FeluletiEllenall", &CorvaneDB::AddFeluletiEllenallas, &CorvaneDB::FeluletiEllenallasok, &CorvaneDB::ReserveFeluletiEllenallasok});
-        ImportSection(context, root, Section<LayerGroup>{"TGLayerGroups", "TGLayerGroup", &CorvaneDB::AddLayerGroup, &CorvaneDB::LayerGroups, &CorvaneDB::ReserveLayerGroups});
-        ImportSection(context, root, Section<Template>{"Retegrendek", "Retegrend", &CorvaneDB::AddTemplate, &CorvaneDB::Templates, &CorvaneDB::ReserveTemplates});
+        ImportSection(context, root,
+                      Section<AdditionalParameter>{
+                          "Additionaparameters", "Additionaparameter", &CorvaneDB::AddAdditionalParameter,
+                          &CorvaneDB::AdditionalParameters, &CorvaneDB::ReserveAdditionalParameters});
+        ImportSection(context, root,
+                      Section<Download>{"TDownloads", "Download", &CorvaneDB::AddDownload,
+                                        &CorvaneDB::Downloads, &CorvaneDB::ReserveDownloads});
+        ImportSection(context, root,
+                      Section<CustomText>{"TGTexts", "TTGText", &CorvaneDB::AddCustomText,
+                                          &CorvaneDB::CustomTexts, &CorvaneDB::ReserveCustomTexts});
+        ImportSection(context, root,
+                      Section<ACFill>{"ACKitoltesek", "ACKitoltes", &CorvaneDB::AddACFill,
+                                      &CorvaneDB::ACFills, &CorvaneDB::ReserveACFills});
+        ImportSection(context, root,
+                      Section<ACSurface>{"ACFeluletek", "ACFelulet", &CorvaneDB::AddACSurface,
+                                         &CorvaneDB::ACSurfaces, &CorvaneDB::ReserveACSurfaces});
+        ImportSection(context, root,
+                      Section<Product>{"AltalanosRetegek", "Product", &CorvaneDB::AddProduct,
+                                       &CorvaneDB::Products, &CorvaneDB::ReserveProducts});
+        ImportSection(context, root,
+                      Section<ProdGroup>{"TGProductGroups", "TGProductGroup", &CorvaneDB::AddProdGroup,
+                                         &CorvaneDB::ProdGroups, &CorvaneDB::ReserveProdGroups});
+        ImportSection(context, root,
+                      Section<Product>{"TGProducts", "Product", &CorvaneDB::AddProduct, &CorvaneDB::Products,
+                                       &CorvaneDB::ReserveProducts});
+        ImportSection(context, root,
+                      Section<FeluletiEllenallas>{
+                          "FeluletiEllenallas", "FeluletiEllenall", &CorvaneDB::AddFeluletiEllenallas,
+                          &CorvaneDB::FeluletiEllenallasok, &CorvaneDB::ReserveFeluletiEllenallasok});
+        ImportSection(context, root,
+                      Section<LayerGroup>{"TGLayerGroups", "TGLayerGroup", &CorvaneDB::AddLayerGroup,
+                                          &CorvaneDB::LayerGroups, &CorvaneDB::ReserveLayerGroups});
+        ImportSection(context, root,
+                      Section<Template>{"Retegrendek", "Retegrend", &CorvaneDB::AddTemplate,
+                                        &CorvaneDB::Templates, &CorvaneDB::ReserveTemplates});
         db.Loaded = true;
     } catch (const std::exception& error) {
         ReportCatalogueError(error.what());
@@ -535,7 +561,8 @@ void ObjectImporter<CorvaneImportContext, Corvane::AdditionalParameter, pugi::xm
                                                                 std::u16string& key) const {
     object = std::make_shared<Corvane::AdditionalParameter>();
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
-    const auto results = GetStringList(context.ImportOrDefault<std::string>(element, Attr::resultvalues), ';');
+    const auto results =
+        GetStringList(context.ImportOrDefault<std::string>(element, Attr::resultvalues), ';');
     const auto controls =
         GetStringList(context.ImportOrDefault<std::u16string>(element, Attr::controlValues), ';');
     if (results.size() != controls.size())
@@ -575,8 +602,10 @@ void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
     ReadProductOptions(context, element, product);
     product.Type = context.ImportLayerType(element, Attr::type);
     product.FramePen = context.ImportOrDefault<std::int32_t>(element, Attr::ACFramePenIndex);
-    product.FillForegroundPen = context.ImportOrDefault<std::int16_t>(element, Attr::ACFillForegroundPenIndex);
-    product.FillBackgroundPen = context.ImportOrDefault<std::int16_t>(element, Attr::ACFillBackgroundPenIndex);
+    product.FillForegroundPen =
+        context.ImportOrDefault<std::int16_t>(element, Attr::ACFillForegroundPenIndex);
+    product.FillBackgroundPen =
+        context.ImportOrDefault<std::int16_t>(element, Attr::ACFillBackgroundPenIndex);
     product.FillRef = context.ImportOrDefault<std::string>(element, Attr::ACFillRef);
     product.Fill = context.Lookup<ACFill>(U(ApplyOption(product, "ACFillRef", product.FillRef)));
     product.SurfaceRef = context.ImportOrDefault<std::string>(element, Attr::ACSurfaceRef);
@@ -656,10 +685,12 @@ void ObjectImporter<CorvaneImportContext, Corvane::LayerGroup, pugi::xml_node,
     object = std::make_shared<LayerGroup>();
     context.ImportObjectBase<DBEntity>(element, object, key);
     const CorvaneDB& db = *context.DB;
-    object->MemberGroups = ResolveUnique<ProdGroup>(ListOf(context, element, Attr::memberGroups, ','),
-                                                    [&](const std::u16string& id) { return db.FindProdGroupIfAny(id); });
-    object->MemberProducts = ResolveUnique<Product>(ListOf(context, element, Attr::memberProducts, ','),
-                                                    [&](const std::u16string& id) { return db.FindProductIfAny(id); });
+    object->MemberGroups =
+        ResolveUnique<ProdGroup>(ListOf(context, element, Attr::memberGroups, ','),
+                                 [&](const std::u16string& id) { return db.FindProdGroupIfAny(id); });
+    object->MemberProducts =
+        ResolveUnique<Product>(ListOf(context, element, Attr::memberProducts, ','),
+                               [&](const std::u16string& id) { return db.FindProductIfAny(id); });
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node,
@@ -679,10 +710,12 @@ void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node,
         ValueImporter2<CorvaneImportContext, std::u16string, pugi::xml_node, CorvaneImportCategory>()(
             context, element, "@FeluletiEll_Ref"));
     const CorvaneDB& db = *context.DB;
-    tmpl.ProductGroupRefs = ResolveUnique<ProdGroup>(ListOf(context, element, Attr::productGroupRef, ';'),
-                                                     [&](const std::u16string& id) { return db.FindProdGroupIfAny(id); });
-    tmpl.ProductRefs = ResolveUnique<Product>(ListOf(context, element, Attr::productRef, ';'),
-                                              [&](const std::u16string& id) { return db.FindProductIfAny(id); });
+    tmpl.ProductGroupRefs =
+        ResolveUnique<ProdGroup>(ListOf(context, element, Attr::productGroupRef, ';'),
+                                 [&](const std::u16string& id) { return db.FindProdGroupIfAny(id); });
+    tmpl.ProductRefs =
+        ResolveUnique<Product>(ListOf(context, element, Attr::productRef, ';'),
+                               [&](const std::u16string& id) { return db.FindProductIfAny(id); });
     const auto [mask, defaultType] = ElementTypesOf(ListOf(context, element, Attr::compACElementType, ','));
     tmpl.ElemTypeMask = mask;
     tmpl.DefaultElemType = defaultType;

@@ -28,6 +28,7 @@ struct CorvaneImportCategory {};
 namespace detail {
 
 // The attributes that the catalogue's records are read from.
+// clang-format off
 enum class Attr : std::uint8_t {
     ver, id, nameHun, ProdInfoURL, DownloadIDs, Picture, ImgRef, ImgRef2, DescHun, DescriptionHun,
     resultvalues, controlValues, resultParam, size, URL, picture, downloadGroup, additionalParam,
@@ -40,6 +41,7 @@ enum class Attr : std::uint8_t {
     layerRefs, layerDefaults, layerThicknesses, drawingRef, drawingURLRef, designInfo, productGroupRef,
     productRef, compACElementType, Count
 };
+// clang-format on
 
 // The first attribute of each name of Attr on one element, found in one pass over the element's
 // attributes. A file writes the attributes of its records in one order, so the name at each
@@ -119,9 +121,9 @@ namespace zelkon::importers {
 // sets; nothing else is looked up in the context, so nothing else is kept there.
 template <typename Class>
 struct StoresUnder<Corvane::CorvaneImportContext, Class>
-    : std::bool_constant<std::is_same_v<Class, Corvane::ACFill> || std::is_same_v<Class, Corvane::ACSurface> ||
-                         std::is_same_v<Class, Corvane::ProdGroup> ||
-                         std::is_same_v<Class, Corvane::FeluletiEllenallas>> {};
+    : std::bool_constant<
+          std::is_same_v<Class, Corvane::ACFill> || std::is_same_v<Class, Corvane::ACSurface> ||
+          std::is_same_v<Class, Corvane::ProdGroup> || std::is_same_v<Class, Corvane::FeluletiEllenallas>> {};
 
 // The catalogue: every section in its order. An error while the sections are read goes to the
 // session report, the user is told, and the catalogue comes back with Loaded false.

@@ -101,8 +101,8 @@ std::string Group(const std::string& id, const std::string& parent) {
 }
 
 std::string Tmpl(const std::string& id, const std::string& groups, const std::string& products = "") {
-    return "<Retegrend id=\"" + id + "\" nameHun=\"" + id + "\" FeluletiEll_Ref=\"\" productGroupRef=\"" + groups +
-           "\" productRef=\"" + products + "\"/>";
+    return "<Retegrend id=\"" + id + "\" nameHun=\"" + id + "\" FeluletiEll_Ref=\"\" productGroupRef=\"" +
+           groups + "\" productRef=\"" + products + "\"/>";
 }
 
 TEST_F(CorvaneControllerTest, TemplatesAreLinkedGroupByGroupInTheirCatalogueOrder) {
@@ -114,8 +114,9 @@ TEST_F(CorvaneControllerTest, TemplatesAreLinkedGroupByGroupInTheirCatalogueOrde
                                Group("F", "");
     const std::string products = "<Product id=\"P1\" nameHun=\"P1\" ProductGroup=\"A\"/>"
                                  "<Product id=\"P2\" nameHun=\"P2\" ProductGroup=\"Y\"/>";
-    const std::string templates = Tmpl("T1", "X", "P1") + Tmpl("T2", "A;A") + Tmpl("T3", "Z;X;UNKNOWN", "P1;P1") +
-                                  Tmpl("T4", "E1;E21") + Tmpl("T5", "E1", "P2;P1") + Tmpl("T6", "E21");
+    const std::string templates = Tmpl("T1", "X", "P1") + Tmpl("T2", "A;A") +
+                                  Tmpl("T3", "Z;X;UNKNOWN", "P1;P1") + Tmpl("T4", "E1;E21") +
+                                  Tmpl("T5", "E1", "P2;P1") + Tmpl("T6", "E21");
     WriteData("Corvane_DB.xml", Catalogue(groups, products, templates));
     auto controller = Build();
     const auto& db = controller->DB;
@@ -169,7 +170,8 @@ TEST_F(CorvaneControllerTest, AChainOfTwoHundredThousandGroupsIsPrepared) {
         // The bottom group's template rises through every group above it.
         for (const char* id : {"G0", "G1", "G100000", "G199999"}) {
             SCOPED_TRACE(id);
-            EXPECT_EQ(Ids(db.FindProdGroup(zelkon::U(id))->Templates), (std::vector<std::u16string>{u"T_BOTTOM"}));
+            EXPECT_EQ(Ids(db.FindProdGroup(zelkon::U(id))->Templates),
+                      (std::vector<std::u16string>{u"T_BOTTOM"}));
         }
         const auto& root = db.FindProdGroup(u"G0");
         EXPECT_EQ(root->GetFirstProduct(), db.FindProduct(u"DEEP"));

@@ -218,10 +218,11 @@ TEST_F(CatalogueReader, ReadsTheSampleCatalogueWithItsLinks) {
 TEST_F(CatalogueReader, AttributesAreFoundInAnyOrderAndTheFirstOfANameCounts) {
     // Records whose attributes come in different orders, with unknown ones between them, and a
     // name given twice.
-    const CorvaneDB db = Read(Products(Prod("id=\"A\" nameHun=\"Alpha\" Thickness=\"10\" AC_ID=\"a\"") +
-                                       Prod("AC_ID=\"b\" extra=\"x\" Thickness=\"20\" id=\"B\" nameHun=\"Beta\"") +
-                                       Prod("nameHun=\"Gamma\" id=\"C\" nameHun=\"Other\" Thickness=\"30\"") +
-                                       Prod("id=\"D\" other=\"y\" nameHun=\"Delta\" Thickness=\"40\" Thickness=\"1\"")));
+    const CorvaneDB db =
+        Read(Products(Prod("id=\"A\" nameHun=\"Alpha\" Thickness=\"10\" AC_ID=\"a\"") +
+                      Prod("AC_ID=\"b\" extra=\"x\" Thickness=\"20\" id=\"B\" nameHun=\"Beta\"") +
+                      Prod("nameHun=\"Gamma\" id=\"C\" nameHun=\"Other\" Thickness=\"30\"") +
+                      Prod("id=\"D\" other=\"y\" nameHun=\"Delta\" Thickness=\"40\" Thickness=\"1\"")));
     const struct {
         const char16_t* id;
         const char16_t* name;
