@@ -164,8 +164,8 @@ void CorvaneController::LoadTemplatesIntoEntities() {
         if (!tmpl->IsCatalogueTemplate)
             continue;
         for (const auto& ref : tmpl->ProductGroupRefs)
-            if (ref && DB.ContainsProdGroup(ref->Id)) {
-                auto& templates = groupTemplates[DB.FindProdGroup(ref->Id).get()];
+            if (const auto* group = ref ? DB.FindProdGroupIfAny(ref->Id) : nullptr) {
+                auto& templates = groupTemplates[group->get()];
                 if (templates.empty() || templates.back() != tmpl)
                     templates.push_back(tmpl);
             }
@@ -183,9 +183,10 @@ void CorvaneController::LoadTemplatesIntoEntities() {
         if (!tmpl->IsCatalogueTemplate)
             continue;
         for (const auto& ref : tmpl->ProductRefs) {
-            if (!ref || !DB.ContainsProduct(ref->Id))
+            const auto* product = ref ? DB.FindProductIfAny(ref->Id) : nullptr;
+            if (!product)
                 continue;
-            auto& templates = DB.FindProduct(ref->Id)->Templates;
+            auto& templates = (*product)->Templates;
             if (templates.empty() || templates.back().lock() != tmpl)
                 templates.push_back(tmpl);
         }
