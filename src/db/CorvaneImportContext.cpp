@@ -59,15 +59,19 @@ void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node
 }
 
 // The pieces of a narrow list as utils::GetStringList gives them (empty pieces dropped), as views
-// into the text.
-std::vector<std::string_view> Pieces(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
+// into the text, in order.
+template <typename Fn> void ForEachPiece(std::string_view text, char separator, Fn fn) {
     while (!text.empty()) {
         const std::size_t end = std::min(text.find(separator), text.size());
         if (end > 0)
-            pieces.push_back(text.substr(0, end));
+            fn(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
     }
+}
+
+std::vector<std::string_view> Pieces(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    ForEachPiece(text, separator, [&](std::string_view piece) { pieces.push_back(piece); });
     return pieces;
 }
 
@@ -97,11 +101,18 @@ std::vector<std::shared_ptr<T>> ResolveUnique(const std::vector<std::string_view
 }
 
 // Element-type words: each known word adds its bit; the first word gives the default.
-std::pair<std::uint16_t, AC_Elem_Type> ElementTypesOf(const std::vector<std::string_view>& words) {
+std::pair<std::uint16_t, AC_Elem_Type> ElementTypesOf(const CorvaneImportContext& context,
+                                                      const pugi::xml_node& element, Attr name, char separator) {
     std::uint16_t mask = 0;
-    for (const auto word : words)
-        mask |= static_cast<std::uint16_t>(utils::String2AcElemType(std::string(word)));
-    const auto first = words.empty() ? 0 : utils::String2AcElemType(std::string(words.front()));
+    int first = 0;
+    bool firstWord = true;
+    ForEachPiece(context.Attribute(element, name).value(), separator, [&](std::string_view word) {
+        const int type = utils::String2AcElemType(std::string(word));
+        mask |= static_cast<std::uint16_t>(type);
+        if (firstWord)
+            first = type;
+        firstWord = false;
+    });
     return {mask, static_cast<AC_Elem_Type>(first)};
 }
 
@@ -542,7 +553,9 @@ void ObjectImporter<CorvaneImportContext, Corvane::BoxableEntity, pugi::xml_node
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
     const bool product = Corvane::InsideTGProducts(element);
     object->ProdInfoURL = context.ImportOrDefault<std::u16string>(element, Attr::ProdInfoURL);
-    for (const auto id : Corvane::ListOf(context, element, Attr::DownloadIDs, ',')) {
+    const auto downloadIds = Corvane::ListOf(context, element, Attr::DownloadIDs, ',');
+    object->Downloads.reserve(downloadIds.size());
+    for (const auto id : downloadIds) {
         if (const auto* download = context.DB->FindDownloadIfAny(U(id)))
             object->Downloads.push_back(*download);
     }
@@ -629,7 +642,7 @@ void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
     };
     for (const auto& number : numbers)
         ReadDoubleIfGiven(context, element, number.query, product.*number.field);
-    const auto [mask, defaultType] = ElementTypesOf(ListOf(context, element, Attr::ACElementType, '/'));
+    const auto [mask, defaultType] = ElementTypesOf(context, element, Attr::ACElementType, '/');
     product.ElementTypes = Product::ElemTypes{mask, defaultType};
     product.Hidden = context.ImportOrDefault<std::int32_t>(element, Attr::Visibility) != 1;
 
@@ -716,7 +729,7 @@ void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node,
     tmpl.ProductRefs =
         ResolveUnique<Product>(ListOf(context, element, Attr::productRef, ';'),
                                [&](const std::u16string& id) { return db.FindProductIfAny(id); });
-    const auto [mask, defaultType] = ElementTypesOf(ListOf(context, element, Attr::compACElementType, ','));
+    const auto [mask, defaultType] = ElementTypesOf(context, element, Attr::compACElementType, ',');
     tmpl.ElemTypeMask = mask;
     tmpl.DefaultElemType = defaultType;
     tmpl.IsCatalogueTemplate = true;
