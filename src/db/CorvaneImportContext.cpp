@@ -102,7 +102,8 @@ std::vector<std::shared_ptr<T>> ResolveUnique(const std::vector<std::string_view
 
 // Element-type words: each known word adds its bit; the first word gives the default.
 std::pair<std::uint16_t, AC_Elem_Type> ElementTypesOf(const CorvaneImportContext& context,
-                                                      const pugi::xml_node& element, Attr name, char separator) {
+                                                      const pugi::xml_node& element, Attr name,
+                                                      char separator) {
     std::uint16_t mask = 0;
     int first = 0;
     bool firstWord = true;
