@@ -1,5 +1,7 @@
 #include "LibraryHelpers.hpp"
 
+#include "Messages.hpp"
+
 #include "zelkon/ac/interop/GSException.hpp"
 #include "zelkon/platform/Opener.hpp"
 
@@ -34,8 +36,9 @@ std::string Extension(const IO::Name& name) {
 
 GSErrCode TryLoadLibraryIfNotPresent(const char* folderName) {
     GS::Array<API_LibraryInfo> libraries;
-    if (ACAPI_Environment(APIEnv_GetLibrariesID, &libraries) != NoError)
-        return NoError;
+    // Without the list the library cannot be looked for nor added.
+    if (GSErrCode err = ACAPI_Environment(APIEnv_GetLibrariesID, &libraries))
+        return err;
 
     IO::Location location = SharedAppData();
     if (!AppendDataFolder(location, folderName))
@@ -99,13 +102,15 @@ void TryOpenPdfIfPresent() {
     IO::Location found = dataFolder;
     IO::Folder(dataFolder, IO::Folder::Ignore).Enumerate(ec, &found);
 
-    IO::Name last;
-    if (found.GetLastLocalName(&last) != NoError || Extension(last) != "pdf")
-        return;
     GS::UniString path;
     GS::UniString folderPath;
     if (found.ToPath(&path) != NoError || dataFolder.ToPath(&folderPath) != NoError)
         return;
+    IO::Name last;
+    if (found.GetLastLocalName(&last) != NoError || Extension(last) != "pdf") {
+        ReportMessage(8, folderPath.ToCStr().Get());
+        return;
+    }
     // Only a regular file inside the data folder is handed to the system's opener.
     zelkon::platform::OpenFile(path.ToCStr().Get(), folderPath.ToCStr().Get());
 }

@@ -8,7 +8,7 @@ namespace Corvane {
 namespace utils {
 
 // Adds the data folder's sub-folder `folderName` to the project's library list unless it is
-// there. 0 also when the host does not give the list; APIERR_GENERAL when the folder cannot be
+// there. The host's error when it does not give the list; APIERR_GENERAL when the folder cannot be
 // opened, APIERR_MEMFULL when the list cannot grow, otherwise the host's answer to setting the
 // list. Throws GSException when the host cannot give the shared application-data folder.
 GSErrCode TryLoadLibraryIfNotPresent(const char* folderName);
@@ -18,7 +18,7 @@ GSErrCode TryLoadLibraryIfNotPresent(const char* folderName);
 void UnloadLibraryIfPresent(const char* folderName);
 
 // Opens the first entry of the data folder whose extension is "pdf" (case-sensitive), when it is
-// a regular file inside the data folder. Nothing happens without one.
+// a regular file inside the data folder. Without one the user is told where it was looked for.
 void TryOpenPdfIfPresent();
 
 // The enumeration callback of TryOpenPdfIfPresent; userData is the location being built. Appends

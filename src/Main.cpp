@@ -2,6 +2,7 @@
 #include "Main.hpp"
 
 #include "LibraryHelpers.hpp"
+#include "Messages.hpp"
 #include "controllers/CorvaneController.hpp"
 #include "OnlineUpdate.hpp"
 
@@ -11,6 +12,9 @@
 #include "zelkon/importers/PugiXmlHandler.hpp"
 #include "zelkon/platform/Addon.hpp"
 #include "zelkon/platform/Opener.hpp"
+#include "zelkon/platform/Paths.hpp"
+
+#include <boost/filesystem/operations.hpp>
 
 #include <boost/exception/diagnostic_information.hpp>
 
@@ -69,10 +73,15 @@ std::optional<std::string> FindAttribute(const zelkon::PugiXmlHandler::Attribute
 
 // Opens the address of the catalogue's first text record with the video link's id.
 void OpenVideoLink() {
-    zelkon::PugiXmlHandler catalogue(zelkon::ac::interop::GetAppDataFullPath2(CatalogueFile), "Root", "");
+    const std::string path = zelkon::ac::interop::GetAppDataFullPath2(CatalogueFile);
+    boost::system::error_code error;
+    if (!boost::filesystem::exists(zelkon::platform::ToPath(path), error)) {
+        Corvane::utils::ReportMessage(9, path);
+        return;
+    }
+    zelkon::PugiXmlHandler catalogue(path, "Root", "");
     catalogue.Open();
-    zelkon::PugiXmlHandler::AttributeList attributes;
-    for (short n = 0; catalogue.GetNode("TTGText", n, "TGTexts", attributes); ++n) {
+    for (const auto& attributes : catalogue.GetNodes("TTGText", "TGTexts")) {
         const std::optional<std::string> id = FindAttribute(attributes, "id");
         if (!id || *id != VideoLinkId)
             continue;
@@ -81,8 +90,7 @@ void OpenVideoLink() {
             zelkon::platform::OpenUrl(*address);
         break;
     }
-    // The catalogue is only read: closing the store would write it back, and create it when it
-    // is missing.
+    catalogue.Close();
 }
 
 // The product manager: the controller over the data files, the selection, the dialog.
@@ -97,14 +105,24 @@ GSErrCode RunProductManager() {
     return NoError;
 }
 
+// The object library; its failure is told and the command goes on, since browsing and writing
+// composites do not need it.
+void LoadLibrary() {
+    if (Corvane::utils::TryLoadLibraryIfNotPresent(LibraryFolder) != NoError)
+        zelkon::ac::interop::WriteReport("Failed to load Corvane Library!", true);
+}
+
 // The update check, the object library and the chosen command.
 GSErrCode RunCommand(GSResID menu) {
+    // The data folder lies in the shared application-data folder; without it nothing can run.
+    IO::Location shared;
+    if (GSErrCode err = IO::fileSystem.GetSpecialLocation(IO::FileSystem::ApplicationDataShared, &shared)) {
+        Corvane::utils::ReportMessage(10, std::to_string(err));
+        return NoError;
+    }
     if (Corvane::utils::CheckOnlineUpdate())
         return NoError;
-    if (GSErrCode err = Corvane::utils::TryLoadLibraryIfNotPresent(LibraryFolder)) {
-        zelkon::ac::interop::WriteReport("Failed to load Corvane Library!", true);
-        return err;
-    }
+    LoadLibrary();
     switch (menu) {
     case ProductManagerMenu:
         return RunProductManager();

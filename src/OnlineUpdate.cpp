@@ -3,17 +3,17 @@
 #include "Main.hpp"
 #include "UpdateInstallation.hpp"
 #include "UpdateTransfer.hpp"
+#include "db/CatalogueVersion.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/HostVersion.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
-#include "zelkon/platform/Addon.hpp"
 
 #include <DG.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 namespace Corvane {
 namespace utils {
@@ -37,30 +37,59 @@ bool LoadOnlineXml(const std::string& address, pugi::xml_document& document) {
     return GetOnlineContent(address.c_str(), content) && document.load_string(content.c_str());
 }
 
-// The number the text before the first "." begins with, as std::stoi reads it.
-bool MajorNumber(const std::string& version, int& major) {
-    try {
-        major = std::stoi(version.substr(0, version.find('.')));
-        return true;
-    } catch (const std::logic_error&) {
-        return false;
+// The numbers of a dotted version ("2024.10" gives 2024 and 10) as digit texts without leading
+// zeros; false for anything else.
+bool VersionNumbers(const std::string& version, std::vector<std::string>& numbers) {
+    numbers.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t dot = std::min(version.find('.', start), version.size());
+        if (dot == start)
+            return false;
+        for (size_t i = start; i < dot; ++i)
+            if (!std::isdigit(static_cast<unsigned char>(version[i])))
+                return false;
+        const size_t first = std::min(version.find_first_not_of('0', start), dot - 1);
+        numbers.push_back(version.substr(first, dot - first));
+        if (dot == version.size())
+            return true;
+        start = dot + 1;
     }
+}
+
+// Compares two digit texts without leading zeros as numbers, of any length.
+int CompareNumbers(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    const int order = a.compare(b);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 std::string AddOnVersion() {
     return zelkon::S(Corvane::version_ustr);
 }
 
-// The "ver" of the local catalogue's root; unversioned (nothing) when it cannot be read.
+// Whether one of the host versions the "ac" text lists (numbers with anything between them) is
+// this build's host version.
+bool ForThisHost(const std::string& hosts) {
+    const std::string host = std::to_string(zelkon::ac::HostVersion::Number);
+    size_t at = 0;
+    while ((at = hosts.find_first_of("0123456789", at)) != std::string::npos) {
+        const size_t end = std::min(hosts.find_first_not_of("0123456789", at), hosts.size());
+        if (hosts.compare(at, end - at, host) == 0)
+            return true;
+        at = end;
+    }
+    return false;
+}
+
+// The "ver" of the local catalogue's root; unversioned (nothing) when it cannot be read or is no
+// version. Read from the file's start: the catalogue may be large, and is read whole only by a
+// command that works with it.
 bool LocalCatalogueVersion(std::string& version) {
-    pugi::xml_document catalogue;
-    if (!catalogue.load_file(zelkon::ac::interop::GetAppDataFullPath2(CatalogueFile).c_str()))
-        return false;
-    const pugi::xml_attribute ver = catalogue.child("Root").attribute("ver");
-    if (!ver)
-        return false;
-    version = ver.value();
-    return true;
+    std::vector<std::string> numbers;
+    return ReadCatalogueVersion(zelkon::ac::interop::GetAppDataFullPath2(CatalogueFile), version) &&
+           VersionNumbers(version, numbers);
 }
 
 // The text after the last ".", the whole address without one.
@@ -73,19 +102,29 @@ bool UsableExtension(const std::string& extension) {
     return !extension.empty() && extension.size() <= 5;
 }
 
-std::string DownloadButton(const std::string& address) {
+// The texts of a question (title, large text, small text, buttons), or false when one cannot be
+// read or is empty: a button without a text would be taken without the user seeing what it does.
+bool QuestionTexts(short list, std::vector<std::u16string>& texts) {
+    texts.clear();
+    for (short index = 1; index <= 5; ++index) {
+        std::u16string text;
+        if (!zelkon::ac::interop::FindLocalizedUString(list, index, text) || text.empty())
+            return false;
+        texts.push_back(text);
+    }
+    return true;
+}
+
+// The download button: the text with the installer's file type, upper case, for its first "%s".
+GS::UniString DownloadButton(const std::u16string& format, const std::string& address) {
     std::string extension = Extension(address);
     for (char& c : extension)
         c = char(std::toupper(static_cast<unsigned char>(c)));
-    std::string text = zelkon::platform::GetLocalizedString(AppUpdateStrings, 4);
+    std::string text = zelkon::S(format);
     const size_t placeholder = text.find("%s");
     if (placeholder != std::string::npos)
         text.replace(placeholder, 2, extension);
-    return text;
-}
-
-GS::UniString LocalizedString(short list, short index) {
-    return GS::UniString(zelkon::platform::GetLocalizedUString(list, index));
+    return GS::UniString(text);
 }
 
 } // namespace
@@ -93,26 +132,47 @@ GS::UniString LocalizedString(short list, short index) {
 bool GetOnlineContent(const char* address, std::string& content) {
     content.clear();
     std::string received;
-    UpdateTransfer transfer;
+    UpdateTransfer transfer(ReadUpdateLimits());
     if (!transfer.Prepare(address, UpdateTransfer::Kind::Text, CUrlTextWriter, &received) || !transfer.Perform())
         return false;
     content = std::move(received);
     return true;
 }
 
+std::optional<int> CompareVersions(const std::string& a, const std::string& b) {
+    std::vector<std::string> left, right;
+    if (!VersionNumbers(a, left) || !VersionNumbers(b, right))
+        return std::nullopt;
+    // Missing numbers count as 0: 1.11 is 1.11.0.
+    for (size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const int order = CompareNumbers(i < left.size() ? left[i] : "0", i < right.size() ? right[i] : "0");
+        if (order != 0)
+            return order;
+    }
+    return 0;
+}
+
+namespace {
+
+// Whether `version` is a version greater than `than`.
+bool Newer(const std::string& version, const std::string& than) {
+    return CompareVersions(version, than).value_or(0) > 0;
+}
+
+} // namespace
+
 void CheckApplicationUpdate(const std::string& address, std::vector<std::string>& offers) {
     offers.clear();
     pugi::xml_document document;
     if (!LoadOnlineXml(address, document))
         return;
-    const std::string hostVersion = std::to_string(zelkon::ac::HostVersion::Number);
     const std::string addOnVersion = AddOnVersion();
     std::string best = NoVersion;
     for (const pugi::xml_node release : document.child("ApplicationVersionInfo").children("Release")) {
         const std::string version = release.attribute("version").value();
         const std::string installer = release.attribute("dmg_url").value();
-        if (std::string(release.attribute("ac").value()).find(hostVersion) != std::string::npos &&
-            version > addOnVersion && version > best && !installer.empty()) {
+        if (ForThisHost(release.attribute("ac").value()) && Newer(version, addOnVersion) && Newer(version, best) &&
+            !installer.empty()) {
             best = version;
             offers = {installer};
         }
@@ -121,13 +181,13 @@ void CheckApplicationUpdate(const std::string& address, std::vector<std::string>
 
 void CheckDatabaseUpdate(const std::string& address, std::string& archive) {
     archive.clear();
-    int addOnMajor = 0;
-    if (!MajorNumber(AddOnVersion(), addOnMajor))
+    std::vector<std::string> addOn;
+    if (!VersionNumbers(AddOnVersion(), addOn))
         return;
     std::string localVersion;
     const bool wholeCatalogue = !LocalCatalogueVersion(localVersion);
     if (wholeCatalogue)
-        localVersion = std::to_string(addOnMajor) + ".0";
+        localVersion = addOn.front() + ".0";
 
     pugi::xml_document document;
     if (!LoadOnlineXml(address, document))
@@ -135,26 +195,30 @@ void CheckDatabaseUpdate(const std::string& address, std::string& archive) {
     std::string best = NoVersion;
     for (const pugi::xml_node release : document.child("DatabaseVersionInfo").children("Release")) {
         const std::string version = release.attribute("version").value();
-        int major = 0;
+        std::vector<std::string> numbers;
         // A version that is no number is the server's mistake: that release is not offered.
         if ((std::string(release.attribute("full").value()) == "true") != wholeCatalogue ||
-            !MajorNumber(version, major) || major > addOnMajor || version <= localVersion || version <= best)
+            !VersionNumbers(version, numbers) || CompareNumbers(numbers.front(), addOn.front()) > 0 ||
+            !Newer(version, localVersion) || !Newer(version, best))
             continue;
         best = version;
         archive = release.attribute("url").value();
     }
+    // An archive comes only from the update server that published the file.
+    if (!archive.empty() && !OnSameServer(archive, address))
+        archive.clear();
 }
 
 std::string GetUserConfirmationForAppUpdate(const std::vector<std::string>& offers) {
-    if (offers.empty() || !UsableExtension(Extension(offers[0])))
+    std::vector<std::u16string> texts;
+    if (offers.empty() || !UsableExtension(Extension(offers[0])) || !QuestionTexts(AppUpdateStrings, texts))
         return {};
-    const std::string first = DownloadButton(offers[0]);
-    const std::string second =
-        offers.size() > 1 && UsableExtension(Extension(offers[1])) ? DownloadButton(offers[1]) : std::string();
-    const short answer =
-        DGAlert(DG_INFORMATION, LocalizedString(AppUpdateStrings, 1), LocalizedString(AppUpdateStrings, 2),
-                LocalizedString(AppUpdateStrings, 3), GS::UniString(first), GS::UniString(second),
-                LocalizedString(AppUpdateStrings, 5));
+    const GS::UniString second = offers.size() > 1 && UsableExtension(Extension(offers[1]))
+                                     ? DownloadButton(texts[3], offers[1])
+                                     : GS::UniString();
+    const short answer = DGAlert(DG_INFORMATION, GS::UniString(texts[0]), GS::UniString(texts[1]),
+                                 GS::UniString(texts[2]), DownloadButton(texts[3], offers[0]), second,
+                                 GS::UniString(texts[4]));
     if (answer == 1)
         return offers[0];
     if (answer == 2 && offers.size() > 1)
@@ -163,9 +227,11 @@ std::string GetUserConfirmationForAppUpdate(const std::vector<std::string>& offe
 }
 
 bool GetUserConfirmationForDbUpdate(const std::string&) {
-    return DGAlert(DG_INFORMATION, LocalizedString(DbUpdateStrings, 1), LocalizedString(DbUpdateStrings, 2),
-                   LocalizedString(DbUpdateStrings, 3), LocalizedString(DbUpdateStrings, 4),
-                   LocalizedString(DbUpdateStrings, 5), GS::UniString()) == 1;
+    std::vector<std::u16string> texts;
+    if (!QuestionTexts(DbUpdateStrings, texts))
+        return false;
+    return DGAlert(DG_INFORMATION, GS::UniString(texts[0]), GS::UniString(texts[1]), GS::UniString(texts[2]),
+                   GS::UniString(texts[3]), GS::UniString(texts[4]), GS::UniString()) == 1;
 }
 
 bool CheckOnlineUpdate() {
@@ -183,8 +249,7 @@ bool CheckOnlineUpdate() {
     CheckDatabaseUpdate(root + "database/version.xml", archive);
     if (archive.empty() || !GetUserConfirmationForDbUpdate(archive))
         return false;
-    UpdateDatabase(archive);
-    return true;
+    return UpdateDatabase(archive) != CatalogueUpdate::NotStarted;
 }
 
 } // namespace utils

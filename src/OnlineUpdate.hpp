@@ -1,37 +1,46 @@
 // The online update check: a newer add-on for this host version, or else a newer catalogue.
 //
 // The server publishes <server>CorvaneUpdater/application/version.xml and
-// <server>CorvaneUpdater/database/version.xml (server: UpdateServer()). Versions are compared as
-// plain text, so 1.9 is newer than 1.11.
+// <server>CorvaneUpdater/database/version.xml (server: UpdateServer()). Versions are dotted
+// numbers compared number by number, so 1.11 is newer than 1.9.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Corvane {
 namespace utils {
 
-// True when an add-on or catalogue update was started; the menu command then ends.
+// True when an add-on or catalogue update was started (installed or failed); the menu command
+// then ends.
 bool CheckOnlineUpdate();
+
+// Below 0, 0 or above 0 as version `a` is older than, the same as or newer than `b`; nothing
+// when either is not a dotted number ("1", "1.11", "2024.10"). Missing numbers count as 0.
+std::optional<int> CompareVersions(const std::string& a, const std::string& b);
 
 // The body of a GET of `address`; false (and `content` empty) when no complete answer came or
 // the answer is an HTTP error.
 bool GetOnlineContent(const char* address, std::string& content);
 
-// `offers` becomes the installer address of the greatest release newer than the add-on for this
-// host version, or stays empty.
+// `offers` becomes the installer address of the greatest release newer than the add-on whose
+// "ac" lists this host version (exactly: "124" is not host 24), or stays empty.
 void CheckApplicationUpdate(const std::string& address, std::vector<std::string>& offers);
 
 // `archive` becomes the address of the greatest catalogue release newer than the local
 // catalogue (a whole catalogue when the local one has no version, a partial update otherwise),
-// or stays empty. A release whose version does not begin with a number is passed over.
+// or stays empty. A release whose version is not a dotted number is passed over; the address is
+// kept only when it is on the scheme and host of `address`.
 void CheckDatabaseUpdate(const std::string& address, std::string& archive);
 
 // Asks about the installer of the first offer (and of a second one); the chosen address, empty
-// when the user declines or no offer has a usable file type.
+// when the user declines, no offer has a usable file type or a text of the question cannot be
+// read (it is then not asked).
 std::string GetUserConfirmationForAppUpdate(const std::vector<std::string>& offers);
 
-// Asks about a catalogue update; true when the user agreed.
+// Asks about a catalogue update; true when the user agreed, false without asking when a text of
+// the question cannot be read.
 bool GetUserConfirmationForDbUpdate(const std::string& archive);
 
 } // namespace utils

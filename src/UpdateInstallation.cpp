@@ -2,9 +2,11 @@
 
 #include "LibraryHelpers.hpp"
 #include "UpdateTransfer.hpp"
+#include "db/CorvaneImportContext.hpp"
 
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
+#include "zelkon/importers/ImportFromXmlFile.hpp"
 #include "zelkon/platform/Addon.hpp"
 #include "zelkon/platform/Files.hpp"
 #include "zelkon/platform/Opener.hpp"
@@ -15,6 +17,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -29,6 +33,9 @@ namespace fs = boost::filesystem;
 constexpr const char* LibraryFolder = "CorvaneLibrary";
 constexpr const char* ArchiveFile = "Corvane/DBupdate.zip";
 constexpr const char* DataFolder = "Corvane";
+// File names inside the data folder.
+constexpr const char* CatalogueFile = "Corvane_DB.xml";
+constexpr const char* OwnDataFile = "addon_data.xml";
 
 size_t CUrlBinaryWriter(char* data, size_t size, size_t count, void* stream) {
     auto* out = static_cast<std::ofstream*>(stream);
@@ -44,9 +51,16 @@ struct ArchiveEntry {
     bool folder;
 };
 
-// The entry's path below the destination; false for an absolute path or a ".." part.
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The entry's path below the destination; false for an absolute path, a ".." part or a "\",
+// which is a separator on another platform the add-on is built for.
 bool RelativeEntryPath(const std::string& name, fs::path& relative) {
-    if (name.empty() || name.front() == '/')
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos)
         return false;
     relative.clear();
     size_t start = 0;
@@ -62,6 +76,12 @@ bool RelativeEntryPath(const std::string& name, fs::path& relative) {
         start = end + 1;
     }
     return true;
+}
+
+// The user's own products and templates: no catalogue update brings them. Compared without case,
+// as the data folder's file system may do.
+bool IsOwnData(const fs::path& relative) {
+    return Lower(relative.begin()->string()) == OwnDataFile;
 }
 
 bool IsLink(zip_t* archive, zip_uint64_t index) {
@@ -92,10 +112,12 @@ bool CanPlace(const fs::path& destination, const ArchiveEntry& entry) {
     return status.type() == fs::file_not_found || (!error && status.type() != fs::directory_file);
 }
 
-bool ReadEntries(zip_t* archive, const fs::path& destination, std::vector<ArchiveEntry>& entries) {
+bool ReadEntries(zip_t* archive, const fs::path& destination, const UpdateLimits& limits,
+                 std::vector<ArchiveEntry>& entries) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (count < 0)
+    if (count < 0 || std::uint64_t(count) > limits.entries)
         return false;
+    std::uint64_t unpacked = 0;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         const char* name = zip_get_name(archive, i, 0);
         ArchiveEntry entry{i, {}, false};
@@ -107,14 +129,18 @@ bool ReadEntries(zip_t* archive, const fs::path& destination, std::vector<Archiv
                 return false;
             continue;
         }
-        if (!CanPlace(destination, entry))
+        zip_stat_t stat;
+        if (IsOwnData(entry.relative) || !CanPlace(destination, entry) || zip_stat_index(archive, i, 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_SIZE) || stat.size > limits.unpackedBytes - unpacked)
             return false;
+        unpacked += stat.size;
         entries.push_back(entry);
     }
     return true;
 }
 
-bool Extract(zip_t* archive, const ArchiveEntry& entry, const fs::path& target) {
+// Unpacks one entry; the bytes written count against `budget`, whatever the archive declares.
+bool Extract(zip_t* archive, const ArchiveEntry& entry, const fs::path& target, std::uint64_t& budget) {
     boost::system::error_code error;
     if (entry.folder) {
         fs::create_directories(target, error);
@@ -130,13 +156,33 @@ bool Extract(zip_t* archive, const ArchiveEntry& entry, const fs::path& target) 
         return false;
     std::vector<char> buffer(1 << 16);
     zip_int64_t read = 0;
-    while ((read = zip_fread(file.get(), buffer.data(), buffer.size())) > 0)
+    while ((read = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) {
+        if (std::uint64_t(read) > budget)
+            return false;
+        budget -= std::uint64_t(read);
         out.write(buffer.data(), std::streamsize(read));
+    }
     out.close();
     return read == 0 && !out.fail();
 }
 
-// Removes the temporary folder on every way out.
+bool SameContent(const fs::path& a, const fs::path& b) {
+    boost::system::error_code error;
+    if (!fs::is_regular_file(b, error) || fs::file_size(a, error) != fs::file_size(b, error) || error)
+        return false;
+    std::ifstream left = zelkon::platform::TryOpenIfstream(a, std::ios::binary);
+    std::ifstream right = zelkon::platform::TryOpenIfstream(b, std::ios::binary);
+    std::vector<char> one(1 << 16), other(1 << 16);
+    while (left && right) {
+        left.read(one.data(), std::streamsize(one.size()));
+        right.read(other.data(), std::streamsize(other.size()));
+        if (left.gcount() != right.gcount() || !std::equal(one.begin(), one.begin() + left.gcount(), other.begin()))
+            return false;
+    }
+    return left.eof() && right.eof();
+}
+
+// Removes the temporary folder on every way out, unless its path was cleared.
 struct TemporaryFolder {
     fs::path path;
     ~TemporaryFolder() {
@@ -146,6 +192,29 @@ struct TemporaryFolder {
     }
 };
 
+fs::path UniqueFolder(const fs::path& in, const char* model, boost::system::error_code& error) {
+    return in / fs::unique_path(model, error);
+}
+
+// The staged archive is an update: it changes some file, and a catalogue it brings reads.
+bool AcceptCatalogue(const std::string& staged, const std::vector<std::string>& changed) {
+    if (changed.empty())
+        return false;
+    for (const std::string& file : changed) {
+        if (Lower(file) != Lower(CatalogueFile))
+            continue;
+        try {
+            const CorvaneDB catalogue = zelkon::ImportFromXmlFile<CorvaneImportContext, CorvaneDB>(
+                (zelkon::platform::ToPath(staged) / file).string(), "Root");
+            if (!catalogue.Loaded)
+                return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void UpdateApplication(const std::string& address) {
@@ -153,18 +222,27 @@ void UpdateApplication(const std::string& address) {
     zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(17771, 6), true);
 }
 
-bool UpdateDatabase(const std::string& address) {
+CatalogueUpdate UpdateDatabase(const std::string& address) {
+    const fs::path archive = zelkon::platform::ToPath(zelkon::ac::interop::GetAppDataFullPath2(ArchiveFile));
+    // A folder, link or FIFO of the archive's name is not the add-on's to remove or write through.
+    boost::system::error_code error;
+    const fs::file_type left = fs::symlink_status(archive, error).type();
+    if (left != fs::file_not_found && left != fs::regular_file) {
+        zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(17772, 8), true);
+        return CatalogueUpdate::NotStarted;
+    }
+    const UpdateLimits limits = ReadUpdateLimits();
     UnloadLibraryIfPresent(LibraryFolder);
-    bool installed = SaveOnlineFile(address, ArchiveFile);
-    const std::string archive = zelkon::ac::interop::GetAppDataFullPath2(ArchiveFile);
-    if (installed)
-        installed = ZipUnCompressFile(archive, zelkon::ac::interop::GetAppDataFullPath2(DataFolder));
-    fs::remove(zelkon::platform::ToPath(archive));
+    const bool installed =
+        SaveOnlineFile(address, ArchiveFile, limits) &&
+        ZipUnCompressFile(archive.string(), zelkon::ac::interop::GetAppDataFullPath2(DataFolder), limits,
+                          AcceptCatalogue);
+    fs::remove(archive);
     zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(17772, installed ? 6 : 7), true);
-    return installed;
+    return installed ? CatalogueUpdate::Installed : CatalogueUpdate::Refused;
 }
 
-bool SaveOnlineFile(const std::string& address, const std::string& relativePath) {
+bool SaveOnlineFile(const std::string& address, const std::string& relativePath, const UpdateLimits& limits) {
     const fs::path target = zelkon::platform::ToPath(zelkon::ac::interop::GetAppDataFullPath2(relativePath));
     if (!fs::exists(target.parent_path()))
         fs::create_directories(target.parent_path());
@@ -172,44 +250,130 @@ bool SaveOnlineFile(const std::string& address, const std::string& relativePath)
     zelkon::platform::TryOpenOfstream(out, target, std::ios::binary | std::ios::trunc);
     if (!out.is_open())
         return false;
-    UpdateTransfer transfer;
+    UpdateTransfer transfer(limits);
     const bool received = transfer.Prepare(address.c_str(), UpdateTransfer::Kind::File, CUrlBinaryWriter, &out) &&
                           transfer.Perform();
     out.close();
     return received && !out.fail();
 }
 
-bool ZipUnCompressFile(const std::string& archivePath, const std::string& folder) {
+bool ZipUnCompressFile(const std::string& archivePath, const std::string& folder, const UpdateLimits& limits,
+                       const StagedCheck& accept) {
     int error = 0;
     std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error),
                                                       zip_discard);
     const fs::path destination = zelkon::platform::ToPath(folder);
     std::vector<ArchiveEntry> entries;
-    if (!archive || !ReadEntries(archive.get(), destination, entries))
+    if (!archive || !ReadEntries(archive.get(), destination, limits, entries))
         return false;
 
     boost::system::error_code fsError;
-    TemporaryFolder temporary{destination / fs::unique_path(".DBupdate-%%%%-%%%%-%%%%", fsError)};
+    TemporaryFolder temporary{UniqueFolder(destination, ".DBupdate-%%%%-%%%%-%%%%", fsError)};
     if (fsError || !fs::create_directory(temporary.path, fsError))
         return false;
+    std::uint64_t budget = limits.unpackedBytes;
     for (const ArchiveEntry& entry : entries)
-        if (!Extract(archive.get(), entry, temporary.path / entry.relative))
+        if (!Extract(archive.get(), entry, temporary.path / entry.relative, budget))
             return false;
 
-    std::set<fs::path> placed;
+    // Each path once, in the archive's order; a later entry of the same path was unpacked over
+    // an earlier one.
+    std::vector<std::string> swapped;
+    std::vector<std::string> changed;
+    std::set<std::string> seen;
     for (const ArchiveEntry& entry : entries) {
-        const fs::path target = destination / entry.relative;
-        if (entry.folder) {
-            fs::create_directories(target, fsError);
-        } else if (placed.insert(entry.relative).second) {
-            fs::create_directories(target.parent_path(), fsError);
-            if (!fsError)
-                fs::rename(temporary.path / entry.relative, target, fsError);
-        }
-        if (fsError)
-            return false;
+        const std::string relative = entry.relative.generic_string();
+        if (!seen.insert(relative + (entry.folder ? "/" : "")).second)
+            continue;
+        swapped.push_back(relative + (entry.folder ? "/" : ""));
+        if (!entry.folder && !SameContent(temporary.path / entry.relative, destination / entry.relative))
+            changed.push_back(relative);
     }
-    return true;
+    if (accept && !accept(temporary.path.string(), changed))
+        return false;
+    return SwapIntoPlace(temporary.path.string(), folder, swapped,
+                         [](const std::string& from, const std::string& to, boost::system::error_code& moveError) {
+                             fs::rename(zelkon::platform::ToPath(from), zelkon::platform::ToPath(to), moveError);
+                         });
+}
+
+bool SwapIntoPlace(const std::string& staged, const std::string& folder, const std::vector<std::string>& entries,
+                   const FileMove& move) {
+    const fs::path from = zelkon::platform::ToPath(staged);
+    const fs::path destination = zelkon::platform::ToPath(folder);
+    boost::system::error_code error;
+    TemporaryFolder aside{UniqueFolder(destination, ".DBold-%%%%-%%%%-%%%%", error)};
+    if (error)
+        return false;
+
+    struct Placed {
+        fs::path relative;
+        bool oldAside = false;
+        bool newIn = false;
+    };
+    std::vector<Placed> placed;
+    std::vector<fs::path> madeFolders;
+    // Each missing folder on the way to `relative`, recorded so that a failure removes it again.
+    auto makeFolders = [&](const fs::path& relative) {
+        fs::path at = destination;
+        for (const fs::path& part : relative) {
+            at /= part;
+            const fs::file_type type = fs::symlink_status(at, error).type();
+            if (type == fs::directory_file)
+                continue;
+            if (type != fs::file_not_found || !fs::create_directory(at, error) || error)
+                return false;
+            madeFolders.push_back(at);
+        }
+        return true;
+    };
+
+    bool done = true;
+    for (const std::string& entry : entries) {
+        const bool isFolder = !entry.empty() && entry.back() == '/';
+        const fs::path relative = zelkon::platform::ToPath(isFolder ? entry.substr(0, entry.size() - 1) : entry);
+        if (isFolder) {
+            if (!(done = makeFolders(relative)))
+                break;
+            continue;
+        }
+        if (!(done = makeFolders(relative.parent_path())))
+            break;
+        const fs::path target = destination / relative;
+        Placed step{relative};
+        if (fs::symlink_status(target, error).type() != fs::file_not_found) {
+            fs::create_directories((aside.path / relative).parent_path(), error);
+            if (!error)
+                move(target.string(), (aside.path / relative).string(), error);
+            if (!(done = !error))
+                break;
+            step.oldAside = true;
+        }
+        placed.push_back(step);
+        move((from / relative).string(), target.string(), error);
+        if (!(done = !error))
+            break;
+        placed.back().newIn = true;
+    }
+    if (done)
+        return true;
+
+    // Undone newest first, with plain renames.
+    bool restored = true;
+    for (auto step = placed.rbegin(); step != placed.rend(); ++step) {
+        const fs::path target = destination / step->relative;
+        if (step->newIn)
+            fs::remove(target, error);
+        if (step->oldAside) {
+            fs::rename(aside.path / step->relative, target, error);
+            restored = restored && !error;
+        }
+    }
+    for (auto made = madeFolders.rbegin(); made != madeFolders.rend(); ++made)
+        fs::remove(*made, error);
+    if (!restored)
+        aside.path.clear();
+    return false;
 }
 
 } // namespace utils

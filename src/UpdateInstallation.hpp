@@ -3,7 +3,13 @@
 // application-data folder).
 #pragma once
 
+#include "UpdateTransfer.hpp"
+
+#include <boost/system/error_code.hpp>
+
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace Corvane {
 namespace utils {
@@ -11,23 +17,50 @@ namespace utils {
 // Opens the installer's address in the browser and tells the user.
 void UpdateApplication(const std::string& address);
 
+enum class CatalogueUpdate {
+    Installed,
+    Refused,    // the download failed or the archive was refused: no data file changed
+    NotStarted, // "Corvane/DBupdate.zip" is there and is no regular file: nothing was done
+};
+
 // Takes the object library out of the project, downloads the archive to
 // "Corvane/DBupdate.zip", unpacks it into the data folder, deletes it and tells the user whether
-// the catalogue was updated. A failed download or a refused archive changes no data file. Throws
-// the file-system error when the data folder cannot be made or the archive cannot be deleted.
-bool UpdateDatabase(const std::string& address);
+// the catalogue was updated. The archive is refused whole when it is over a limit of the
+// settings, holds an entry ZipUnCompressFile refuses, changes no data file, or brings a
+// "Corvane_DB.xml" that cannot be read as a catalogue. Throws the file-system error when the data
+// folder cannot be made or the archive cannot be deleted.
+CatalogueUpdate UpdateDatabase(const std::string& address);
 
 // Downloads `address` to `relativePath` below the shared application-data folder, replacing the
 // file, its folders made when missing. False when the file cannot be written or the transfer is
-// incomplete or not a success; the file then holds what arrived.
-bool SaveOnlineFile(const std::string& address, const std::string& relativePath);
+// incomplete, not a success or over the archive limits; the file then holds what arrived.
+bool SaveOnlineFile(const std::string& address, const std::string& relativePath, const UpdateLimits& limits);
+
+// Asked by ZipUnCompressFile before anything is moved: the folder holding the unpacked entries,
+// and the paths (relative, "/" between parts) of the files that are new or differ from the file
+// in place. False refuses the archive.
+using StagedCheck = std::function<bool(const std::string& staged, const std::vector<std::string>& changed)>;
 
 // Unpacks the zip archive into `folder`, overwriting files of the same path and keeping the
-// others. All or nothing: the entries are unpacked into a temporary folder inside `folder` and
-// only then moved into place. False, with `folder` unchanged, for an archive that cannot be
-// read whole, an entry that is a link, has an absolute path or a ".." part, or would be written
-// through a link or over a folder.
-bool ZipUnCompressFile(const std::string& archive, const std::string& folder);
+// others. All or nothing: the entries are unpacked into a temporary folder inside `folder`,
+// checked, and only then swapped in (SwapIntoPlace). False, with `folder` unchanged, for an
+// archive that cannot be read whole, has more entries or more unpacked bytes than the limits, an
+// entry that is a link, has an absolute path, a ".." part or a "\" (a separator elsewhere), names
+// the user's own data "addon_data.xml", or would be written through a link or over a folder, and
+// when `accept` refuses.
+bool ZipUnCompressFile(const std::string& archive, const std::string& folder, const UpdateLimits& limits,
+                       const StagedCheck& accept = {});
+
+// One move of the swap; sets `error` when it fails.
+using FileMove = std::function<void(const std::string& from, const std::string& to, boost::system::error_code& error)>;
+
+// Moves the entries (relative paths; a folder ends in "/") from `staged` into `folder`, in order:
+// an old file of the same path is moved aside first, then the new one in, missing folders made.
+// On any failure every step is undone (new files out, old files back, made folders removed) and
+// the result is false. An old file that cannot be put back stays in a ".DBold-" folder inside
+// `folder`.
+bool SwapIntoPlace(const std::string& staged, const std::string& folder, const std::vector<std::string>& entries,
+                   const FileMove& move);
 
 } // namespace utils
 } // namespace Corvane

@@ -1,6 +1,7 @@
 // Writing the edited build-up into the project, or placing a library object.
 #include "controllers/CorvaneController.hpp"
 
+#include "Messages.hpp"
 #include "db/ListXmlHandler.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -13,6 +14,7 @@
 
 #include <boost/uuid/nil_generator.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace Corvane {
@@ -27,13 +29,15 @@ struct ToolPass {
     API_ElemTypeID type;
     const char* section; // listing-property rules; none for shells
     const char* record;
+    std::int16_t toolName; // in the add-on's messages
 };
 constexpr ToolPass ToolPasses[] = {
-    {AC_Elem_Type::Wall, API_WallID, "TGWallProperies", "TGWallPropery"},
-    {AC_Elem_Type::Slab, API_SlabID, "TGSlabProperies", "TGSlabProperty"},
-    {AC_Elem_Type::Roof, API_RoofID, "TGRoofProperies", "TGRoofPropery"},
-    {AC_Elem_Type::Shell, API_ShellID, nullptr, nullptr},
+    {AC_Elem_Type::Wall, API_WallID, "TGWallProperies", "TGWallPropery", 13},
+    {AC_Elem_Type::Slab, API_SlabID, "TGSlabProperies", "TGSlabProperty", 14},
+    {AC_Elem_Type::Roof, API_RoofID, "TGRoofProperies", "TGRoofPropery", 15},
+    {AC_Elem_Type::Shell, API_ShellID, nullptr, nullptr, 16},
 };
+constexpr std::size_t ToolCount = sizeof ToolPasses / sizeof ToolPasses[0];
 
 // The tool of a template's default element type; none for 0, objects and combinations.
 API_ElemTypeID ToolOfDefaultType(std::uint16_t defaultType) {
@@ -62,6 +66,42 @@ double GivenOrZero(double value) {
 
 template <typename T> std::u16string NameOf(const std::shared_ptr<T>& attribute) {
     return attribute ? attribute->name : std::u16string();
+}
+
+using zelkon::ac::BuildingMaterialAttribute;
+
+// What a layer sets in its material, and what the material was made with.
+bool SameValues(const BuildingMaterialAttribute& a, const BuildingMaterialAttribute& b) {
+    return a.id == b.id && a.manufacturer == b.manufacturer && a.description == b.description &&
+           a.connectionPriority == b.connectionPriority && NameOf(a.cutFill) == NameOf(b.cutFill) &&
+           a.cutFillPen == b.cutFillPen && a.cutFillBackgroundPen == b.cutFillBackgroundPen &&
+           NameOf(a.cutSurface) == NameOf(b.cutSurface) && a.cutFillOrientation == b.cutFillOrientation &&
+           a.thermalConductivity == b.thermalConductivity && a.density == b.density &&
+           a.heatCapacity == b.heatCapacity && a.embodiedEnergy == b.embodiedEnergy &&
+           a.embodiedCarbon == b.embodiedCarbon && a.showUncutLines == b.showUncutLines &&
+           a.collisionDetection == b.collisionDetection;
+}
+
+// Layers whose materials have one name and the same values share one material. Other values
+// of that name get the name followed by " (2)", " (3)", ... in the order of the layers, so that
+// one build-up gives the same names in every command.
+std::shared_ptr<BuildingMaterialAttribute> Distinct(const std::shared_ptr<BuildingMaterialAttribute>& material,
+                                                    std::vector<std::shared_ptr<BuildingMaterialAttribute>>& used) {
+    const std::u16string base = material->name;
+    for (int n = 1;; ++n) {
+        const std::u16string name = n == 1 ? base : base + u" (" + zelkon::U(std::to_string(n)) + u")";
+        auto same = std::find_if(used.begin(), used.end(), [&](const auto& m) { return m->name == name; });
+        if (same == used.end()) {
+            if (n > 1) {
+                material->name = name;
+                material->guid = boost::uuids::nil_uuid();
+            }
+            used.push_back(material);
+            return material;
+        }
+        if (SameValues(**same, *material))
+            return *same;
+    }
 }
 
 } // namespace
@@ -96,6 +136,7 @@ void CorvaneController::ApplyCompositeToPlan() {
     composite->name = tmpl.Name;
     composite->flags = tmpl.ElemTypeMask & 15;
     std::vector<std::shared_ptr<Product>> products;
+    std::vector<std::shared_ptr<BuildingMaterialAttribute>> used;
     double total = 0.0;
     bool topLineDue = true;
     for (const auto& layerPtr : tmpl.Layers) {
@@ -108,7 +149,9 @@ void CorvaneController::ApplyCompositeToPlan() {
         if (!product->IsGeneralLayer)
             products.push_back(product);
 
-        std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> material = LayerMaterial(layer, product);
+        // The layer's values go into a material of its own: two layers of one product must not
+        // both take the values of the last of them.
+        auto material = std::make_shared<BuildingMaterialAttribute>(*LayerMaterial(layer, product));
         if (layer.Fill && NameOf(material->cutFill) != layer.Fill->Name)
             if (auto fill = fills.Find(layer.Fill->Name))
                 material->cutFill = fill;
@@ -144,13 +187,10 @@ void CorvaneController::ApplyCompositeToPlan() {
         const auto direction = static_cast<std::int32_t>(layer.FillDirection);
         if (direction >= 0 && direction <= 2)
             material->cutFillOrientation = direction;
-        Int32 shown = static_cast<Int32>(layer.Priority);
-        Int32 priority = static_cast<Int32>(material->connectionPriority);
-        ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority);
-        material->connectionPriority = priority;
+        material->connectionPriority = ElementPriority(layer.Priority, layer.Name);
 
         zelkon::ac::CompositeComponent skin;
-        skin.buildingMaterial = material;
+        skin.buildingMaterial = Distinct(material, used);
         skin.fillThickness = layer.Thickness / 1000.0;
         skin.endFacePen = layer.SideLineNeed ? layer.SideLinePen : -1;
         skin.flagBits = SkinFlagsOf(layer.LayerType);
@@ -167,6 +207,23 @@ void CorvaneController::ApplyCompositeToPlan() {
         composite->lineComponents.push_back({1, 0});
     composite->totalThickness = total;
 
+    // Everything the undoable command needs is read before the project changes: a rules file that
+    // cannot be read stops the command here, and the undo step holds only writes.
+    const std::uint16_t mask = tmpl.ElemTypeMask;
+    ListXmlHandler listing(GetAppDataFullPath2("Corvane/TG_listazasDB.xml"));
+    PropertyList values[ToolCount];
+    GS::UniString favoriteNames[ToolCount];
+    for (std::size_t p = 0; p < ToolCount; ++p) {
+        const ToolPass& pass = ToolPasses[p];
+        if ((mask & pass.bit) == 0)
+            continue;
+        if (pass.section != nullptr)
+            listing.LoadProperties(DB, values[p], UValue, products, pass.section, pass.record);
+        // Favourite names are the host's across tools: each tool's favourite has its own.
+        favoriteNames[p] =
+            GS::UniString(tmpl.Name + u" (" + zelkon::U(utils::Message(pass.toolName)) + u")");
+    }
+
     {
         SynchronizationContext context;
         context.Model2API(composite);
@@ -176,25 +233,20 @@ void CorvaneController::ApplyCompositeToPlan() {
     if (index <= 0)
         throw zelkon::ZelkonException("The composite structure could not be written: " + zelkon::S(tmpl.Name));
 
-    ListXmlHandler listing(GetAppDataFullPath2("Corvane/TG_listazasDB.xml"));
-    const std::uint16_t mask = tmpl.ElemTypeMask;
-    const GS::UniString favoriteName(tmpl.Name);
     ACAPI_CallUndoableCommand(GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
-        for (const ToolPass& pass : ToolPasses) {
+        for (std::size_t p = 0; p < ToolCount; ++p) {
+            const ToolPass& pass = ToolPasses[p];
             if ((mask & pass.bit) == 0)
                 continue;
             ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0);
-            PropertyList values;
-            if (pass.section != nullptr) {
-                listing.LoadProperties(DB, values, UValue, products, pass.section, pass.record);
-                ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values);
-            }
+            if (pass.section != nullptr)
+                ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values[p]);
             if (AddToFavorites)
-                AddFavorite(pass.type, APIVarId_Generic, favoriteName, GS::UniString("Corvane"));
+                AddFavorite(pass.type, APIVarId_Generic, favoriteNames[p], GS::UniString("Corvane"));
             for (const API_Guid& element : SelectedElements) {
                 ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0);
                 if (pass.section != nullptr)
-                    ChangeElementProperties(element, values);
+                    ChangeElementProperties(element, values[p]);
             }
         }
         return NoError;

@@ -1,11 +1,13 @@
 // Reading the data files and preparing the catalogue for the dialogs.
 #include "controllers/CorvaneController.hpp"
 
+#include "Messages.hpp"
 #include "db/CorvaneImportContext.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/importers/ACAttributeImportContext.hpp"
 #include "zelkon/importers/ImportFromXmlFile.hpp"
 #include "zelkon/platform/Addon.hpp"
@@ -18,6 +20,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace Corvane {
 
@@ -77,10 +80,35 @@ void CorvaneController::CreatePropertyStructures(const std::string& file) {
 
 void CorvaneController::LoadOwnDataIntoDB() {
     OwnData.XmlHandler.Open();
-    OwnData.HandleVersions();
-    OwnData.LoadProducts(DB, *this);
-    OwnData.LoadTemplates(DB, *this);
-    OwnData.XmlHandler.Close();
+    const OwnXmlHandler::VersionReset reset = OwnData.HandleVersions();
+    std::vector<std::string> skipped = OwnData.LoadProducts(DB, *this);
+    for (std::string& record : OwnData.LoadTemplates(DB, *this))
+        skipped.push_back(std::move(record));
+    // Only a reset writes here. When that fails the old file stays whole beside its copy, and the
+    // catalogue works without own data.
+    try {
+        OwnData.XmlHandler.Close();
+    } catch (const zelkon::ZelkonException& error) {
+        zelkon::ac::interop::WriteReport(error.what(), true);
+    }
+    if (reset.Done)
+        utils::ReportMessage(1, reset.Backup);
+    else if (!reset.Failure.empty())
+        utils::ReportMessage(2, OwnData.XmlHandler.FilePath() + " (" + reset.Failure + ")");
+    if (!skipped.empty()) {
+        std::string text = utils::Message(3);
+        for (const std::string& record : skipped)
+            text += "\n" + record;
+        zelkon::ac::interop::WriteReport(text, true);
+    }
+}
+
+std::int64_t CorvaneController::ElementPriority(std::int64_t shownPriority, const std::u16string& owner) {
+    Int32 shown = static_cast<Int32>(shownPriority);
+    Int32 priority = 0;
+    if (ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority) != NoError)
+        throw zelkon::ZelkonException(utils::Message(7, zelkon::S(owner)));
+    return priority;
 }
 
 void CorvaneController::CreateBuildingMaterialAttributesFromDBProducts() {
@@ -98,10 +126,7 @@ CorvaneController::CreateBMAttributeFromProductModel(const std::shared_ptr<Produ
         material->name = u"TG_" + product->Name;
         material->manufacturer = u"Corvane";
     }
-    Int32 shown = static_cast<Int32>(product->Priority);
-    Int32 priority = 0;
-    ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority);
-    material->connectionPriority = priority;
+    material->connectionPriority = ElementPriority(product->Priority, product->Name);
     if (product->Fill)
         material->cutFill = fills.Find(product->Fill->Name);
     material->cutFillPen = product->FillForegroundPen;

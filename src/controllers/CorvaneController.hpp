@@ -88,6 +88,10 @@ private:
     void CreateSimpleCompositesFromDBProducts();
     void CreateCompositeFromProduct(const std::shared_ptr<Template>& tmpl, const std::shared_ptr<Product>& product);
 
+    // The host's element priority of the priority shown to the user; a refusal throws, naming the
+    // product or layer it was for.
+    static std::int64_t ElementPriority(std::int64_t shownPriority, const std::u16string& owner);
+
     // The material that a layer of the product writes, as the product's own material or a
     // renamed copy of it.
     std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> LayerMaterial(const Template::TLayer& layer,

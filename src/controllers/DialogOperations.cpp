@@ -139,6 +139,27 @@ void CorvaneController::StoreCurrentTemplate(const std::shared_ptr<Template>& tm
 
 void CorvaneController::SaveTemplateToOwndata() {
     std::shared_ptr<Template> saved = Present(WorkingTemplate);
+    // The own-data file keeps the layer names in one text split at "|".
+    for (const auto& layer : saved->Layers)
+        if (!OwnXmlHandler::IsStorableLayerName(layer->Name)) {
+            zelkon::ac::interop::WriteReport(OwnXmlHandler::LayerNameMessage(layer->Name), true);
+            return;
+        }
+    // A layer made for a project material that no catalogue product is named after has a product
+    // the catalogue does not hold: it is kept as an own product, or the template could not be
+    // read back.
+    for (const auto& layer : saved->Layers) {
+        const std::shared_ptr<Product>& product = layer->CurrentProduct;
+        if (!product || (!product->Id.empty() && DB.ContainsProduct(product->Id)))
+            continue;
+        int k = 10;
+        while (DB.ContainsProduct(u"OwnProduct" + zelkon::U(std::to_string(k))))
+            ++k;
+        product->Id = u"OwnProduct" + zelkon::U(std::to_string(k));
+        product->IsOwnProduct = true;
+        OwnData.SaveProduct(product);
+        DB.AddProduct(product);
+    }
     int n = 10;
     while (DB.ContainsTemplate(u"OwnTemplate" + zelkon::U(std::to_string(n))))
         ++n;

@@ -2,8 +2,10 @@
 #include "controllers/CorvaneController.hpp"
 
 #include "AttributeAcquisition.hpp"
+#include "Messages.hpp"
 
 #include "zelkon/Strings.hpp"
+#include "zelkon/ZelkonException.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +25,23 @@ void ReleaseMarquee(API_SelectionInfo& info) {
     }
 }
 
-// The editable selected elements, in selection order; none when the host gives no selection.
-std::vector<API_Neig> ReadSelection() {
+// The editable selected elements, in selection order; none when nothing is selected. `failure`
+// is the host's error when it could not give the selection (then nothing is read).
+std::vector<API_Neig> ReadSelection(GSErrCode& failure) {
     API_SelectionInfo info;
     std::vector<API_Neig> selected;
+    failure = NoError;
 #if HOST_VERSION <= 22
     API_Neig** neigs = nullptr;
     const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, true, true, API_InsidePartially);
+    if (err != NoError && err != APIERR_NOSEL) {
+        failure = err;
+        if (neigs != nullptr) {
+            GSHandle handle = reinterpret_cast<GSHandle>(neigs);
+            BMKillHandle(&handle);
+        }
+        return selected;
+    }
     ReleaseMarquee(info);
     if (neigs != nullptr) {
         if (err == NoError) {
@@ -42,6 +54,10 @@ std::vector<API_Neig> ReadSelection() {
 #else
     GS::Array<API_Neig> neigs;
     const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, true, true, API_InsidePartially);
+    if (err != NoError && err != APIERR_NOSEL) {
+        failure = err;
+        return selected;
+    }
     ReleaseMarquee(info);
     if (err == NoError)
         selected.assign(neigs.begin(), neigs.end());
@@ -110,7 +126,8 @@ std::shared_ptr<Product> ProductOfMaterial(const std::u16string& name,
     product->ACId = material.id;
     Int32 elementPriority = static_cast<Int32>(material.connectionPriority);
     Int32 shown = 0;
-    ACAPI_Goodies(APIAny_Elem2UIPriorityID, &elementPriority, &shown);
+    if (ACAPI_Goodies(APIAny_Elem2UIPriorityID, &elementPriority, &shown) != NoError)
+        throw zelkon::ZelkonException(utils::Message(7, zelkon::S(name)));
     product->Priority = shown;
     product->ThCond = material.thermalConductivity;
     product->Density = material.density;
@@ -126,7 +143,14 @@ std::shared_ptr<Product> ProductOfMaterial(const std::u16string& name,
 bool CorvaneController::CheckSelection() {
     std::optional<API_AttributeIndex> composite;
     GS::Array<API_Guid> counted;
-    for (const API_Neig& neig : ReadSelection()) {
+    GSErrCode failure = NoError;
+    const std::vector<API_Neig> selection = ReadSelection(failure);
+    // Without the selection no element may be changed; the command goes on as for none.
+    if (failure != NoError) {
+        utils::ReportMessage(5, std::to_string(failure));
+        return true;
+    }
+    for (const API_Neig& neig : selection) {
         API_ElemTypeID type = API_ZombieElemID;
         if (ACAPI_Goodies(APIAny_NeigIDToElemTypeID, const_cast<API_NeigID*>(&neig.neigID), &type) != NoError)
             continue;
@@ -148,19 +172,19 @@ bool CorvaneController::CheckSelection() {
     if (!composite)
         return true;
 
-    SelectedElements = counted;
-    SelectedComposite = std::make_shared<zelkon::ac::CompositeAttribute>();
+    auto selected = std::make_shared<zelkon::ac::CompositeAttribute>();
     API_Attribute attribute;
     GS::UniString name;
     attribute.header.typeID = API_CompWallID;
     attribute.header.index = *composite;
     attribute.header.uniStringNamePtr = &name;
     ACAPI_Attribute_Get(&attribute);
-    SelectedComposite->name = zelkon::U(name);
-    SelectedComposite->flags = attribute.header.flags & 15;
+    selected->name = zelkon::U(name);
+    selected->flags = attribute.header.flags & 15;
 
     // Conductivity of each skin's layer: -1 when the catalogue's value stands.
     std::vector<double> lambdas;
+    std::optional<GSSize> unreadable;
     API_AttributeDefExt defs{};
     ACAPI_Attribute_GetDefExt(API_CompWallID, *composite, &defs);
     if (defs.cwall_compItems != nullptr) {
@@ -172,20 +196,29 @@ bool CorvaneController::CheckSelection() {
             std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> material;
             double lambda = -1.0;
             utils::AcquireACAttribute(skin.buildingMaterial, *this, material, &lambda);
-            // A skin whose material the host cannot give has nothing to show or write back.
-            if (!material)
-                continue;
+            // Writing the composite back without that skin would lose a layer.
+            if (!material) {
+                unreadable = k;
+                break;
+            }
             zelkon::ac::CompositeComponent component;
             component.buildingMaterial = material;
             component.fillThickness = skin.thickness;
             component.endFacePen = skin.endFacePen;
             component.flagBits =
                 skin.flagBits == APICWallComp_Core || skin.flagBits == APICWallComp_Finish ? skin.flagBits : 0;
-            SelectedComposite->components.push_back(component);
+            selected->components.push_back(component);
             lambdas.push_back(lambda);
         }
     }
     ACAPI_DisposeAttrDefsHdlsExt(&defs);
+    // The modification is refused: the command goes on as without a selection.
+    if (unreadable) {
+        utils::ReportMessage(12, zelkon::S(selected->name) + ", " + std::to_string(*unreadable + 1));
+        return true;
+    }
+    SelectedElements = counted;
+    SelectedComposite = selected;
 
     WorkingTemplate->Name = SelectedComposite->name;
     WorkingTemplate->ElemTypeMask |= static_cast<std::uint16_t>(SelectedComposite->flags & 15);

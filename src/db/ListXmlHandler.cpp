@@ -4,8 +4,6 @@
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/importers/Converters.hpp"
 
-#include <iostream>
-#include <limits>
 #include <locale>
 
 namespace Corvane {
@@ -147,21 +145,10 @@ ListXmlHandler::ListXmlHandler(const std::string& filePath) : store_(filePath, "
 void ListXmlHandler::LoadProperties(const CorvaneDB& db, zelkon::ac::interop::PropertyList& properties,
                                     double calculated, const std::vector<std::shared_ptr<Product>>& products,
                                     const std::string& sectionName, const std::string& recordName) {
-    store_.Open();
-    zelkon::PugiXmlHandler::AttributeList attributes;
-    for (int index = 0; index <= std::numeric_limits<short>::max(); ++index) {
-        if (!store_.GetNode(recordName, static_cast<short>(index), sectionName, attributes))
-            break;
+    // One walk over the section, however many rules it holds; a read writes nothing back.
+    for (const auto& attributes : store_.GetNodes(recordName, sectionName))
         if (auto value = ValueOf(RuleOf(attributes), db, calculated, products, sectionName))
             properties.push_back(value);
-    }
-    // The rules are only read: when the file cannot be written back (a data folder the user may
-    // not write to), the file stays as it was and the values stand.
-    try {
-        store_.Close();
-    } catch (const zelkon::ZelkonException& error) {
-        std::cerr << error.what() << std::endl;
-    }
 }
 
 } // namespace Corvane

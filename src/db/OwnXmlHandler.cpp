@@ -3,6 +3,7 @@
 #include "AttributeAcquisition.hpp"
 #include "ListHelpers.hpp"
 #include "Main.hpp"
+#include "Messages.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -13,8 +14,8 @@
 #include <boost/algorithm/string/trim.hpp>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <locale>
 
 namespace Corvane {
@@ -93,27 +94,96 @@ template <typename T> const T* At(const std::vector<T>& list, std::size_t i) {
     return i < list.size() ? &list[i] : nullptr;
 }
 
-// Records of one section, read with the indices the record store takes.
-template <typename Fn>
-void ForEachRecord(zelkon::PugiXmlHandler& store, const std::string& record, const std::string& section,
-                   Fn fn) {
-    AttributeList attributes;
-    for (int i = 0; i <= SHRT_MAX && store.GetNode(record, static_cast<short>(i), section, attributes); ++i)
-        fn(attributes);
-}
-
 // The first record whose "id" is the id, byte for byte; records without "id" are passed over.
 bool FirstRecordOfId(zelkon::PugiXmlHandler& store, const std::string& record, const std::string& section,
                      const std::string& id, AttributeList& found) {
-    AttributeList attributes;
-    for (int i = 0; i <= SHRT_MAX && store.GetNode(record, static_cast<short>(i), section, attributes); ++i) {
+    for (AttributeList& attributes : store.GetNodes(record, section)) {
         auto idAttribute =
             std::find_if(attributes.begin(), attributes.end(), [](const auto& a) { return a.first == "id"; });
         if (idAttribute != attributes.end() && idAttribute->second == id) {
-            found = attributes;
+            found = std::move(attributes);
             return true;
         }
     }
+    return false;
+}
+
+// The value of the record's first attribute of that name; empty when it has none.
+std::string ValueOf(const AttributeList& record, const char* name) {
+    for (const auto& [attribute, value] : record)
+        if (attribute == name)
+            return value;
+    return {};
+}
+
+// Runs load for each record of the section; a record it cannot resolve is skipped, and its id and
+// the reason are kept for the user.
+template <typename Fn>
+std::vector<std::string> LoadEach(zelkon::PugiXmlHandler& store, const std::string& record,
+                                  const std::string& section, Fn load) {
+    std::vector<std::string> skipped;
+    for (const AttributeList& attributes : store.GetNodes(record, section)) {
+        try {
+            load(attributes);
+        } catch (const zelkon::ZelkonException& error) {
+            skipped.push_back(record + " \"" + ValueOf(attributes, "id") + "\": " + error.what());
+        }
+    }
+    return skipped;
+}
+
+// A version text as its numbers: "1.11" is 1, 11. Empty when it is not numbers separated by dots.
+std::vector<unsigned long> VersionNumbers(const std::string& text) {
+    std::vector<unsigned long> numbers;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('.', start);
+        const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (piece.empty() || piece.size() > 9 ||
+            !std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return {};
+        numbers.push_back(std::stoul(piece));
+        if (end == std::string::npos)
+            return numbers;
+        start = end + 1;
+    }
+}
+
+// Whether the version is older than the add-on's, number by number ("1.9" < "1.10" < "1.11";
+// "1.11.0" is the same); a missing or unreadable version counts as older.
+bool IsOlderVersion(const std::string& version, const std::string& addon) {
+    std::vector<unsigned long> file = VersionNumbers(version);
+    std::vector<unsigned long> own = VersionNumbers(addon);
+    if (file.empty())
+        return true;
+    const std::size_t length = std::max(file.size(), own.size());
+    file.resize(length, 0);
+    own.resize(length, 0);
+    return file < own;
+}
+
+// Copies the file to the first free name "<file>.bak", "<file>.bak2", ... beside it, never over
+// another file; the copy's path, or the reason it could not be made.
+bool CopyAside(const std::string& path, std::string& backup, std::string& failure) {
+    namespace fs = std::filesystem;
+    const fs::path source = path;
+    for (int n = 1; n < 1000; ++n) {
+        const fs::path target = source.string() + ".bak" + (n == 1 ? std::string() : std::to_string(n));
+        std::error_code error;
+        if (fs::copy_file(source, target, fs::copy_options::none, error)) {
+            backup = target.string();
+            return true;
+        }
+        if (error == std::errc::file_exists)
+            continue;
+        // A copy cut short (a full disk) is no backup.
+        std::error_code ignored;
+        if (fs::symlink_status(target, ignored).type() == fs::file_type::regular)
+            fs::remove(target, ignored);
+        failure = error.message();
+        return false;
+    }
+    failure = "no free backup name";
     return false;
 }
 
@@ -302,6 +372,11 @@ struct ListText {
 std::vector<std::string> LayerEntries(const Template::TLayer& layer) {
     if (!layer.CurrentProduct)
         throw zelkon::ZelkonException("Template layer without product!");
+    // An empty id is dropped when the list is read, and the layer count no longer matches.
+    if (layer.CurrentProduct->Id.empty())
+        throw zelkon::ZelkonException("Template layer whose product has no id: " + S(layer.CurrentProduct->Name));
+    if (layer.Name.find(u'|') != std::u16string::npos)
+        throw zelkon::ZelkonException(OwnXmlHandler::LayerNameMessage(layer.Name));
     return {
         S(layer.CurrentProduct->Id),
         Text(layer.Thickness),
@@ -338,16 +413,42 @@ std::string AddonVersion() {
 OwnXmlHandler::OwnXmlHandler(const std::string& filePath)
     : XmlHandler(filePath, "AddonData", AddonVersion()) {}
 
-void OwnXmlHandler::HandleVersions() {
-    std::string version;
-    XmlHandler.GetVersion(version);
-    // Plain byte order: "1.10" is older than "1.11", "1.9" and "1.111" are not.
-    if (version < AddonVersion())
-        XmlHandler.EraseContent();
+bool OwnXmlHandler::IsStorableLayerName(const std::u16string& name) {
+    return name.find(u'|') == std::u16string::npos;
 }
 
-void OwnXmlHandler::LoadProducts(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
-    ForEachRecord(XmlHandler, product_, ownProducts_, [&](const AttributeList& record) {
+std::string OwnXmlHandler::LayerNameMessage(const std::u16string& name) {
+    return utils::Message(4, S(name));
+}
+
+OwnXmlHandler::VersionReset OwnXmlHandler::HandleVersions() {
+    VersionReset reset;
+    unused_ = false;
+    const bool wasOpen = XmlHandler.IsOpen();
+    XmlHandler.Open();
+    // The version is the "AddonData" root's: another root, or none on it, counts as older. A file
+    // without any element holds nothing to lose and stays as it is.
+    std::string version;
+    XmlHandler.GetVersion(version);
+    if (XmlHandler.HasContent() && IsOlderVersion(version, AddonVersion())) {
+        if (CopyAside(XmlHandler.FilePath(), reset.Backup, reset.Failure)) {
+            XmlHandler.EraseContent();
+            XmlHandler.FindNode(ownProducts_);
+            XmlHandler.FindNode(ownTemplates_);
+            reset.Done = true;
+        } else {
+            unused_ = true;
+        }
+    }
+    if (!wasOpen)
+        XmlHandler.Close();
+    return reset;
+}
+
+std::vector<std::string> OwnXmlHandler::LoadProducts(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
+    if (unused_)
+        return {};
+    return LoadEach(XmlHandler, product_, ownProducts_, [&](const AttributeList& record) {
         auto product = std::make_shared<Product>();
         for (const auto& [name, value] : record) {
             if (name == "id") {
@@ -389,8 +490,10 @@ void OwnXmlHandler::LoadProducts(CorvaneDB& db, zelkon::ac::AttributeDatabase& a
     });
 }
 
-void OwnXmlHandler::LoadTemplates(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
-    ForEachRecord(XmlHandler, template_, ownTemplates_, [&](const AttributeList& record) {
+std::vector<std::string> OwnXmlHandler::LoadTemplates(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
+    if (unused_)
+        return {};
+    return LoadEach(XmlHandler, template_, ownTemplates_, [&](const AttributeList& record) {
         auto tmpl = std::make_shared<Template>();
         LayerLists lists;
         for (const auto& [name, value] : record) {

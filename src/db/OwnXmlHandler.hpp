@@ -10,33 +10,50 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Corvane {
 
 // The owner opens XmlHandler, calls HandleVersions, LoadProducts and LoadTemplates and closes it.
-// Every other operation reads the file and writes it back by itself. Failures are exceptions: a
+// Every other operation reads the file and, when it changed something, writes it back by itself. Failures are exceptions: a
 // file that cannot be read or parsed is left as it is, and a save that fails leaves the previous
 // file whole (the record store writes atomically).
 class OwnXmlHandler {
 public:
     explicit OwnXmlHandler(const std::string& filePath);
 
-    // Empties the document when the file's version is older than the add-on's.
-    void HandleVersions();
-    // Adds every own-product record to the catalogue as an own product.
-    void LoadProducts(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes);
+    // What HandleVersions did with a file it could not keep.
+    struct VersionReset {
+        bool Done = false;      // the document is the empty skeleton now; the owner's close writes it
+        std::string Backup;     // where the old file was copied first
+        std::string Failure;    // why no copy could be made: the file is then left as it is, unused
+    };
+    // Resets the document when the file's root is not "AddonData" or its version is missing or
+    // older than the add-on's (compared number by number), after copying the file beside itself.
+    // A file without any element is no own data and is left alone.
+    VersionReset HandleVersions();
+    // Adds every own-product record to the catalogue as an own product. A record that cannot be
+    // resolved (a fill or surface the catalogue no longer has, an unknown word) is skipped and
+    // stays in the file; the result names each skipped record and why.
+    std::vector<std::string> LoadProducts(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes);
     // Adds every own-template record to the catalogue; the products its layers use must be there.
-    void LoadTemplates(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes);
+    // Records that cannot be resolved are skipped as with LoadProducts.
+    std::vector<std::string> LoadTemplates(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes);
 
     // Appends a record; ids are not checked, an id already saved gets a second record.
     void SaveProduct(const std::shared_ptr<Product>& product);
     // Moves the product's record to the end of its section, marked hidden.
     void DeleteProduct(const std::string& id);
-    // Appends a record. Throws before writing anything when a layer has no product or an
-    // unknown fill direction.
+    // Appends a record. Throws before writing anything when a layer has no product, a product
+    // without id, a name holding "|" (the list's separator) or an unknown fill direction.
     void SaveTemplate(const std::shared_ptr<Template>& tmpl);
     // Removes every record of that id.
     void DeleteTemplate(const std::string& id);
+
+    // The per-layer names are kept in one text split at "|": a name holding one cannot be saved.
+    static bool IsStorableLayerName(const std::u16string& name);
+    // The message that refuses such a name.
+    static std::string LayerNameMessage(const std::u16string& name);
 
     // Leaves the flags as they are when the file holds no state.
     void LoadMainDialogState(bool& openSettingsDialog, bool& saveFavorite);
@@ -51,6 +68,8 @@ private:
     const std::string template_ = "Template";
     const std::string guiState_ = "GUIstate";
     const std::string mainDialog_ = "MainDialog";
+    // Set when a file that should be reset could not be copied aside: nothing of it is loaded.
+    bool unused_ = false;
 };
 
 } // namespace Corvane

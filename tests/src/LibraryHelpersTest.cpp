@@ -40,10 +40,11 @@ TEST_F(LibraryHelpersTest, AMissingLibraryFolderIsAGeneralError) {
     EXPECT_EQ(CallsOf("ACAPI_Environment"), std::vector<std::string>{"GLIB"});
 }
 
-TEST_F(LibraryHelpersTest, ARefusedListIsLeftAlone) {
+// Mended: a list the host would not give was taken as success.
+TEST_F(LibraryHelpersTest, ARefusedListIsLeftAloneAndItsErrorPassedOn) {
     fs::create_directories(Library());
     Host::InjectFault("ACAPI_Environment", "GLIB", APIERR_GENERAL);
-    EXPECT_EQ(InCommand([] { return TryLoadLibraryIfNotPresent("CorvaneLibrary"); }), NoError);
+    EXPECT_EQ(InCommand([] { return TryLoadLibraryIfNotPresent("CorvaneLibrary"); }), APIERR_GENERAL);
     EXPECT_TRUE(Host::LibraryList().empty());
     EXPECT_TRUE(CallsOf("IO::FileSystem::GetSpecialLocation").empty());
 }

@@ -145,13 +145,37 @@ void LoopbackHttpServer::Answer(int connection) {
         hanging_.push_back(connection);
         return;
     }
-    if (response.form != Form::Silent) {
-        std::string answer = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
-        if (response.status == 302)
-            answer += "Location: /elsewhere\r\n";
-        answer += "Content-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n";
-        answer += response.form == Form::Truncated ? response.body.substr(0, response.body.size() / 2) : response.body;
+    if (response.form == Form::Silent) {
+        close(connection);
+        return;
+    }
+    std::string answer = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
+    if (response.status == 302)
+        answer += "Location: /elsewhere\r\n";
+    if (response.form != Form::Unsized)
+        answer += "Content-Length: " + std::to_string(response.announced.value_or(response.body.size())) + "\r\n";
+    answer += "Connection: close\r\n\r\n";
+    switch (response.form) {
+    case Form::Truncated:
+    case Form::Stall:
+        SendAll(connection, answer + response.body.substr(0, response.body.size() / 2));
+        break;
+    case Form::Drip:
         SendAll(connection, answer);
+        for (size_t i = 0; i < response.body.size() && !stop_; ++i) {
+            std::this_thread::sleep_for(response.pause);
+            if (send(connection, &response.body[i], 1, MSG_NOSIGNAL) != 1)
+                break;
+        }
+        break;
+    default:
+        SendAll(connection, answer + response.body);
+        break;
+    }
+    if (response.form == Form::Stall) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hanging_.push_back(connection);
+        return;
     }
     close(connection);
 }

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,11 +20,17 @@ public:
         Truncated, // the headers announce the whole body, half of it comes, then the connection closes
         Silent,    // the connection closes without an answer
         Hang,      // the connection stays open without an answer until the server stops
+        Stall,     // the headers announce the whole body, half of it comes, then nothing more until the server stops
+        Drip,      // the body a byte at a time, `pause` before each
+        Unsized,   // no Content-Length: the body, then the connection closes
     };
     struct Response {
         int status = 200;
         std::string body;
         Form form = Form::Whole;
+        // The Content-Length announced when it is not the body's.
+        std::optional<std::uint64_t> announced = std::nullopt;
+        std::chrono::milliseconds pause{100};
     };
     struct Request {
         std::string path;

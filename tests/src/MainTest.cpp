@@ -9,6 +9,7 @@
 #include "Resources.hpp"
 #include "AttributeBuilders.hpp"
 #include "SelectionBuilders.hpp"
+#include "support/Fifo.hpp"
 
 #include "zelkon/Strings.hpp"
 
@@ -23,6 +24,15 @@ namespace fs = std::filesystem;
 const std::string FailureAlert =
     "Hmmm... something went awfully wrong. Check 'File->Info->Session Report' for further details!";
 const std::string LibraryFailure = "Failed to load Corvane Library!";
+
+// The add-on's message of that index from its resource file, "%s" filled in.
+std::string MessageText(Int32 index, const std::string& value) {
+    std::string text = zelkon::S(*Host::ResourceString(23100, index));
+    const size_t placeholder = text.find("%s");
+    if (placeholder != std::string::npos)
+        text.replace(placeholder, 2, value);
+    return text;
+}
 
 struct MenuEntry {
     GSResID menu;
@@ -194,10 +204,9 @@ TEST_F(BundleTest, EveryCommandAddsTheLibraryFirst) {
         EXPECT_EQ(Run(number, registered), NoError);
         EXPECT_EQ(Host::LibraryList(), std::vector<std::string>{Library()});
     }
-    // The sample catalogue's video link.
+    // The sample catalogue's video link; the data folder holds no manual.
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://www.youtube.com/@corvane-building-materials"});
-    EXPECT_TRUE(Report().empty());
-    EXPECT_TRUE(Host::Alerts().empty());
+    EXPECT_EQ(Report(), (Lines{{MessageText(8, DataFolder().string()), true}}));
 }
 
 TEST_F(BundleTest, TheManualCommandOpensTheFirstPdf) {
@@ -208,13 +217,15 @@ TEST_F(BundleTest, TheManualCommandOpensTheFirstPdf) {
         std::vector<std::string> files;
         std::vector<std::string> opened;
     };
+    // Mended: without a manual the command did nothing and said nothing.
     const Case cases[] = {
-        {"no manual", {"Corvane_DB.xml"}, {}},
+        {"no manual", {"Corvane_DB.xml", "Manual.PDF"}, {}},
         {"one manual", {"Corvane_DB.xml", "Manual.pdf"}, {"Manual.pdf"}},
         {"several manuals", {"c.pdf", "a.pdf", "b.pdf"}, {"a.pdf"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Host::SessionReport().clear();
         for (const auto& entry : fs::directory_iterator(DataFolder()))
             if (entry.is_regular_file())
                 fs::remove(entry.path());
@@ -226,8 +237,10 @@ TEST_F(BundleTest, TheManualCommandOpensTheFirstPdf) {
         for (const auto& file : c.opened)
             expected.push_back(fs::canonical(DataFolder() / file).string());
         EXPECT_EQ(Opened(), expected);
+        const Lines expectedReport =
+            c.opened.empty() ? Lines{{MessageText(8, DataFolder().string()), true}} : Lines{};
+        EXPECT_EQ(Report(), expectedReport);
     }
-    EXPECT_TRUE(Report().empty());
 }
 
 TEST_F(BundleTest, TheVideoCommandOpensTheAddressOfTheFirstVideoRecord) {
@@ -280,12 +293,14 @@ TEST_F(BundleTest, TheVideoCommandOpensTheAddressOfTheFirstVideoRecord) {
     EXPECT_TRUE(Host::Alerts().empty());
 }
 
-TEST_F(BundleTest, TheVideoCommandWithoutACatalogueOpensAndCreatesNothing) {
+// Mended: without a catalogue the command did nothing and said nothing.
+TEST_F(BundleTest, TheVideoCommandWithoutACatalogueSaysSoAndCreatesNothing) {
     Start();
     fs::create_directories(Library());
     EXPECT_EQ(Run(32504), NoError);
     EXPECT_TRUE(Opened().empty());
     EXPECT_FALSE(fs::exists(DataFolder() / "Corvane_DB.xml"));
+    EXPECT_EQ(Report(), (Lines{{MessageText(9, (DataFolder() / "Corvane_DB.xml").string()), true}}));
 }
 
 TEST_F(BundleTest, ARefusedAddressIsReportedInTheSessionReport) {
@@ -300,32 +315,41 @@ TEST_F(BundleTest, ARefusedAddressIsReportedInTheSessionReport) {
     EXPECT_FALSE(report[0].second);
 }
 
-TEST_F(BundleTest, WithoutTheLibraryFolderNoCommandRuns) {
+// Mended: a library the host would not take ended every command, and a library list the host
+// would not give was passed over in silence. Browsing and writing composites do not need it.
+TEST_F(BundleTest, ALibraryThatCannotBeLoadedIsReportedAndTheCommandsStillRun) {
     Start();
     std::ofstream(DataFolder() / "Manual.pdf") << "%PDF-1.4\n";
     WriteCatalogue("<TGTexts><TTGText id=\"text_url_youtube\" nameHun=\"https://video.example\"/></TGTexts>");
-    for (GSResID menu : {32502, 32503, 32504}) {
-        SCOPED_TRACE(menu);
-        Host::SessionReport().clear();
-        Host::Alerts().clear();
-        EXPECT_EQ(Run(menu), APIERR_GENERAL);
-        EXPECT_EQ(Report(), (Lines{{LibraryFailure, true}}));
-        EXPECT_EQ(AlertTexts(), std::vector<std::string>{LibraryFailure});
+    struct Case {
+        const char* name;
+        bool folder;
+        const char* fault;
+        GSErrCode code;
+    };
+    const Case cases[] = {
+        {"no library folder", false, nullptr, NoError},
+        {"the list is not given", true, "GLIB", APIERR_GENERAL},
+        {"the list is not taken", true, "SLIB", APIERR_NOTSUPPORTED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.folder)
+            fs::create_directories(Library());
+        for (GSResID menu : {32503, 32504}) {
+            SCOPED_TRACE(menu);
+            Host::SessionReport().clear();
+            Host::Alerts().clear();
+            ForgetOpened();
+            if (c.fault != nullptr)
+                Host::InjectFault("ACAPI_Environment", c.fault, c.code);
+            EXPECT_EQ(Run(menu), NoError);
+            EXPECT_EQ(Report(), (Lines{{LibraryFailure, true}}));
+            EXPECT_EQ(AlertTexts(), std::vector<std::string>{LibraryFailure});
+            EXPECT_EQ(Opened().size(), 1u);
+            EXPECT_TRUE(Host::LibraryList().empty());
+        }
     }
-    EXPECT_TRUE(Opened().empty());
-    EXPECT_TRUE(Host::LibraryList().empty());
-}
-
-TEST_F(BundleTest, AFailedLibraryListWriteEndsTheCommandWithTheHostsError) {
-    Start();
-    fs::create_directories(Library());
-    std::ofstream(DataFolder() / "Manual.pdf") << "%PDF-1.4\n";
-    Host::InjectFault("ACAPI_Environment", "SLIB", APIERR_NOTSUPPORTED);
-    EXPECT_EQ(Run(32503), APIERR_NOTSUPPORTED);
-    EXPECT_EQ(Report(), (Lines{{LibraryFailure, true}}));
-    EXPECT_EQ(AlertTexts(), std::vector<std::string>{LibraryFailure});
-    EXPECT_TRUE(Opened().empty());
-    EXPECT_TRUE(Host::LibraryList().empty());
 }
 
 TEST_F(BundleTest, AnExceptionInACommandIsReportedAndTheCommandEndsWithZero) {
@@ -340,8 +364,6 @@ TEST_F(BundleTest, AnExceptionInACommandIsReportedAndTheCommandEndsWithZero) {
     };
     const Case cases[] = {
         {"a damaged catalogue", 32504, true, "LOAD FAILED! \nXml parse error in " + catalogue},
-        // The library step runs before the dispatch and fails there.
-        {"no shared application-data folder", 32503, false, "LOAD FAILED! \nError in GS call!\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -357,6 +379,23 @@ TEST_F(BundleTest, AnExceptionInACommandIsReportedAndTheCommandEndsWithZero) {
         EXPECT_EQ(report[1].first.back(), '\n');
         EXPECT_FALSE(report[1].second);
         EXPECT_EQ(AlertTexts(), std::vector<std::string>{FailureAlert});
+    }
+    EXPECT_TRUE(Opened().empty());
+}
+
+// Mended: without the shared application-data folder the user read only "Error in GS call!".
+TEST_F(BundleTest, WithoutTheSharedFolderEveryCommandSaysSo) {
+    Start();
+    Host::SetSetting("appdata", "");
+    for (GSResID menu : {32502, 32503, 32504}) {
+        SCOPED_TRACE(menu);
+        Host::SessionReport().clear();
+        EXPECT_EQ(Run(menu), NoError);
+        const Lines report = Report();
+        ASSERT_EQ(report.size(), 1u);
+        EXPECT_EQ(report[0].first.rfind(MessageText(10, "").substr(0, 30), 0), 0u) << report[0].first;
+        EXPECT_NE(report[0].first.find(std::to_string(IO_ERR_NOTFOUND)), std::string::npos) << report[0].first;
+        EXPECT_TRUE(report[0].second);
     }
     EXPECT_TRUE(Opened().empty());
 }
@@ -405,6 +444,52 @@ TEST_F(BundleTest, TheProductManagerWithoutItsCatalogueReportsTheMissingFile) {
     EXPECT_EQ(report[1].first.rfind("LOAD FAILED! \n", 0), 0u) << report[1].first;
     EXPECT_NE(report[1].first.find("Corvane_DB.xml"), std::string::npos) << report[1].first;
     EXPECT_FALSE(fs::exists(DataFolder() / "addon_data.xml"));
+}
+
+TEST_F(BundleTest, AFifoInPlaceOfADataFileHoldsNoCommand) {
+    Start();
+    fs::create_directories(Library());
+    std::ofstream(DataFolder() / "Manual.pdf") << "%PDF-1.4\n";
+    struct Case {
+        const char* file;
+        GSResID menu;
+        bool fails;
+    };
+    const Case cases[] = {
+        // The update check reads the catalogue's version before every command.
+        {"Corvane_DB.xml", 32503, false},
+        {"Corvane_DB.xml", 32504, true},
+        {"Corvane_DB.xml", 32502, true},
+        {"attributes.xml", 32502, true},
+        {"addon_data.xml", 32502, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.menu));
+        Host::SessionReport().clear();
+        Host::Alerts().clear();
+        ForgetOpened();
+        for (const char* file : {"attributes.xml", "Corvane_DB.xml", "addon_data.xml"}) {
+            fs::remove(DataFolder() / file);
+            if (std::string(file) != c.file)
+                fs::copy_file(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane" / file, DataFolder() / file);
+        }
+        const fs::path path = DataFolder() / c.file;
+        const TestSupport::Fifo fifo(path);
+
+        GSErrCode result = -1;
+        EXPECT_TRUE(fifo.EndsWithin(std::chrono::seconds(3), [&] { return Run(c.menu); }, result));
+        EXPECT_EQ(result, NoError);
+        EXPECT_TRUE(fs::is_fifo(path));
+        const Lines report = Report();
+        if (c.fails) {
+            ASSERT_EQ(report.size(), 2u);
+            EXPECT_EQ(report[0], std::make_pair(FailureAlert, true));
+            EXPECT_EQ(report[1].first, "LOAD FAILED! \nXml file cannot be read: " + path.string() + "\n");
+        } else {
+            EXPECT_TRUE(report.empty());
+            EXPECT_EQ(Opened(), std::vector<std::string>{fs::canonical(DataFolder() / "Manual.pdf").string()});
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "OnlineUpdate.hpp"
 
 #include "Main.hpp"
+#include "UpdateInstallation.hpp"
 #include "UpdateTest.hpp"
 
 #include "LibraryList.hpp"
@@ -93,17 +94,20 @@ TEST_F(OnlineUpdateTest, OffersTheInstallerOfTheGreatestNewerReleaseForThisHost)
         Strings offers;
     };
     const Case cases[] = {
-        {"compared as text: 1.9 is newer than 1.11", AppVersions(Release("1.9", host, a)), {a}},
-        {"1.100 is older than 1.11", AppVersions(Release("1.100", host, a)), {}},
+        {"compared as numbers: 1.9 is older than 1.11", AppVersions(Release("1.9", host, a)), {}},
+        {"1.100 is newer than 1.11", AppVersions(Release("1.100", host, a)), {a}},
         {"the same version", AppVersions(Release("1.11", host, a)), {}},
-        {"a list of hosts", AppVersions(Release("1.9", "19,20,21,22,23,24", a)), {a}},
-        {"another host", AppVersions(Release("1.9", host.substr(0, 1) + "." + host.substr(1), a)), {}},
-        {"equal versions: the first", AppVersions(Release("1.5", host, a) + Release("1.5", host, b)), {a}},
-        {"the greatest", AppVersions(Release("1.5", host, a) + Release("1.8", host, b)), {b}},
-        {"the greatest first", AppVersions(Release("1.8", host, b) + Release("1.5", host, a)), {b}},
-        {"no installer", AppVersions(Release("1.9", host, "") + Release("1.5", host, a)), {a}},
-        {"another root", "<Versions>" + Release("1.9", host, a) + "</Versions>", {}},
-        {"not XML", "<ApplicationVersionInfo>" + Release("1.9", host, a), {}},
+        {"the same version with a zero", AppVersions(Release("1.11.0", host, a)), {}},
+        {"a version that is no number", AppVersions(Release("1.12b", host, a)), {}},
+        {"a list of hosts", AppVersions(Release("1.12", "19,20,21,22,23,24", a)), {a}},
+        {"another host", AppVersions(Release("1.12", host.substr(0, 1) + "." + host.substr(1), a)), {}},
+        {"a number that holds the host's", AppVersions(Release("1.12", "1" + host + ",3" + host, a)), {}},
+        {"equal versions: the first", AppVersions(Release("1.15", host, a) + Release("1.15", host, b)), {a}},
+        {"the greatest", AppVersions(Release("1.15", host, a) + Release("1.18", host, b)), {b}},
+        {"the greatest first", AppVersions(Release("1.18", host, b) + Release("1.15", host, a)), {b}},
+        {"no installer", AppVersions(Release("1.19", host, "") + Release("1.15", host, a)), {a}},
+        {"another root", "<Versions>" + Release("1.12", host, a) + "</Versions>", {}},
+        {"not XML", "<ApplicationVersionInfo>" + Release("1.12", host, a), {}},
     };
     Routes routes;
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -121,9 +125,10 @@ TEST_F(OnlineUpdateTest, OffersTheInstallerOfTheGreatestNewerReleaseForThisHost)
 }
 
 TEST_F(OnlineUpdateTest, FindsTheCatalogueReleaseThatFitsTheLocalCatalogue) {
-    const std::string whole = "https://get.corvane.example/whole.zip";
-    const std::string part = "https://get.corvane.example/part.zip";
-    const std::string older = "https://get.corvane.example/older.zip";
+    LoopbackHttpServer& server = Serve({});
+    const std::string whole = Url("/whole.zip");
+    const std::string part = Url("/part.zip");
+    const std::string older = Url("/older.zip");
     const std::string versioned12 = "<Root ver=\"1.2\"/>";
     struct Case {
         std::string name;
@@ -136,10 +141,15 @@ TEST_F(OnlineUpdateTest, FindsTheCatalogueReleaseThatFitsTheLocalCatalogue) {
         {"no local catalogue: a whole one", std::nullopt, both, whole},
         {"no version: a whole one", "<Root/>", both, whole},
         {"unreadable: a whole one", "<Root ver=", both, whole},
+        {"a version that is no number: a whole one", "<Root ver=\"new\"/>", both, whole},
+        {"another root: a whole one", "<Catalogue ver=\"1.2\"/>", both, whole},
+        {"read from the root's start tag", "<?xml version=\"1.0\"?>\n<!-- c > d -->\n<Root a=\"x>y\" ver=\"1.2\"><Tr",
+         both, part},
         {"a whole one must be newer than 1.0", std::nullopt, DbRelease("1.0", "true", whole), ""},
         {"versioned: a partial one", versioned12, both, part},
         {"partial is anything but true", versioned12, DbRelease("1.3", "TRUE", part), part},
         {"older than the local one", versioned12, DbRelease("1.1", "false", part), ""},
+        {"compared as numbers", "<Root ver=\"1.9\"/>", DbRelease("1.10", "false", part), part},
         {"a greater major number", "<Root ver=\"2024.1\"/>", DbRelease("2024.2", "false", part), ""},
         {"the best has no address", versioned12,
          DbRelease("1.6", "false", "") + DbRelease("1.4", "false", older), ""},
@@ -149,10 +159,8 @@ TEST_F(OnlineUpdateTest, FindsTheCatalogueReleaseThatFitsTheLocalCatalogue) {
          DbRelease("1.4", "false", older) + DbRelease("1.7", "false", part) + DbRelease("1.5", "false", whole),
          part},
     };
-    Routes routes;
     for (size_t i = 0; i < std::size(cases); ++i)
-        routes["/" + std::to_string(i)] = {200, DbVersions(cases[i].releases)};
-    Serve(routes);
+        server.Route("/" + std::to_string(i), {200, DbVersions(cases[i].releases)});
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         fs::remove(DataFolder() / "Corvane_DB.xml");
@@ -161,6 +169,101 @@ TEST_F(OnlineUpdateTest, FindsTheCatalogueReleaseThatFitsTheLocalCatalogue) {
         std::string archive = "left over";
         CheckDatabaseUpdate(Url("/" + std::to_string(i)), archive);
         EXPECT_EQ(archive, cases[i].archive);
+    }
+}
+
+TEST_F(OnlineUpdateTest, ComparesVersionsNumberByNumber) {
+    struct Case {
+        std::string a;
+        std::string b;
+        std::optional<int> order;
+    };
+    const Case cases[] = {
+        {"1.11", "1.9", 1},
+        {"1.9", "1.11", -1},
+        {"2024.10", "2024.9", 1},
+        {"1.100", "1.11", 1},
+        {"1.11", "1.11", 0},
+        {"1.11", "1.11.0", 0},
+        {"1.011", "1.11", 0},
+        {"1.11.1", "1.11", 1},
+        {"2", "1.99", 1},
+        {"0.0.0", "0.0.1", -1},
+        {"99999999999999999999.1", "99999999999999999998.9", 1},
+        {"1.11", "", std::nullopt},
+        {"1..2", "1.2", std::nullopt},
+        {"1.2.", "1.2", std::nullopt},
+        {"1.2", "1.2b", std::nullopt},
+        {"-1", "1", std::nullopt},
+        {" 1.2", "1.2", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a + " : " + c.b);
+        const std::optional<int> order = Corvane::utils::CompareVersions(c.a, c.b);
+        ASSERT_EQ(order.has_value(), c.order.has_value());
+        if (order) {
+            EXPECT_EQ(*order > 0, *c.order > 0);
+            EXPECT_EQ(*order < 0, *c.order < 0);
+        }
+    }
+}
+
+TEST_F(OnlineUpdateTest, AVersionFileOverItsLimitIsNotRead) {
+    SetEnvironment("CORVANE_UPDATE_MAX_VERSION_FILE", "2000");
+    const std::string release = Release("1.12", HostText(), "https://get.corvane.example/a.dmg");
+    const std::string fits = AppVersions(release);
+    const std::string large = AppVersions(release + "<!--" + std::string(2000, 'x') + "-->");
+    Serve({{"/fits", {200, fits}},
+           {"/announced", {200, large}},
+           {"/unannounced", {200, large, Form::Unsized}},
+           {"/fits-unannounced", {200, fits, Form::Unsized}}});
+    struct Case {
+        std::string path;
+        bool read;
+    };
+    for (const Case& c : {Case{"/fits", true}, Case{"/announced", false}, Case{"/unannounced", false},
+                          Case{"/fits-unannounced", true}}) {
+        SCOPED_TRACE(c.path);
+        std::string content = "left over";
+        EXPECT_EQ(GetOnlineContent(Url(c.path).c_str(), content), c.read);
+        EXPECT_EQ(content, c.read ? fits : "");
+        Strings offers;
+        CheckApplicationUpdate(Url(c.path), offers);
+        EXPECT_EQ(offers.size(), c.read ? 1u : 0u);
+    }
+}
+
+TEST_F(OnlineUpdateTest, EveryTransferEndsWithinItsLimits) {
+    // A stall after 1 s of silence; a version file in 3 s, an archive in 2 s in all.
+    SetEnvironment("CORVANE_UPDATE_DOWNLOAD_TIME", "2");
+    const std::string body = AppVersions(std::string(400, ' '));
+    Serve({{"/stall", {200, body, Form::Stall}},
+           {"/drip", {200, body, Form::Drip, std::nullopt, std::chrono::milliseconds(100)}}});
+    using Seconds = std::chrono::duration<double>;
+    struct Case {
+        std::string path;
+        bool file;
+        double least;
+        double most;
+    };
+    const Case cases[] = {
+        {"/stall", false, 0.9, 1.8},
+        {"/stall", true, 0.9, 1.8},
+        {"/drip", false, 2.9, 3.8},
+        {"/drip", true, 1.9, 2.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.file ? " to a file" : ""));
+        const auto start = std::chrono::steady_clock::now();
+        std::string content;
+        if (c.file)
+            EXPECT_FALSE(Corvane::utils::SaveOnlineFile(Url(c.path), "Corvane/DBupdate.zip",
+                                                        Corvane::utils::ReadUpdateLimits()));
+        else
+            EXPECT_FALSE(GetOnlineContent(Url(c.path).c_str(), content));
+        const double took = Seconds(std::chrono::steady_clock::now() - start).count();
+        EXPECT_GE(took, c.least);
+        EXPECT_LT(took, c.most);
     }
 }
 
@@ -204,8 +307,44 @@ TEST_F(OnlineUpdateTest, AsksAboutTheCatalogue) {
     }
 }
 
+TEST_F(OnlineUpdateTest, AQuestionWhoseTextsCannotBeReadIsNotAsked) {
+    const std::string installer = "https://get.corvane.example/Setup.pkg";
+    struct Case {
+        std::string name;
+        short list;
+        std::string strings; // the list's strings in the resource file
+    };
+    const Case cases[] = {
+        {"the add-on's download button missing", 17771,
+         "<string index=\"1\">t</string><string index=\"2\">l</string><string index=\"3\">s</string>"
+         "<string index=\"5\">Not now</string>"},
+        {"the add-on's title empty", 17771,
+         "<string index=\"1\"></string><string index=\"2\">l</string><string index=\"3\">s</string>"
+         "<string index=\"4\">Download (%s)</string><string index=\"5\">Not now</string>"},
+        {"the catalogue's update button missing", 17772,
+         "<string index=\"1\">t</string><string index=\"2\">l</string><string index=\"3\">s</string>"
+         "<string index=\"5\">Not now</string>"},
+        {"the catalogue's second button empty", 17772,
+         "<string index=\"1\">t</string><string index=\"2\">l</string><string index=\"3\">s</string>"
+         "<string index=\"4\">Update</string><string index=\"5\"></string>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        const fs::path resources = WriteFile("resources.xml", "<resources><strings id=\"" + std::to_string(c.list) +
+                                                                  "\">" + c.strings + "</strings></resources>");
+        Host::SetSetting("resource-file", resources.string());
+        Host::ScriptAlertAnswer(1);
+        if (c.list == 17771)
+            EXPECT_EQ(GetUserConfirmationForAppUpdate({installer}), "");
+        else
+            EXPECT_FALSE(GetUserConfirmationForDbUpdate("https://get.corvane.example/db.zip"));
+        EXPECT_TRUE(Host::Alerts().empty());
+    }
+}
+
 TEST_F(OnlineUpdateTest, WithoutANewerReleaseNothingIsShown) {
-    Serve({{AppPath, {200, AppVersions(Release("1.10", HostText(), "https://get.corvane.example/a.dmg"))}},
+    Serve({{AppPath, {200, AppVersions(Release("1.9", HostText(), "https://get.corvane.example/a.dmg"))}},
            {DbPath, {200, DbVersions(DbRelease("1.0", "true", "https://get.corvane.example/db.zip"))}}});
     EXPECT_FALSE(InCommand(CheckOnlineUpdate));
     EXPECT_EQ(Server().RequestedPaths(), (Strings{AppPath, DbPath}));

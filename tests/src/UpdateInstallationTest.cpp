@@ -5,11 +5,18 @@
 
 #include "LibraryList.hpp"
 
+#include <boost/filesystem/operations.hpp>
+
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 namespace fs = std::filesystem;
 using Corvane::utils::CheckOnlineUpdate;
 using Corvane::utils::SaveOnlineFile;
+using Corvane::utils::SwapIntoPlace;
+using Corvane::utils::UpdateLimits;
 using Corvane::utils::ZipUnCompressFile;
 using Form = LoopbackHttpServer::Form;
 using FileMap = std::map<std::string, std::string>;
@@ -17,6 +24,9 @@ using Strings = std::vector<std::string>;
 
 const std::string DbPath = "/CorvaneUpdater/database/version.xml";
 const std::string ArchivePath = "/update/DBupdate.zip";
+const std::string NewCatalogue = "<Root ver=\"1.3\">new</Root>";
+const std::string OldCatalogue = "<Root ver=\"1.2\">old</Root>";
+const std::string ReadError = "An error has occured while reading the database!";
 
 class UpdateInstallationTest : public UpdateTest {
 protected:
@@ -25,11 +35,13 @@ protected:
         WriteDataFolder();
     }
 
-    // A versioned catalogue, a file of the user's and the object library in the project.
+    // A versioned catalogue, the user's own data, a file of the user's and the object library in
+    // the project.
     void WriteDataFolder() {
         fs::remove_all(DataFolder());
         fs::create_directories(Library());
-        std::ofstream(DataFolder() / "Corvane_DB.xml") << "<Root ver=\"1.2\">old</Root>";
+        std::ofstream(DataFolder() / "Corvane_DB.xml") << OldCatalogue;
+        std::ofstream(DataFolder() / "addon_data.xml") << "<Root version=\"1.11\">my products</Root>";
         std::ofstream(DataFolder() / "keep.txt") << "mine";
         std::ofstream(DataFolder() / "CorvaneLibrary" / "old.gsm") << "old part";
         Host::LibraryList() = {Library()};
@@ -46,7 +58,7 @@ protected:
 };
 
 TEST_F(UpdateInstallationTest, AnAcceptedCatalogueIsUnpackedOverTheDataFolder) {
-    OfferCatalogue({200, Zip({{"Corvane_DB.xml", "<Root ver=\"1.3\">new</Root>"},
+    OfferCatalogue({200, Zip({{"Corvane_DB.xml", NewCatalogue},
                               {"Pictures/", ""},
                               {"Pictures/p1.png", "png"},
                               {"CorvaneLibrary/new.gsm", "new part"},
@@ -54,12 +66,13 @@ TEST_F(UpdateInstallationTest, AnAcceptedCatalogueIsUnpackedOverTheDataFolder) {
     Host::ScriptAlertAnswer(1);
     EXPECT_TRUE(InCommand(CheckOnlineUpdate));
 
-    EXPECT_EQ(Files(DataFolder()), (FileMap{{"Corvane_DB.xml", "<Root ver=\"1.3\">new</Root>"},
+    EXPECT_EQ(Files(DataFolder()), (FileMap{{"Corvane_DB.xml", NewCatalogue},
                                           {"CorvaneLibrary/", ""},
                                           {"CorvaneLibrary/new.gsm", "new part"},
                                           {"CorvaneLibrary/old.gsm", "changed part"},
                                           {"Pictures/", ""},
                                           {"Pictures/p1.png", "png"},
+                                          {"addon_data.xml", "<Root version=\"1.11\">my products</Root>"},
                                           {"keep.txt", "mine"}}));
     // The library is out of the project until the next command adds it again.
     EXPECT_TRUE(Host::LibraryList().empty());
@@ -69,7 +82,7 @@ TEST_F(UpdateInstallationTest, AnAcceptedCatalogueIsUnpackedOverTheDataFolder) {
 }
 
 TEST_F(UpdateInstallationTest, ADeclinedCatalogueIsNotFetched) {
-    OfferCatalogue({200, Zip({{"Corvane_DB.xml", "new"}})});
+    OfferCatalogue({200, Zip({{"Corvane_DB.xml", NewCatalogue}})});
     const FileMap before = Files(DataFolder());
     Host::ScriptAlertAnswer(2);
     EXPECT_FALSE(InCommand(CheckOnlineUpdate));
@@ -80,13 +93,22 @@ TEST_F(UpdateInstallationTest, ADeclinedCatalogueIsNotFetched) {
 }
 
 TEST_F(UpdateInstallationTest, AFailedUpdateLeavesEveryFileAsItWas) {
+    // Small limits, so that the archives over them stay small.
+    SetEnvironment("CORVANE_UPDATE_MAX_ARCHIVE", "65536");
+    SetEnvironment("CORVANE_UPDATE_MAX_UNPACKED", "65536");
+    SetEnvironment("CORVANE_UPDATE_MAX_ENTRIES", "20");
+    SetEnvironment("CORVANE_UPDATE_DOWNLOAD_TIME", "2");
     const fs::path outside = TempDir() / "outside";
     fs::create_directories(outside);
-    const std::string good = Zip({{"Corvane_DB.xml", "new"}, {"Pictures/p1.png", "png"}});
+    const std::string good = Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/p1.png", "png"}});
+    std::vector<std::pair<std::string, std::string>> many = {{"Corvane_DB.xml", NewCatalogue}};
+    for (int i = 0; i < 20; ++i)
+        many.push_back({"Pictures/p" + std::to_string(i) + ".png", "png"});
     struct Case {
         std::string name;
         LoopbackHttpServer::Response archive;
         bool linkedPictures = false;
+        bool catalogueError = false;
     };
     const Case cases[] = {
         {"not found", {404, ""}},
@@ -96,12 +118,33 @@ TEST_F(UpdateInstallationTest, AFailedUpdateLeavesEveryFileAsItWas) {
         {"a truncated archive", {200, good.substr(0, good.size() - 30)}},
         {"an error page", {200, "<html><body>Service unavailable</body></html>"}},
         {"an empty answer", {200, ""}},
-        {"a parent folder", {200, Zip({{"Corvane_DB.xml", "new"}, {"../evil.txt", "evil"}})}},
+        {"a drip past the download time", {200, good, Form::Drip, std::nullopt, std::chrono::milliseconds(200)}},
+        {"an archive over its limit", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/p.png", Noise(70000)}})}},
+        {"an archive over its limit, unannounced",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/p.png", Noise(70000)}}), Form::Unsized}},
+        {"a huge announced length", {200, good, Form::Whole, 4000000000ull}},
+        {"a zip bomb", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/p.png", std::string(1 << 20, '\0')}})}},
+        {"more files than its limit", {200, Zip(many)}},
+        {"a parent folder", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"../evil.txt", "evil"}})}},
         {"a parent folder inside", {200, Zip({{"Pictures/../../outside/evil.txt", "evil"}})}},
-        {"an absolute path", {200, Zip({{"Corvane_DB.xml", "new"}, {(outside / "evil.txt").string(), "evil"}})}},
-        {"a link", {200, Zip({{"Corvane_DB.xml", "new"}, {"Pictures", outside.string()}}, {"Pictures"})}},
-        {"through a linked folder", {200, Zip({{"Corvane_DB.xml", "new"}, {"Pictures/evil.txt", "evil"}})}, true},
-        {"a file over a folder", {200, Zip({{"Corvane_DB.xml", "new"}, {"CorvaneLibrary", "file"}})}},
+        {"an absolute path", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {(outside / "evil.txt").string(), "evil"}})}},
+        {"a backslash", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures\\p1.png", "png"}})}},
+        {"a backslashed parent folder", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"..\\..\\evil.txt", "evil"}})}},
+        {"a link", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures", outside.string()}}, {"Pictures"})}},
+        {"through a linked folder", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/evil.txt", "evil"}})}, true},
+        {"a file over a folder", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"CorvaneLibrary", "file"}})}},
+        {"the user's own data", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"addon_data.xml", "<Root/>"}})}},
+        {"the user's own data in capitals", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"./ADDON_DATA.XML", "<Root/>"}})}},
+        {"a catalogue that does not parse", {200, Zip({{"Corvane_DB.xml", "<Root ver=\"1.3\"><TGProducts>"}})}},
+        {"a catalogue that cannot be read",
+         {200, Zip({{"Corvane_DB.xml", "<Root ver=\"1.3\"><TGProductGroups><TGProductGroup id=\"G\"/>"
+                                       "</TGProductGroups></Root>"},
+                    {"Pictures/p1.png", "png"}})},
+         false,
+         true},
+        {"an empty archive", {200, EmptyZip()}},
+        {"folders only", {200, Zip({{"Pictures/", ""}, {"CorvaneLibrary/", ""}})}},
+        {"nothing new", {200, Zip({{"Corvane_DB.xml", OldCatalogue}, {"keep.txt", "mine"}})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,8 +160,126 @@ TEST_F(UpdateInstallationTest, AFailedUpdateLeavesEveryFileAsItWas) {
 
         EXPECT_TRUE(InCommand(CheckOnlineUpdate));
         EXPECT_EQ(Files(TempDir()), before);
-        EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{DbQuestion(), ReportAlert(Resource(17772, 7))}));
+        std::vector<ShownAlert> alerts = {DbQuestion()};
+        if (c.catalogueError)
+            alerts.push_back(ReportAlert(ReadError));
+        alerts.push_back(ReportAlert(Resource(17772, 7)));
+        EXPECT_EQ(Alerts(), alerts);
         EXPECT_TRUE(Host::Misuses().empty());
+    }
+}
+
+TEST_F(UpdateInstallationTest, AnArchiveIsFetchedOnlyFromTheUpdateServer) {
+    LoopbackHttpServer& server = Serve({});
+    const std::string port = server.Address().substr(server.Address().rfind(':') + 1);
+    const std::string own = "127.0.0.1:" + port;
+    struct Case {
+        std::string name;
+        std::string address;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the server's own", "http://" + own + ArchivePath, true},
+        {"in capitals, on another port", "HTTP://127.0.0.1:8080" + ArchivePath, true},
+        {"another name of this machine", "http://localhost:" + port + ArchivePath, false},
+        {"another host", "http://127.0.0.2:" + port + ArchivePath, false},
+        {"another scheme", "https://" + own + ArchivePath, false},
+        {"no scheme", "//" + own + ArchivePath, false},
+        {"a file", "file://" + (DataFolder() / "keep.txt").string(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Route(DbPath, {200, DbVersions("<Release version=\"1.3\" full=\"false\" url=\"" + c.address + "\"/>")});
+        std::string archive = "left over";
+        Corvane::utils::CheckDatabaseUpdate(Url(DbPath), archive);
+        EXPECT_EQ(archive, c.kept ? c.address : "");
+    }
+
+    // Offered from elsewhere, the archive is never asked for, nor the user.
+    server.Route(DbPath, {200, DbVersions("<Release version=\"1.3\" full=\"false\" url=\"http://localhost:" + port +
+                                          ArchivePath + "\"/>")});
+    server.Route(ArchivePath, {200, Zip({{"Corvane_DB.xml", NewCatalogue}})});
+    const FileMap before = Files(TempDir());
+    Host::ScriptAlertAnswer(1);
+    EXPECT_FALSE(InCommand(CheckOnlineUpdate));
+    EXPECT_EQ(Files(TempDir()), before);
+    EXPECT_TRUE(Alerts().empty());
+    const Strings requested = server.RequestedPaths();
+    EXPECT_EQ(std::count(requested.begin(), requested.end(), ArchivePath), 0);
+}
+
+TEST_F(UpdateInstallationTest, ALeftoverInTheArchivesPlaceIsReportedAndTheCommandGoesOn) {
+    const fs::path outside = TempDir() / "outside.txt";
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const fs::path& archive) {
+             fs::create_directories(archive / "inside");
+             std::ofstream(archive / "inside" / "file.txt") << "something";
+         }},
+        {"a link to a file elsewhere", [&](const fs::path& archive) { fs::create_symlink(outside, archive); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        WriteDataFolder();
+        std::ofstream(outside) << "not the add-on's";
+        c.make(DataFolder() / "DBupdate.zip");
+        OfferCatalogue({200, Zip({{"Corvane_DB.xml", NewCatalogue}})});
+        const FileMap before = Files(TempDir());
+        Host::ScriptAlertAnswer(1);
+
+        EXPECT_FALSE(InCommand(CheckOnlineUpdate));
+        EXPECT_EQ(Files(TempDir()), before);
+        EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{DbQuestion(), ReportAlert(Resource(17772, 8))}));
+        EXPECT_EQ(Host::LibraryList(), Strings{Library()});
+        EXPECT_EQ(Server().RequestedPaths(), (Strings{"/CorvaneUpdater/application/version.xml", DbPath}));
+    }
+}
+
+TEST_F(UpdateInstallationTest, ASwapThatFailsHalfWayPutsEveryFileBack) {
+    const fs::path folder = TempDir() / "data";
+    const fs::path staged = TempDir() / "staged";
+    const std::vector<std::pair<std::string, std::string>> old = {{"a.txt", "old a"}, {"sub/b.txt", "old b"}};
+    const std::vector<std::string> entries = {"a.txt", "sub/b.txt", "new/deep/c.txt", "empty/"};
+    // The moves: a aside, a in, b aside, b in, c in.
+    for (int failing = 0; failing <= 5; ++failing) {
+        SCOPED_TRACE(failing);
+        fs::remove_all(folder);
+        fs::remove_all(staged);
+        for (const auto& [name, content] : old)
+            WriteFile("data/" + name, content);
+        for (const char* name : {"a.txt", "sub/b.txt", "new/deep/c.txt"})
+            WriteFile("staged/" + std::string(name), std::string("new ") + name);
+        fs::create_directories(staged / "empty");
+        const FileMap before = Files(folder);
+
+        int moves = 0;
+        const bool swapped = SwapIntoPlace(
+            staged.string(), folder.string(), entries,
+            [&](const std::string& from, const std::string& to, boost::system::error_code& error) {
+                if (++moves == failing)
+                    error = boost::system::errc::make_error_code(boost::system::errc::io_error);
+                else
+                    boost::filesystem::rename(from, to, error);
+            });
+        EXPECT_EQ(swapped, failing == 0);
+        if (failing == 0) {
+            EXPECT_EQ(moves, 5);
+            EXPECT_EQ(Files(folder), (FileMap{{"a.txt", "new a.txt"},
+                                              {"empty/", ""},
+                                              {"new/", ""},
+                                              {"new/deep/", ""},
+                                              {"new/deep/c.txt", "new new/deep/c.txt"},
+                                              {"sub/", ""},
+                                              {"sub/b.txt", "new sub/b.txt"}}));
+        } else {
+            EXPECT_EQ(moves, failing);
+            EXPECT_EQ(Files(folder), before);
+        }
     }
 }
 
@@ -126,8 +287,22 @@ TEST_F(UpdateInstallationTest, TheDownloadMakesTheDataFolder) {
     fs::remove_all(DataFolder());
     const std::string archive = Zip({{"Corvane_DB.xml", "new"}});
     Serve({{ArchivePath, {200, archive}}});
-    EXPECT_TRUE(SaveOnlineFile(Url(ArchivePath), "Corvane/DBupdate.zip"));
+    EXPECT_TRUE(SaveOnlineFile(Url(ArchivePath), "Corvane/DBupdate.zip", UpdateLimits()));
     EXPECT_EQ(Files(DataFolder()), (FileMap{{"DBupdate.zip", archive}}));
+}
+
+TEST_F(UpdateInstallationTest, AnAnnouncedLengthOverTheLimitIsRefusedBeforeTheBody) {
+    UpdateLimits limits;
+    limits.archiveBytes = 1000;
+    Serve({{"/announced", {200, std::string(5000, 'x'), Form::Stall, 2000}},
+           {"/huge", {200, std::string(5000, 'x'), Form::Stall, 4000000000ull}}});
+    for (const char* path : {"/announced", "/huge"}) {
+        SCOPED_TRACE(path);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(SaveOnlineFile(Url(path), "Corvane/DBupdate.zip", limits));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+        EXPECT_EQ(fs::file_size(DataFolder() / "DBupdate.zip"), 0u);
+    }
 }
 
 TEST_F(UpdateInstallationTest, UnpacksIntoAFolderWhosePathHasBlanksAndQuotes) {
@@ -135,8 +310,9 @@ TEST_F(UpdateInstallationTest, UnpacksIntoAFolderWhosePathHasBlanksAndQuotes) {
     fs::create_directories(folder);
     std::ofstream(folder / "a.txt") << "old";
     const fs::path archive = WriteFile("the archive's name.zip", Zip({{"a.txt", "new"}, {"b/c.txt", "c"}}));
-    EXPECT_TRUE(ZipUnCompressFile(archive.string(), folder.string()));
+    EXPECT_TRUE(ZipUnCompressFile(archive.string(), folder.string(), UpdateLimits()));
     EXPECT_EQ(Files(folder), (FileMap{{"a.txt", "new"}, {"b/", ""}, {"b/c.txt", "c"}}));
 }
 
 } // namespace
+

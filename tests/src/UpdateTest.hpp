@@ -97,6 +97,19 @@ protected:
         return bytes;
     }
 
+    // An archive without entries: the end record alone.
+    static std::string EmptyZip() { return std::string("PK\x05\x06", 4) + std::string(18, '\0'); }
+    // Bytes that do not compress, the same in every run.
+    static std::string Noise(size_t size) {
+        std::string bytes(size, '\0');
+        std::uint32_t state = 12345;
+        for (char& byte : bytes) {
+            state = state * 1664525u + 1013904223u;
+            byte = char(state >> 24);
+        }
+        return bytes;
+    }
+
     // Every file below `root` with its content, by path relative to `root`.
     static std::map<std::string, std::string> Files(const std::filesystem::path& root) {
         std::map<std::string, std::string> files;

@@ -20,6 +20,7 @@ void PugiXmlHandler::Open() {
     if (LoadXmlFile(filePath_, document_) == XmlFileLoad::NotOpened && !XmlFileIsMissing(filePath_))
         throw ZelkonException("Xml file cannot be read: " + filePath_);
     open_ = true;
+    changed_ = false;
 }
 
 void PugiXmlHandler::Close() {
@@ -28,8 +29,13 @@ void PugiXmlHandler::Close() {
     // Closed before writing: a failed write must not leave the store open, or the callers' later
     // operations would stop writing the file without a word.
     open_ = false;
+    const bool changed = changed_;
+    changed_ = false;
     try {
-        SaveXmlFile(document_, filePath_);
+        // A read writes nothing: the file keeps its comments, its form and its links, and a
+        // folder that cannot be written does not fail it.
+        if (changed)
+            SaveXmlFile(document_, filePath_);
     } catch (...) {
         document_.reset();
         throw;
@@ -37,17 +43,27 @@ void PugiXmlHandler::Close() {
     document_.reset();
 }
 
+pugi::xml_node PugiXmlHandler::SectionOf(const std::string& sectionName) const {
+    const pugi::xml_node root = document_.child(rootName_.c_str());
+    if (!root || sectionName == rootName_)
+        return root;
+    return root.child(sectionName.c_str());
+}
+
 pugi::xml_node PugiXmlHandler::FindNode(const std::string& sectionName) {
     pugi::xml_node root = document_.child(rootName_.c_str());
     if (!root) {
         root = document_.append_child(rootName_.c_str());
         root.append_attribute("version").set_value(version_.c_str());
+        changed_ = true;
     }
     if (sectionName == rootName_)
         return root;
     pugi::xml_node section = root.child(sectionName.c_str());
-    if (!section)
+    if (!section) {
         section = root.append_child(sectionName.c_str());
+        changed_ = true;
+    }
     return section;
 }
 
@@ -58,6 +74,7 @@ void PugiXmlHandler::AddNode(const std::string& recordName, const AttributeList&
     pugi::xml_node record = FindNode(sectionName).append_child(recordName.c_str());
     for (const auto& [name, value] : attributes)
         record.append_attribute(name.c_str()).set_value(value.c_str());
+    changed_ = true;
     if (!wasOpen)
         Close();
 }
@@ -66,11 +83,13 @@ void PugiXmlHandler::RemoveNode(const std::string& recordName, const Attribute& 
                                 const std::string& sectionName) {
     const bool wasOpen = open_;
     Open();
-    pugi::xml_node section = FindNode(sectionName);
+    pugi::xml_node section = SectionOf(sectionName);
     for (pugi::xml_node record = section.child(recordName.c_str()); record;) {
         const pugi::xml_node next = record.next_sibling(recordName.c_str());
-        if (match.first.empty() || match.second == record.attribute(match.first.c_str()).value())
+        if (match.first.empty() || match.second == record.attribute(match.first.c_str()).value()) {
             section.remove_child(record);
+            changed_ = true;
+        }
         record = next;
     }
     if (!wasOpen)
@@ -81,7 +100,7 @@ bool PugiXmlHandler::GetNode(const std::string& recordName, short index, const s
                              AttributeList& attributes) {
     const bool wasOpen = open_;
     Open();
-    const pugi::xml_node section = FindNode(sectionName);
+    const pugi::xml_node section = SectionOf(sectionName);
     attributes.clear();
     bool found = false;
     int count = 0;
@@ -99,6 +118,22 @@ bool PugiXmlHandler::GetNode(const std::string& recordName, short index, const s
     return found;
 }
 
+std::vector<PugiXmlHandler::AttributeList> PugiXmlHandler::GetNodes(const std::string& recordName,
+                                                                    const std::string& sectionName) {
+    const bool wasOpen = open_;
+    Open();
+    std::vector<AttributeList> records;
+    for (pugi::xml_node record = SectionOf(sectionName).child(recordName.c_str()); record;
+         record = record.next_sibling(recordName.c_str())) {
+        AttributeList& attributes = records.emplace_back();
+        for (const pugi::xml_attribute attribute : record.attributes())
+            attributes.emplace_back(attribute.name(), attribute.value());
+    }
+    if (!wasOpen)
+        Close();
+    return records;
+}
+
 void PugiXmlHandler::GetVersion(std::string& version) {
     const bool wasOpen = open_;
     Open();
@@ -110,6 +145,8 @@ void PugiXmlHandler::GetVersion(std::string& version) {
 void PugiXmlHandler::EraseContent() {
     const bool wasOpen = open_;
     Open();
+    if (document_.first_child())
+        changed_ = true;
     document_.reset();
     if (!wasOpen)
         Close();

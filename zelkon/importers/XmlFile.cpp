@@ -51,8 +51,15 @@ XmlFileLoad LoadXmlFile(const std::string& path, pugi::xml_document& document) {
     document.reset();
     const fs::path filePath = platform::ToPath(path);
     std::ifstream stream = platform::TryOpenIfstream(filePath, std::ios::binary);
-    if (!stream.is_open())
+    if (!stream.is_open()) {
+        // A folder or a FIFO in the file's place is not opened (a FIFO would block), and is no
+        // missing file either.
+        boost::system::error_code error;
+        const fs::file_type type = fs::status(filePath, error).type();
+        if (type != fs::file_not_found && type != fs::regular_file && type != fs::status_error)
+            throw ZelkonException("Xml file cannot be read: " + path);
         return XmlFileLoad::NotOpened;
+    }
 
     // Read it all first: a stream that fails half-way (a folder, a failing device) is an error,
     // not a shorter file. The buffer is the parser's own, parsed in place, so the file is in

@@ -12,7 +12,8 @@ enum class XmlFileLoad { Loaded, NotOpened };
 // Reads and parses the file with pugixml's default options and encoding detection. NotOpened
 // when it cannot be opened; the document is then empty. A file without any element (empty, or a
 // declaration alone) loads as an empty document. Throws ZelkonException naming the file when it
-// cannot be read to the end or has content that does not parse; the document is then empty.
+// is no regular file (a folder, a FIFO), cannot be read to the end or has content that does not
+// parse; the document is then empty.
 XmlFileLoad LoadXmlFile(const std::string& path, pugi::xml_document& document);
 
 // Whether nothing is at the path (nor at a link's target), as opposed to a file that is there but

@@ -8,6 +8,14 @@ namespace zelkon {
 namespace platform {
 
 std::ifstream TryOpenIfstream(const boost::filesystem::path& path, std::ios::openmode mode) {
+    // Opening a FIFO blocks until someone writes to it, a device may never end: such a path is
+    // not opened at all.
+    boost::system::error_code error;
+    if (!boost::filesystem::is_regular_file(path, error)) {
+        std::ifstream closed;
+        closed.setstate(std::ios::failbit);
+        return closed;
+    }
     return std::ifstream(path.string(), mode | std::ios::in);
 }
 
@@ -20,10 +28,8 @@ void TryOpenOfstream(std::ofstream& stream, const boost::filesystem::path& path,
 }
 
 std::int64_t ReadFile(const char* path, char*& buffer) {
-    // A folder opens as a stream too, and reports a size it cannot deliver.
-    boost::system::error_code error;
-    if (!boost::filesystem::is_regular_file(ToPath(std::string(path)), error))
-        return 0;
+    // A folder opens as a stream too, and reports a size it cannot deliver; the stream opens only
+    // regular files.
     std::ifstream stream = TryOpenIfstream(path, std::ios::binary);
     if (!stream.is_open())
         return 0;

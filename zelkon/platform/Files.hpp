@@ -15,7 +15,8 @@
 namespace zelkon {
 namespace platform {
 
-// Opened with mode | in; a file that cannot be opened gives a stream in the fail state.
+// Opened with mode | in; a file that cannot be opened or is no regular file (a folder, a FIFO, a
+// device) gives a stream in the fail state, not open.
 std::ifstream TryOpenIfstream(const boost::filesystem::path& path, std::ios::openmode mode);
 
 template <typename Text,

@@ -1,10 +1,14 @@
 #include "ControllerTest.hpp"
 
+#include "Messages.hpp"
+
 #include "AttributeBuilders.hpp"
 #include "Environment.hpp"
 #include "ProjectBuilders.hpp"
 #include "PropertyBuilders.hpp"
 #include "SelectionBuilders.hpp"
+
+#include "support/ExceptionMessage.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -288,6 +292,7 @@ TEST_F(CompositeWritingTest, TheDefaultElementTypeChoosesTheToolAndTheFavouriteI
         {"a combination is no type", Corvane::Wall | Corvane::Roof, Corvane::Wall | Corvane::Roof, false,
          API_ZombieElemID},
         {"roof", Corvane::Roof | Corvane::Shell, Corvane::Roof, true, API_RoofID},
+        {"every tool", Corvane::Wall | Corvane::Slab | Corvane::Roof | Corvane::Shell, 0, true, API_ZombieElemID},
         {"shell", Corvane::Shell, Corvane::Shell, false, API_ShellID},
     };
     for (const auto& c : cases) {
@@ -304,12 +309,19 @@ TEST_F(CompositeWritingTest, TheDefaultElementTypeChoosesTheToolAndTheFavouriteI
             EXPECT_EQ(Host::Toolbox().selected.typeID, c.tool);
         }
         EXPECT_TRUE(Host::Toolbox().settingsDialogs.empty());
-        // The favourite bears the build-up's name; one of a name replaces the one before.
-        EXPECT_EQ(HostTesting::StoredFavorites().empty(), !c.favorite);
-        for (const auto& favorite : HostTesting::StoredFavorites()) {
-            EXPECT_EQ(favorite.name, zelkon::U(c.name));
-            EXPECT_NE(c.mask & (favorite.element.header.typeID == API_WallID ? Corvane::Wall : Corvane::Roof | Corvane::Shell), 0);
-        }
+        // Mended: favourite names are the host's across tools, so one favourite under the build-up's
+        // name replaced (hosts 19 to 22) or kept out (23 on) the one of the tool before.
+        std::vector<std::pair<std::u16string, API_ElemTypeID>> expected;
+        const std::pair<std::uint16_t, API_ElemTypeID> tools[] = {
+            {Corvane::Wall, API_WallID}, {Corvane::Slab, API_SlabID}, {Corvane::Roof, API_RoofID}, {Corvane::Shell, API_ShellID}};
+        for (std::size_t t = 0; t < 4; ++t)
+            if (c.favorite && (c.mask & tools[t].first))
+                expected.emplace_back(zelkon::U(std::string(c.name) + " (" + Corvane::utils::Message(13 + t) + ")"),
+                                      tools[t].second);
+        std::vector<std::pair<std::u16string, API_ElemTypeID>> stored;
+        for (const auto& favorite : HostTesting::StoredFavorites())
+            stored.emplace_back(favorite.name, favorite.element.header.typeID);
+        EXPECT_EQ(stored, expected);
         const Int32 index = Composite(zelkon::U(c.name)).Index();
         EXPECT_EQ(HostTesting::ElementOf(shell).shell.shellBase.composite, (c.mask & Corvane::Shell) ? index : 0);
     }
@@ -371,6 +383,84 @@ TEST_F(CompositeWritingTest, ACompositeTheProjectDoesNotTakeChangesNoToolOrEleme
         EXPECT_EQ(HostTesting::ElementOf(wall).wall.modelElemStructureType, API_BasicStructure);
         EXPECT_EQ(HostTesting::ToolDefaultsOf(API_WallID).wall.modelElemStructureType, API_BasicStructure);
         EXPECT_FALSE(Host::Toolbox().anySelected);
+    }
+}
+
+
+// Mended: the rules were read inside the undoable command after the tool default had changed, so
+// a damaged rules file left a half-written composite and no undo step.
+TEST_F(CompositeWritingTest, WhatCannotBeReadOrConvertedStopsTheWriteBeforeTheProjectChanges) {
+    struct Case {
+        const char* name;
+        bool damagedRules;
+        bool refusedPriority;
+    };
+    const Case cases[] = {{"a damaged rules file", true, false}, {"a priority the host cannot convert", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        UseSample("TG_listazasDB.xml");
+        if (c.damagedRules)
+            WriteData("TG_listazasDB.xml", "<Root><TGWallProperies><TGWallPropery DBTableRef=");
+        const API_Guid wall = HostTesting::PlaceStructured(API_WallID, 0);
+        controller_->SelectedElements = {wall};
+        controller_->AddToFavorites = true;
+        auto layer = LayerOf(Product(u"P_BRICK_30"));
+        Work(zelkon::U(c.name), Corvane::Wall | Corvane::Slab, Corvane::Wall, {layer});
+        if (c.refusedPriority)
+            Host::InjectFault("ACAPI_Goodies", "U2EP", APIERR_GENERAL);
+        const std::string message = TestSupport::MessageOf<zelkon::ZelkonException>([&] { Apply(); });
+        if (c.refusedPriority) {
+            EXPECT_EQ(message, Corvane::utils::Message(7, "Corvane Blokk 30"));
+        }
+        EXPECT_TRUE(HostTesting::AttributeNames(API_CompWallID).empty());
+        EXPECT_TRUE(HostTesting::AttributeNames(API_BuildingMaterialID).empty());
+        EXPECT_TRUE(Host::UndoSteps().empty());
+        EXPECT_TRUE(HostTesting::StoredFavorites().empty());
+        EXPECT_EQ(HostTesting::ElementOf(wall).wall.modelElemStructureType, API_BasicStructure);
+        EXPECT_EQ(HostTesting::ToolDefaultsOf(API_WallID).wall.modelElemStructureType, API_BasicStructure);
+        EXPECT_FALSE(Host::Toolbox().anySelected);
+    }
+}
+
+// Mended (decision): two layers of one product shared one building material, which took the
+// last layer's values for both. Layers with other values now get materials of their own, named
+// after the product's with " (2)", " (3)", ... in layer order; layers with the same values share.
+TEST_F(CompositeWritingTest, LayersOfOneProductWithOtherValuesGetMaterialsOfTheirOwn) {
+    const auto brick = Product(u"P_BRICK_30");
+    auto edited = LayerOf(brick);
+    edited->Lambda = 0.5;
+    auto unset = LayerOf(brick);
+    unset->Lambda = -1;
+    auto again = LayerOf(brick);
+    again->Lambda = 0.5;
+    auto denser = LayerOf(brick);
+    denser->Density = 900;
+    for (int command = 0; command < 2; ++command) {
+        SCOPED_TRACE(command);
+        Work(u"Bricks", Corvane::Wall, 0, {edited, unset, again, denser});
+        Apply();
+        const Host::AttributeEntry& composite = Composite(u"Bricks");
+        EXPECT_EQ(SkinMaterials(composite),
+                  (std::vector<std::u16string>{u"TG_Corvane Blokk 30", u"TG_Corvane Blokk 30 (2)",
+                                               u"TG_Corvane Blokk 30", u"TG_Corvane Blokk 30 (3)"}));
+        const struct {
+            const char16_t* name;
+            double lambda;
+            double density;
+        } materials[] = {{u"TG_Corvane Blokk 30", 0.5, 750},
+                         {u"TG_Corvane Blokk 30 (2)", 0.114, 750},
+                         {u"TG_Corvane Blokk 30 (3)", 0.114, 900}};
+        for (const auto& m : materials) {
+            SCOPED_TRACE(zelkon::S(m.name));
+            const Host::AttributeEntry* material = HostTesting::AttributeNamed(API_BuildingMaterialID, m.name);
+            ASSERT_NE(material, nullptr);
+            EXPECT_DOUBLE_EQ(material->record.buildingMaterial.thermalConductivity, m.lambda);
+            EXPECT_DOUBLE_EQ(material->record.buildingMaterial.density, m.density);
+        }
+        // The next command with the same build-up gives the same materials, no new ones.
+        EXPECT_EQ(HostTesting::AttributeNames(API_BuildingMaterialID).size(), 3u);
+        controller_ = Build();
     }
 }
 

@@ -1,12 +1,19 @@
 #include "ControllerTest.hpp"
 
 #include "PropertyImport.hpp"
+#include "Report.hpp"
+#include "support/ExceptionMessage.hpp"
+#include "support/FileSizeLimit.hpp"
+
+#include "Messages.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::vector<std::u16string> Ids(const std::vector<std::weak_ptr<Corvane::Template>>& templates) {
     std::vector<std::u16string> ids;
@@ -243,6 +250,76 @@ TEST_F(CorvaneControllerTest, AMissingOrDamagedDataFileEndsTheConstruction) {
     UseSamples();
     std::filesystem::remove(DataFolder() / "addon_data.xml");
     EXPECT_FALSE(Build()->DB.ContainsProduct(u"OWN_HEMP_120"));
+}
+
+// Mended: a stale reference in the own data, or a file of an older version, ended every command
+// or emptied the own data without a word.
+TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoesOn) {
+    const std::string file = (DataFolder() / "addon_data.xml").string();
+    auto readFile = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    UseSamples();
+    std::string stale = readFile(file);
+    const std::string ref = "ACFillRef=\"FILL_PLASTER_COARSE\"";
+    ASSERT_NE(stale.find(ref), std::string::npos);
+    stale.replace(stale.find(ref), ref.size(), "ACFillRef=\"F_RENDER\"");
+    WriteData("addon_data.xml", stale);
+    auto controller = Build();
+    EXPECT_FALSE(controller->DB.ContainsProduct(u"OWN_CLAY_PLASTER"));
+    EXPECT_TRUE(controller->DB.ContainsProduct(u"OWN_HEMP_120"));
+    EXPECT_FALSE(controller->DB.ContainsTemplate(u"OWN_T_BRICK_HEMP")) << "it uses the skipped product";
+    ASSERT_EQ(Host::SessionReport().size(), 1u);
+    const std::string report = zelkon::S(Host::SessionReport()[0].text);
+    EXPECT_TRUE(Host::SessionReport()[0].alert);
+    EXPECT_EQ(report.rfind(Corvane::utils::Message(3), 0), 0u) << report;
+    EXPECT_NE(report.find("Product \"OWN_CLAY_PLASTER\": Invalid ACFill id: F_RENDER"), std::string::npos);
+    EXPECT_NE(report.find("Template \"OWN_T_BRICK_HEMP\": Invalid Product id: OWN_CLAY_PLASTER"),
+              std::string::npos);
+    EXPECT_EQ(readFile(file), stale);
+
+    Host::SessionReport().clear();
+    const std::string older = "<AddonData version=\"1.9\"><OwnProducts><Product id=\"mine\"/></OwnProducts></AddonData>";
+    WriteData("addon_data.xml", older);
+    controller = Build();
+    EXPECT_FALSE(controller->DB.ContainsProduct(u"mine"));
+    ASSERT_EQ(Host::SessionReport().size(), 1u);
+    EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text), Corvane::utils::Message(1, file + ".bak"));
+    EXPECT_NE(Corvane::utils::Message(1, file + ".bak").find(file + ".bak"), std::string::npos);
+    EXPECT_EQ(readFile(file + ".bak"), older);
+}
+
+
+TEST_F(CorvaneControllerTest, APriorityTheHostCannotConvertEndsTheConstructionNamingTheProduct) {
+    UseSamples();
+    Host::InjectFault("ACAPI_Goodies", "U2EP", APIERR_GENERAL, 2);
+    const std::string message = TestSupport::MessageOf<zelkon::ZelkonException>([&] { Build(); });
+    bool named = false;
+    const auto controller = Build();
+    for (const auto& product : controller->DB.Products())
+        named = named || message == Corvane::utils::Message(7, zelkon::S(product->Name));
+    EXPECT_TRUE(named) << message;
+}
+
+
+// Mended: every command wrote the own-data file back, so its comments and form were lost, and on
+// a full disk or in a folder that could not be written the read itself failed the command.
+TEST_F(CorvaneControllerTest, PreparingTheDataWritesNoFile) {
+    UseSamples();
+    UseSample("TG_listazasDB.xml");
+    const fs::path own = DataFolder() / "addon_data.xml";
+    std::ifstream in(own, std::ios::binary);
+    const std::string content = "<!-- my own data -->\n" +
+                                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    WriteData("addon_data.xml", content);
+    std::unique_ptr<Corvane::CorvaneController> controller;
+    ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(0, [&] { controller = Build(); }));
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->DB.ContainsTemplate(u"OWN_T_BRICK_HEMP"));
+    std::ifstream after(own, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), content);
+    EXPECT_TRUE(Host::SessionReport().empty());
 }
 
 } // namespace

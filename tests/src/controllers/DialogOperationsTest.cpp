@@ -197,6 +197,27 @@ TEST_F(DialogOperationsTest, OwnTemplatesTakeTheFirstFreeNumberAndAreKeptInTheFi
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), content);
 }
 
+// Mended: a bar in a layer name was saved as it stood, and the names of the later layers shifted.
+TEST_F(DialogOperationsTest, ALayerNameWithABarIsRefusedAndNothingIsSaved) {
+    const std::string file = (DataFolder() / "addon_data.xml").string();
+    std::ifstream before(file);
+    const std::string content((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    auto& working = *controller_->WorkingTemplate;
+    working.Name = u"Mine";
+    working.Layers = {LayerOf(u"P_BRICK_30", u"Brick | outer"), LayerOf(u"P_PLASTER_LIME", u"Plaster")};
+    const auto saved = controller_->WorkingTemplate;
+    const auto templates = controller_->DB.Templates().size();
+    controller_->SaveTemplateToOwndata();
+
+    EXPECT_EQ(controller_->WorkingTemplate, saved) << "the build-up stays to be renamed";
+    EXPECT_EQ(controller_->DB.Templates().size(), templates);
+    ASSERT_EQ(Host::SessionReport().size(), 1u);
+    EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text), Corvane::OwnXmlHandler::LayerNameMessage(u"Brick | outer"));
+    EXPECT_TRUE(Host::SessionReport()[0].alert);
+    std::ifstream after(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), content);
+}
+
 TEST_F(DialogOperationsTest, PlacingAnObjectNeedsAnObjectOnlyProductWithALibraryPart) {
     auto mixed = std::make_shared<Corvane::Product>(*controller_->DB.FindProduct(u"P_SKYLIGHT"));
     mixed->ElementTypes->ElemTypeMask = Corvane::Object | Corvane::Wall;

@@ -2,9 +2,14 @@
 
 #include "AttributeBuilders.hpp"
 #include "ProjectBuilders.hpp"
+#include "Report.hpp"
+#include "support/ExceptionMessage.hpp"
 #include "SelectionBuilders.hpp"
 
+#include "Messages.hpp"
+
 #include "zelkon/Strings.hpp"
+#include "zelkon/ZelkonException.hpp"
 
 namespace {
 
@@ -127,6 +132,89 @@ TEST_F(SelectionReadingTest, TheCompositeBecomesTheWorkingTemplate) {
     EXPECT_EQ(tmpl.Layers[2]->LayerType, Corvane::Layer_Type::core);
     EXPECT_EQ(tmpl.Layers[2]->Thickness, 50);
     EXPECT_TRUE(Host::LiveBlocks().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Mended: a layer made for a project material was saved with an empty product id, and from then
+// on every command failed on the own-data file.
+TEST_F(SelectionReadingTest, ATemplateReadFromTheProjectSavesAndLoadsWithItsLayers) {
+    const API_AttributeIndex brick = HostTesting::AddBuildingMaterial(u"TG_Corvane Blokk 30");
+    const API_AttributeIndex composite = HostTesting::AddComposite(
+        u"Project wall", APICWall_ForWall, {{board_, 0.1}, {brick, 0.3}, {board_, 0.02}});
+    HostTesting::SelectElements({HostTesting::PlaceStructured(API_WallID, composite)});
+    auto controller = Build();
+    ASSERT_TRUE(controller->CheckSelection());
+    controller->SaveTemplateToOwndata();
+    const std::u16string id = controller->CurrentTemplate->Id;
+
+    Host::SessionReport().clear();
+    auto reread = Build();
+    EXPECT_TRUE(Host::SessionReport().empty()) << "nothing was skipped";
+    ASSERT_TRUE(reread->DB.ContainsTemplate(id));
+    const auto& layers = reread->DB.FindTemplate(id)->Layers;
+    ASSERT_EQ(layers.size(), 3u);
+    const std::u16string names[] = {u"Board", u"Corvane Blokk 30", u"Board"};
+    const double thicknesses[] = {100, 300, 20};
+    for (size_t i = 0; i < layers.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(layers[i]->Name, names[i]);
+        EXPECT_EQ(layers[i]->Thickness, thicknesses[i]);
+    }
+    EXPECT_EQ(layers[1]->CurrentProduct, reread->DB.FindProduct(u"P_BRICK_30"));
+    for (size_t i : {0u, 2u}) {
+        EXPECT_TRUE(layers[i]->CurrentProduct->IsOwnProduct);
+        EXPECT_EQ(layers[i]->CurrentProduct->Name, u"Board");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Mended: a selection the host could not give was taken as none, and a skin whose material could
+// not be read was dropped, so writing the composite back lost a layer.
+TEST_F(SelectionReadingTest, ASelectionThatCannotBeReadWholeIsReportedAndNothingIsModified) {
+    const API_AttributeIndex lost = HostTesting::AddBuildingMaterial(u"Lost");
+    const API_AttributeIndex composite =
+        HostTesting::AddComposite(u"Three", APICWall_ForWall, {{board_, 0.1}, {lost, 0.2}, {board_, 0.1}});
+    struct Case {
+        const char* name;
+        std::string call;
+        std::string detail;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the selection", "ACAPI_Selection_Get", "", Corvane::utils::Message(5, std::to_string(APIERR_GENERAL))},
+        {"a skin's material", "ACAPI_Attribute_Get",
+         std::to_string(API_BuildingMaterialID) + " #" + std::to_string(lost), Corvane::utils::Message(12, "Three, 2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::SessionReport().clear();
+        HostTesting::SelectElements({HostTesting::PlaceStructured(API_WallID, composite)});
+        auto controller = Build();
+        Host::InjectFault(c.call, c.detail, APIERR_GENERAL);
+        EXPECT_TRUE(controller->CheckSelection());
+        EXPECT_TRUE(controller->SelectedElements.IsEmpty());
+        EXPECT_EQ(controller->SelectedComposite, nullptr);
+        EXPECT_TRUE(controller->WorkingTemplate->Layers.empty());
+        ASSERT_EQ(Host::SessionReport().size(), 1u);
+        EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text), c.message);
+        EXPECT_TRUE(Host::SessionReport()[0].alert);
+        EXPECT_TRUE(Host::LiveBlocks().empty());
+    }
+}
+
+TEST_F(SelectionReadingTest, APriorityTheHostCannotConvertStopsTheReading) {
+    const API_AttributeIndex composite = HostTesting::AddComposite(u"Boards", APICWall_ForWall, {{board_, 0.1}});
+    HostTesting::SelectElements({HostTesting::PlaceStructured(API_WallID, composite)});
+    auto controller = Build();
+    Host::InjectFault("ACAPI_Goodies", "E2UP", APIERR_GENERAL);
+    EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>([&] { controller->CheckSelection(); }),
+              Corvane::utils::Message(7, "Board"));
 }
 
 } // namespace

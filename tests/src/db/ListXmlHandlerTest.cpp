@@ -274,13 +274,11 @@ TEST_F(ListXmlHandlerTest, OnlyTheSectionAskedForUnderARootNamedRootIsRead) {
     EXPECT_EQ(Load(other, Slab, SlabRecord, {brick}), None);
 }
 
-TEST_F(ListXmlHandlerTest, AMissingFileGivesNoValuesAndGetsItsSkeleton) {
+// Mended: reading the rules created a missing file and wrote empty sections into it.
+TEST_F(ListXmlHandlerTest, AMissingFileGivesNoValuesAndStaysMissing) {
     const std::string path = (TempDir() / "TG_listazasDB.xml").string();
     EXPECT_EQ(Load(path, Roof, RoofRecord, {brick}), None);
-    std::ifstream file(path);
-    std::stringstream content;
-    content << file.rdbuf();
-    EXPECT_EQ(content.str(), "<?xml version=\"1.0\"?>\n<Root version=\"\">\n\t<" + Roof + " />\n</Root>\n");
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(ListXmlHandlerTest, AFileThatDoesNotParseIsReportedAndLeftAsItIs) {
@@ -296,26 +294,26 @@ TEST_F(ListXmlHandlerTest, AFileThatDoesNotParseIsReportedAndLeftAsItIs) {
     EXPECT_EQ(content.str(), broken);
 }
 
-TEST_F(ListXmlHandlerTest, TheValuesStandWhenTheFileCannotBeWrittenBack) {
-    std::vector<std::string> records(40,
-                                     R"(DBTableRef="Calculated" ConstCompatibility="all" ACPropGroupRef="G" )"
-                                     R"(ACPropRef="U" Padding="................................")");
+// Mended: every rule read walked the section from its start, and rules past the 32,768th were
+// never read.
+TEST_F(ListXmlHandlerTest, EveryRuleIsReadAndTheFileIsNotWritten) {
+    const std::size_t count = 40000;
+    std::vector<std::string> records(count, R"(DBTableRef="Calculated" ConstCompatibility="all" ACPropGroupRef="G" )"
+                                            R"(ACPropRef="U")");
+    records.back() = R"(DBTableRef="Calculated" ConstCompatibility="all" ACPropGroupRef="G" ACPropRef="Last")";
     const std::string path = WriteRules(Wall, WallRecord, records);
     std::ifstream before(path);
     std::stringstream old;
     old << before.rdbuf();
-    ASSERT_GT(old.str().size(), 2048u);
 
     PropertyList values;
-    std::string diagnostics;
-    ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(1024, [&] {
-        testing::internal::CaptureStderr();
+    // A read needs no room on the disk.
+    ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(0, [&] {
         EXPECT_NO_THROW(ListXmlHandler(path).LoadProperties(db, values, 0.235, {brick}, Wall, WallRecord));
-        diagnostics = testing::internal::GetCapturedStderr();
     }));
 
-    EXPECT_EQ(values.size(), 40u);
-    EXPECT_NE(diagnostics.find(path), std::string::npos) << diagnostics;
+    ASSERT_EQ(values.size(), count);
+    EXPECT_EQ(Describe(*values.back()), "G/Last: text '0.235'");
     std::ifstream after(path);
     std::stringstream now;
     now << after.rdbuf();

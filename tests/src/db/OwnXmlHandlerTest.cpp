@@ -122,34 +122,44 @@ protected:
         BuildCatalogue(db);
     }
 
+    // What a preparation reported: the reset of an older file and the records it skipped.
+    struct Outcome {
+        OwnXmlHandler::VersionReset reset;
+        std::vector<std::string> skipped;
+    };
     // The controller's preparation: open, discard older data, load products then templates, close.
-    void Prepare(CorvaneDB& catalogue, zelkon::ac::AttributeDatabase& attrs) {
+    Outcome Prepare(CorvaneDB& catalogue, zelkon::ac::AttributeDatabase& attrs) {
         OwnXmlHandler store(path);
+        Outcome outcome;
         store.XmlHandler.Open();
-        store.HandleVersions();
-        store.LoadProducts(catalogue, attrs);
-        store.LoadTemplates(catalogue, attrs);
+        outcome.reset = store.HandleVersions();
+        outcome.skipped = store.LoadProducts(catalogue, attrs);
+        for (std::string& skipped : store.LoadTemplates(catalogue, attrs))
+            outcome.skipped.push_back(std::move(skipped));
         store.XmlHandler.Close();
+        return outcome;
     }
 
     // A fresh command: a new catalogue and attribute database with the own data loaded.
     struct Loaded {
         CorvaneDB db;
         zelkon::ac::AttributeDatabase attributes;
+        Outcome outcome;
     };
     std::unique_ptr<Loaded> Reload() {
         auto loaded = std::make_unique<Loaded>();
         BuildCatalogue(loaded->db);
-        Prepare(loaded->db, loaded->attributes);
+        loaded->outcome = Prepare(loaded->db, loaded->attributes);
         return loaded;
     }
-
-    std::string File() const {
-        std::ifstream in(path, std::ios::binary);
+    static std::string ReadFile(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
+
+    std::string File() const { return ReadFile(path); }
     void WriteOwnData(const std::string& content) const { WriteFile("Corvane/addon_data.xml", content); }
 
     // The records of one section as the file holds them.
@@ -426,51 +436,102 @@ TEST_F(OwnXmlHandlerTest, DeletedTemplateIsGone) {
     EXPECT_TRUE(loaded->db.ContainsTemplate(u"T2"));
     ASSERT_EQ(Records("Template", "OwnTemplates").size(), 1u);
 
-    // An id the file does not hold changes no record, yet the file is written again (with tabs).
-    WriteOwnData("<AddonData version=\"1.11\">\n    <OwnTemplates>\n        <Template id=\"T2\"/>\n"
-                 "    </OwnTemplates>\n</AddonData>\n");
+    // An id the file does not hold changes nothing, and the file is not written.
+    const std::string spaced = "<AddonData version=\"1.11\">\n    <OwnTemplates>\n        <Template id=\"T2\"/>\n"
+                               "    </OwnTemplates>\n</AddonData>\n";
+    WriteOwnData(spaced);
     store.DeleteTemplate("T9");
-    EXPECT_EQ(File(), "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnTemplates>\n"
-                      "\t\t<Template id=\"T2\" />\n\t</OwnTemplates>\n</AddonData>\n");
+    store.DeleteProduct("own9");
+    EXPECT_EQ(File(), spaced);
 }
 
-TEST_F(OwnXmlHandlerTest, OlderVersionsLoseTheirOwnData) {
+// Mended: versions were compared as text, so "1.9" was kept and "1.100" reset, and a reset threw
+// the user's own data away without a copy or a word.
+TEST_F(OwnXmlHandlerTest, AFileOfAnOlderVersionIsCopiedAsideBeforeItIsReset) {
     struct Case {
         const char* root;
+        const char* end;
         bool kept;
     };
     const Case cases[] = {
-        {"<AddonData version=\"1.10\">", false}, {"<AddonData version=\"1.0\">", false},
-        {"<AddonData version=\"1.1\">", false},  {"<AddonData>", false},
-        {"<AddonData version=\"1.11\">", true},  {"<AddonData version=\"1.111\">", true},
-        {"<AddonData version=\"1.2\">", true},   {"<AddonData version=\"1.9\">", true},
-        {"<AddonData version=\"2\">", true},
+        {"<AddonData version=\"1.10\">", "</AddonData>", false},
+        {"<AddonData version=\"1.9\">", "</AddonData>", false},
+        {"<AddonData version=\"1.0\">", "</AddonData>", false},
+        {"<AddonData version=\"1.x\">", "</AddonData>", false},
+        {"<AddonData>", "</AddonData>", false},
+        {"<OwnData version=\"1.11\">", "</OwnData>", false},
+        {"<AddonData version=\"1.11\">", "</AddonData>", true},
+        {"<AddonData version=\"1.11.0\">", "</AddonData>", true},
+        {"<AddonData version=\"1.100\">", "</AddonData>", true},
+        {"<AddonData version=\"1.12\">", "</AddonData>", true},
+        {"<AddonData version=\"2\">", "</AddonData>", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.root);
+        for (const auto& entry : std::filesystem::directory_iterator(TempDir() / "Corvane"))
+            std::filesystem::remove(entry.path());
         const std::string content =
-            std::string(c.root) +
+            "<!-- mine -->\n" + std::string(c.root) +
             "<OwnProducts><Product id=\"own1\" nameHun=\"Mine\"/></OwnProducts>"
-            "<GUIstate><MainDialog open_settings_dialog=\"true\"/></GUIstate></AddonData>";
+            "<GUIstate><MainDialog open_settings_dialog=\"true\"/></GUIstate>" + c.end;
         WriteOwnData(content);
         auto loaded = Reload();
         EXPECT_EQ(loaded->db.ContainsProduct(u"own1"), c.kept);
+        EXPECT_EQ(loaded->outcome.reset.Done, !c.kept);
+        EXPECT_TRUE(loaded->outcome.reset.Failure.empty());
         if (c.kept) {
-            EXPECT_EQ(Records("Product", "OwnProducts").size(), 1u);
+            EXPECT_EQ(File(), content) << "a kept file is only read";
+            EXPECT_EQ(FolderEntries(), std::vector<std::string>{"addon_data.xml"});
             bool open = false, favorite = false;
             OwnXmlHandler(path).LoadMainDialogState(open, favorite);
             EXPECT_TRUE(open);
         } else {
             EXPECT_EQ(File(), Skeleton);
+            EXPECT_EQ(loaded->outcome.reset.Backup, path + ".bak");
+            EXPECT_EQ(ReadFile(path + ".bak"), content);
         }
     }
+
+    // A second reset keeps the first copy.
+    for (const char* id : {"own1", "own2"}) {
+        SCOPED_TRACE(id);
+        WriteOwnData("<AddonData version=\"1.0\"><OwnProducts><Product id=\"" + std::string(id) +
+                     "\"/></OwnProducts></AddonData>");
+        EXPECT_EQ(Reload()->outcome.reset.Backup, path + (id == std::string("own1") ? ".bak" : ".bak2"));
+    }
+    EXPECT_NE(ReadFile(path + ".bak").find("own1"), std::string::npos);
+    EXPECT_NE(ReadFile(path + ".bak2").find("own2"), std::string::npos);
 }
 
-TEST_F(OwnXmlHandlerTest, NoFileGivesNoOwnDataAndTheSkeleton) {
-    auto loaded = Reload();
-    EXPECT_TRUE(std::none_of(loaded->db.Products().begin(), loaded->db.Products().end(),
-                             [](const auto& p) { return p->IsOwnProduct; }));
-    EXPECT_EQ(File(), Skeleton);
+TEST_F(OwnXmlHandlerTest, AnOlderFileThatCannotBeCopiedAsideIsLeftAsItIsAndNotUsed) {
+    const std::string content =
+        "<AddonData version=\"1.10\"><OwnProducts><Product id=\"own1\" nameHun=\"" + std::string(200, 'x') +
+        "\"/></OwnProducts></AddonData>";
+    WriteOwnData(content);
+    std::unique_ptr<Loaded> loaded;
+    // A full disk: the copy cannot be written whole.
+    ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(64, [&] { loaded = Reload(); }));
+    EXPECT_FALSE(loaded->outcome.reset.Done);
+    EXPECT_FALSE(loaded->outcome.reset.Failure.empty());
+    EXPECT_FALSE(loaded->db.ContainsProduct(u"own1"));
+    EXPECT_EQ(File(), content);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"addon_data.xml"}) << "no partial copy is left";
+}
+
+TEST_F(OwnXmlHandlerTest, NoFileGivesNoOwnDataAndCreatesNone) {
+    for (const char* content : {"", "<?xml version=\"1.0\"?>\n"}) {
+        SCOPED_TRACE(content);
+        if (*content != '\0')
+            WriteOwnData(content);
+        auto loaded = Reload();
+        EXPECT_TRUE(std::none_of(loaded->db.Products().begin(), loaded->db.Products().end(),
+                                 [](const auto& p) { return p->IsOwnProduct; }));
+        EXPECT_FALSE(loaded->outcome.reset.Done);
+        EXPECT_EQ(std::filesystem::exists(path), *content != '\0');
+        if (*content != '\0') {
+            EXPECT_EQ(File(), content);
+        }
+    }
 }
 
 TEST_F(OwnXmlHandlerTest, DamagedFileIsReportedAndLeftUntouched) {
@@ -543,48 +604,74 @@ TEST_F(OwnXmlHandlerTest, UnsaveableTemplateWritesNothing) {
     auto badDirection = Layer(db.FindProduct(u"GL1"));
     badDirection->FillDirection = static_cast<Fill_Direction>(7);
     auto noProduct = std::make_shared<Template::TLayer>();
+    auto noId = Layer(Entity<Product>(u"", u"Board"));
+    // Mended: a bar in a layer name shifted the names of every later layer.
+    auto barred = Layer(db.FindProduct(u"GL1"));
+    barred->Name = u"Air | gap";
     struct Case {
         std::shared_ptr<Template::TLayer> layer;
-        const char* message;
+        std::string message;
     };
     for (const Case& c : {Case{badDirection, "Unknown fill direction!"},
-                          Case{noProduct, "Template layer without product!"}}) {
+                          Case{noProduct, "Template layer without product!"},
+                          Case{noId, "Template layer whose product has no id: Board"},
+                          Case{barred, OwnXmlHandler::LayerNameMessage(u"Air | gap")}}) {
         SCOPED_TRACE(c.message);
         auto tmpl = Entity<Template>(u"T1", u"Wall");
         tmpl->Layers = {Layer(db.FindProduct(u"P1")), c.layer};
         EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { store.SaveTemplate(tmpl); }), c.message);
         EXPECT_EQ(File(), previous);
     }
+    EXPECT_NE(OwnXmlHandler::LayerNameMessage(u"Air | gap").find("Air | gap"), std::string::npos);
 }
 
-TEST_F(OwnXmlHandlerTest, BadRecordsStopTheLoadAndLeaveTheFile) {
+// Mended: one record the catalogue could not resolve (after a catalogue update, say) made every
+// later command fail until the user edited the file by hand.
+TEST_F(OwnXmlHandlerTest, BadRecordsAreSkippedWithAReportAndStayInTheFile) {
     const std::string thickness3 = "layerThicknesses=\"1,2,3\"";
     const std::string templateOf2 = "<Template id=\"T1\" layerRefs=\"P1,GL1\" layerThicknesses=\"1,2\" ";
+    const std::string goodProduct = "<Product id=\"ok\" nameHun=\"Fine\"/>";
+    const std::string goodTemplate = "<Template id=\"T_ok\" layerRefs=\"ok\" layerThicknesses=\"5\"/>";
     struct Case {
-        std::string record;
-        std::string message;
+        std::string products;
+        std::string templates;
+        std::string skipped;
     };
     const Case cases[] = {
-        {"<OwnProducts><Product id=\"own1\" type=\"Core\"/></OwnProducts>", "Unknown layer type!"},
-        {"<OwnProducts><Product id=\"own1\" ACFillRef=\"F9\"/></OwnProducts>", "Invalid ACFill id: F9"},
-        {"<OwnProducts><Product id=\"own1\" ACSurfaceRef=\"S9\"/></OwnProducts>", "Invalid ACSurface id: S9"},
-        {"<OwnTemplates>" + templateOf2 + "layertypes=\"core,bad\"/></OwnTemplates>", "Unknown layer type!"},
-        {"<OwnTemplates>" + templateOf2 + "filldirections=\"fittoskin,sideways\"/></OwnTemplates>",
-         "Unknown fill direction!"},
-        {"<OwnTemplates><Template id=\"T1\" layerRefs=\"P9\" layerThicknesses=\"1\"/></OwnTemplates>",
-         "Invalid Product id: P9"},
-        {"<OwnTemplates><Template id=\"T1\" FeluletiEll_Ref=\"R9\"/></OwnTemplates>",
-         "Invalid FeluletiEllenallas id: R9"},
-        {"<OwnTemplates><Template id=\"T1\" layerRefs=\"P1,GL1\" " + thickness3 + "/></OwnTemplates>",
-         zelkon::platform::GetLocalizedString(23000, 2)},
+        {"<Product id=\"own1\" type=\"Core\"/>", "", "Product \"own1\": Unknown layer type!"},
+        {"<Product id=\"own1\" ACFillRef=\"F_RENDER\"/>", "", "Product \"own1\": Invalid ACFill id: F_RENDER"},
+        {"<Product id=\"own1\" ACSurfaceRef=\"S9\"/>", "", "Product \"own1\": Invalid ACSurface id: S9"},
+        {"", templateOf2 + "layertypes=\"core,bad\"/>", "Template \"T1\": Unknown layer type!"},
+        {"", templateOf2 + "filldirections=\"fittoskin,sideways\"/>", "Template \"T1\": Unknown fill direction!"},
+        {"", "<Template id=\"T1\" layerRefs=\"P9\" layerThicknesses=\"1\"/>", "Template \"T1\": Invalid Product id: P9"},
+        {"", "<Template id=\"T1\" FeluletiEll_Ref=\"R9\"/>", "Template \"T1\": Invalid FeluletiEllenallas id: R9"},
+        {"", "<Template id=\"T1\" layerRefs=\"P1,GL1\" " + thickness3 + "/>",
+         "Template \"T1\": " + zelkon::platform::GetLocalizedString(23000, 2)},
+        // A template on a product that was skipped is skipped too.
+        {"<Product id=\"own1\" ACFillRef=\"F9\"/>", "<Template id=\"T1\" layerRefs=\"own1\" layerThicknesses=\"1\"/>",
+         "Template \"T1\": Invalid Product id: own1"},
     };
     ASSERT_FALSE(zelkon::platform::GetLocalizedString(23000, 2).empty());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.record);
-        const std::string content = "<AddonData version=\"1.11\">" + c.record + "</AddonData>";
+        SCOPED_TRACE(c.skipped);
+        const std::string content = "<AddonData version=\"1.11\"><OwnProducts>" + c.products + goodProduct +
+                                    "</OwnProducts><OwnTemplates>" + c.templates + goodTemplate +
+                                    "</OwnTemplates></AddonData>";
         WriteOwnData(content);
-        EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { Reload(); }), c.message);
+        std::unique_ptr<Loaded> loaded;
+        ASSERT_NO_THROW(loaded = Reload());
+        ASSERT_FALSE(loaded->outcome.skipped.empty());
+        EXPECT_EQ(loaded->outcome.skipped.back(), c.skipped);
+        EXPECT_FALSE(loaded->db.ContainsProduct(u"own1"));
+        EXPECT_FALSE(loaded->db.ContainsTemplate(u"T1"));
+        EXPECT_TRUE(loaded->db.ContainsProduct(u"ok")) << "the rest loads";
+        ASSERT_TRUE(loaded->db.ContainsTemplate(u"T_ok"));
+        EXPECT_EQ(loaded->db.FindTemplate(u"T_ok")->Layers.size(), 1u);
         EXPECT_EQ(File(), content);
+
+        // A later save keeps the skipped record for a catalogue that has it again.
+        OwnXmlHandler(path).SaveProduct(OwnProduct(u"own3", u"New"));
+        EXPECT_NE(File().find(c.products.empty() ? "\"T1\"" : "\"own1\""), std::string::npos);
     }
 }
 
@@ -618,9 +705,7 @@ TEST_F(OwnXmlHandlerTest, MainDialogState) {
     store.LoadMainDialogState(open, favorite);
     EXPECT_TRUE(open);
     EXPECT_TRUE(favorite);
-    EXPECT_EQ(File(),
-              "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnProducts />\n\t<GUIstate />\n"
-              "</AddonData>\n");
+    EXPECT_EQ(File(), "<AddonData version=\"1.11\"><OwnProducts/></AddonData>") << "a read writes nothing";
 
     store.SaveMainDialogState(true, false);
     store.SaveMainDialogState(true, false);
@@ -678,4 +763,29 @@ TEST_F(OwnXmlHandlerTest, SampleOwnDataLoadsIntoTheSampleCatalogue) {
     EXPECT_FALSE(favorite);
     // The sample is in the store's own format: writing it back changes nothing.
     EXPECT_EQ(File(), sample);
+}
+
+// Mended: records were read by a 16-bit index, so own products past the 32,768th were silently
+// not loaded, and each record read walked the section from its start.
+TEST_F(OwnXmlHandlerTest, EveryOwnProductAndTemplateIsLoaded) {
+    const int count = 40000;
+    std::string content = "<AddonData version=\"1.11\"><OwnProducts>";
+    for (int i = 0; i < count; ++i)
+        content += "<Product id=\"own" + std::to_string(i) + "\" hidden=\"0\"/>";
+    content += "</OwnProducts><OwnTemplates>";
+    for (int i = 0; i < count; ++i)
+        content += "<Template id=\"T" + std::to_string(i) + "\"/>";
+    content += "</OwnTemplates></AddonData>";
+    WriteOwnData(content);
+    auto loaded = Reload();
+    EXPECT_TRUE(loaded->outcome.skipped.empty());
+    EXPECT_TRUE(loaded->db.ContainsProduct(u"own39999"));
+    EXPECT_TRUE(loaded->db.ContainsTemplate(u"T39999"));
+    EXPECT_EQ(std::count_if(loaded->db.Products().begin(), loaded->db.Products().end(),
+                            [](const auto& p) { return p->IsOwnProduct; }),
+              count);
+
+    OwnXmlHandler store(path);
+    store.DeleteProduct("own39999");
+    EXPECT_TRUE(Reload()->db.FindProduct(u"own39999")->Hidden) << "a delete finds a record past the 32,768th";
 }

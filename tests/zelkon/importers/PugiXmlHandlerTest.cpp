@@ -44,13 +44,21 @@ protected:
     }
 };
 
-TEST_F(PugiXmlHandlerTest, AMissingFileIsCreatedOnClose) {
+TEST_F(PugiXmlHandlerTest, AMissingFileIsCreatedByTheFirstChangeOnly) {
     const std::string path = PathOf();
     PugiXmlHandler store(path, "AddonData", "1.11");
     EXPECT_FALSE(fs::exists(path)) << "construction does not touch the file";
     store.Open();
     store.Close();
-    EXPECT_EQ(Read(path), kDeclaration);
+    PugiXmlHandler::AttributeList record;
+    EXPECT_FALSE(store.GetNode("Product", 0, "OwnProducts", record));
+    EXPECT_TRUE(store.GetNodes("Product", "OwnProducts").empty());
+    std::string version = "stale";
+    store.GetVersion(version);
+    EXPECT_EQ(version, "");
+    store.RemoveNode("Product", {"", ""}, "OwnProducts");
+    store.EraseContent();
+    EXPECT_FALSE(fs::exists(path)) << "reads and changes that change nothing create no file";
 
     store.Open();
     store.AddNode("Product", {{"id", "A"}}, "OwnProducts");
@@ -62,25 +70,68 @@ TEST_F(PugiXmlHandlerTest, AMissingFileIsCreatedOnClose) {
                                                       "</AddonData>\n");
 }
 
-TEST_F(PugiXmlHandlerTest, AReadCreatesAMissingRootAndSection) {
+// Mended: every close wrote the file back, so a read lost comments, the document type and the
+// file's own form, added empty sections, and failed where the folder could not be written.
+TEST_F(PugiXmlHandlerTest, AReadLeavesTheFileAsItIs) {
+    const char* const contents[] = {
+        "",
+        "<?xml version=\"1.0\"?>\n<!-- none -->\n",
+        "<AddonData/>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE AddonData>\n<!-- own data -->\n"
+        "<AddonData version=\"0.9\" x=\"y\">\n    <OwnProducts>\n        <!-- note -->\n"
+        "        <Product id=\"A\"/>\n    </OwnProducts>\n</AddonData>\n",
+    };
+    for (const char* content : contents) {
+        SCOPED_TRACE(content);
+        const std::string path = Write(content);
+        PugiXmlHandler store(path, "AddonData", "1.11");
+        PugiXmlHandler::AttributeList attributes = {{"stale", "value"}};
+        EXPECT_FALSE(store.GetNode("MainDialog", 0, "GUIstate", attributes));
+        EXPECT_TRUE(attributes.empty());
+        store.Open();
+        store.GetNodes("Product", "OwnProducts");
+        store.RemoveNode("Product", {"id", "none"}, "OwnProducts");
+        std::string version;
+        store.GetVersion(version);
+        EXPECT_FALSE(store.IsChanged());
+        store.Close();
+        EXPECT_EQ(Read(path), content);
+    }
+
+    // A link stays a link, and a read needs no room on the disk nor a folder it may write to.
+    const std::string target = Write("<AddonData><OwnProducts><Product id=\"A\"/></OwnProducts></AddonData>",
+                                     "real.xml");
+    const std::string link = PathOf("link.xml");
+    fs::create_symlink("real.xml", link);
+    const std::string underFile = Write("a file", "plain") + "/addon_data.xml";
+    ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(0, [&] {
+        for (const std::string& path : {link, underFile}) {
+            SCOPED_TRACE(path);
+            PugiXmlHandler store(path, "AddonData", "1.11");
+            store.Open();
+            EXPECT_EQ(store.GetNodes("Product", "OwnProducts").size(), path == link ? 1u : 0u);
+            EXPECT_NO_THROW(store.Close());
+        }
+    }));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Read(target), "<AddonData><OwnProducts><Product id=\"A\"/></OwnProducts></AddonData>");
+}
+
+TEST_F(PugiXmlHandlerTest, AChangeCreatesAMissingRootAndSection) {
     const struct {
         const char* content;
         const char* expected;
     } cases[] = {
-        {"", "<AddonData version=\"1.11\">\n\t<GUIstate />\n</AddonData>\n"},
-        {"<?xml version=\"1.0\"?>\n<!-- none -->\n",
-         "<AddonData version=\"1.11\">\n\t<GUIstate />\n</AddonData>\n"},
-        {"<AddonData/>", "<AddonData>\n\t<GUIstate />\n</AddonData>\n"},
+        {"", "<AddonData version=\"1.11\">\n\t<GUIstate>\n\t\t<MainDialog />\n\t</GUIstate>\n</AddonData>\n"},
+        {"<AddonData/>", "<AddonData>\n\t<GUIstate>\n\t\t<MainDialog />\n\t</GUIstate>\n</AddonData>\n"},
         {"<AddonData version=\"0.9\" x=\"y\"><GUIstate/></AddonData>",
-         "<AddonData version=\"0.9\" x=\"y\">\n\t<GUIstate />\n</AddonData>\n"},
+         "<AddonData version=\"0.9\" x=\"y\">\n\t<GUIstate>\n\t\t<MainDialog />\n\t</GUIstate>\n</AddonData>\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
         const std::string path = Write(c.content);
         PugiXmlHandler store(path, "AddonData", "1.11");
-        PugiXmlHandler::AttributeList attributes = {{"stale", "value"}};
-        EXPECT_FALSE(store.GetNode("MainDialog", 0, "GUIstate", attributes));
-        EXPECT_TRUE(attributes.empty());
+        store.AddNode("MainDialog", {}, "GUIstate");
         EXPECT_EQ(Read(path), kDeclaration + std::string(c.expected));
     }
 }
@@ -105,6 +156,9 @@ TEST_F(PugiXmlHandlerTest, GetNodeCountsRecordsOfItsNameOnly) {
         EXPECT_EQ(store.GetNode("Product", c.index, "OwnProducts", attributes), c.found);
         EXPECT_EQ(attributes, c.attributes);
     }
+    EXPECT_EQ(store.GetNodes("Product", "OwnProducts"),
+              (std::vector<PugiXmlHandler::AttributeList>{cases[0].attributes, cases[1].attributes}));
+    EXPECT_TRUE(store.GetNodes("Product", "Missing").empty());
     PugiXmlHandler::AttributeList root;
     EXPECT_FALSE(store.GetNode("OwnProducts", 1, "AddonData", root)) << "the root's own name is the root";
     EXPECT_TRUE(store.GetNode("Elsewhere", 0, "AddonData", root));
@@ -150,15 +204,11 @@ TEST_F(PugiXmlHandlerTest, AddNodeKeepsNamesAndValuesAsGiven) {
     EXPECT_TRUE(record.empty());
 }
 
-TEST_F(PugiXmlHandlerTest, GetVersionCreatesNothingButTheFileIsRewritten) {
+TEST_F(PugiXmlHandlerTest, GetVersionReadsTheRootsAttribute) {
     const struct {
         const char* content;
         const char* version;
-        const char* after;
-    } cases[] = {{"<R  version='1.10'/>", "1.10", "<R version=\"1.10\" />\n"},
-                 {"<R  other='1'/>", "", "<R other=\"1\" />\n"},
-                 {"<Q version='3'/>", "", "<Q version=\"3\" />\n"},
-                 {"", "", ""}};
+    } cases[] = {{"<R  version='1.10'/>", "1.10"}, {"<R  other='1'/>", ""}, {"<Q version='3'/>", ""}, {"", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
         const std::string path = Write(c.content);
@@ -166,19 +216,18 @@ TEST_F(PugiXmlHandlerTest, GetVersionCreatesNothingButTheFileIsRewritten) {
         std::string version = "stale";
         store.GetVersion(version);
         EXPECT_EQ(version, c.version);
-        EXPECT_EQ(Read(path), kDeclaration + std::string(c.after));
+        EXPECT_EQ(Read(path), c.content);
     }
 }
 
-TEST_F(PugiXmlHandlerTest, CloseWritesWhatTheParserKeptIndentedWithTabs) {
+TEST_F(PugiXmlHandlerTest, AChangeWritesWhatTheParserKeptIndentedWithTabs) {
     const std::string path = Write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- own data -->\n"
                                    "<R version=\"1\">\n    <S>\n        <!-- note -->\n        <T a=\"1\"/>\n"
                                    "    </S>\n    <Unknown><Child>text</Child></Unknown>\n</R>\n");
     PugiXmlHandler store(path, "R", "1");
-    store.Open();
-    store.Close();
+    store.AddNode("T", {{"a", "2"}}, "S");
     EXPECT_EQ(Read(path), std::string(kDeclaration) +
-                              "<R version=\"1\">\n\t<S>\n\t\t<T a=\"1\" />\n\t</S>\n"
+                              "<R version=\"1\">\n\t<S>\n\t\t<T a=\"1\" />\n\t\t<T a=\"2\" />\n\t</S>\n"
                               "\t<Unknown>\n\t\t<Child>text</Child>\n\t</Unknown>\n</R>\n");
 }
 

@@ -1,6 +1,7 @@
 #include "zelkon/platform/Files.hpp"
 
 #include "HostTest.hpp"
+#include "support/Fifo.hpp"
 
 #include <memory>
 #include <sstream>
@@ -112,6 +113,26 @@ TEST_F(Files, StreamsOpenWithoutThrowing) {
     auto missing = TryOpenIfstream((TempDir() / "none.txt").string().c_str(), std::ios::binary);
     EXPECT_FALSE(missing.is_open());
     EXPECT_TRUE(missing.fail());
+}
+
+TEST_F(Files, OnlyRegularFilesAreOpened) {
+    const auto folder = TempDir() / "folder";
+    std::filesystem::create_directories(folder);
+    const TestSupport::Fifo fifo(TempDir() / "fifo");
+    for (const auto& path : {folder, TempDir() / "fifo"}) {
+        SCOPED_TRACE(path);
+        bool opened = true;
+        EXPECT_TRUE(fifo.EndsWithin(std::chrono::seconds(2), [&] {
+            return TryOpenIfstream(path.string().c_str(), std::ios::binary).is_open();
+        }, opened));
+        EXPECT_FALSE(opened);
+        char* buffer = nullptr;
+        std::int64_t read = -1;
+        EXPECT_TRUE(fifo.EndsWithin(std::chrono::seconds(2), [&] { return ReadFile(path.string().c_str(), buffer); },
+                                    read));
+        EXPECT_EQ(read, 0);
+        EXPECT_EQ(buffer, nullptr);
+    }
 }
 
 TEST_F(Files, OutputStreamReplacesAFileAndFailsInAMissingFolder) {

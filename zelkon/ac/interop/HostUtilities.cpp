@@ -303,9 +303,18 @@ int CopyGDLParameters(const std::vector<GDLParameter>& parameters, API_AddParTyp
 }
 
 std::u16string GetLocalizedUString(Int16 resourceId, Int16 index) {
+    std::u16string text;
+    FindLocalizedUString(resourceId, index, text);
+    return text;
+}
+
+bool FindLocalizedUString(Int16 resourceId, Int16 index, std::u16string& text) {
     GS::UniChar::Layout buffer[1024] = {};
-    ACAPI_Resource_GetLocUStr(buffer, resourceId, index, ACAPI_GetOwnResModule());
-    return std::u16string(buffer, std::find(buffer, buffer + 1024, u'\0'));
+    text.clear();
+    if (ACAPI_Resource_GetLocUStr(buffer, resourceId, index, ACAPI_GetOwnResModule()) != NoError)
+        return false;
+    text.assign(buffer, std::find(buffer, buffer + 1024, u'\0'));
+    return true;
 }
 
 std::string GetLocalizedUTF8String(Int16 resourceId, Int16 index) {

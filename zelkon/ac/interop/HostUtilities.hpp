@@ -48,6 +48,8 @@ int CopyGDLParameters(const std::vector<GDLParameter>& parameters, API_AddParTyp
 // A string of the add-on's own resource file; empty when the host has none.
 std::u16string GetLocalizedUString(Int16 resourceId, Int16 index);
 std::string GetLocalizedUTF8String(Int16 resourceId, Int16 index);
+// The same, false when the host cannot give it (an empty string it gives is true).
+bool FindLocalizedUString(Int16 resourceId, Int16 index, std::u16string& text);
 
 // Folders; GSException "Error in GS call!" with the host's code when the host cannot give them.
 std::u16string GetAddonDirectoryU();

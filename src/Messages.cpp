@@ -1,0 +1,22 @@
+#include "Messages.hpp"
+
+#include "zelkon/ac/interop/ReportWriter.hpp"
+#include "zelkon/platform/Addon.hpp"
+
+namespace Corvane {
+namespace utils {
+
+std::string Message(std::int16_t index, const std::string& value) {
+    std::string text = zelkon::platform::GetLocalizedString(MessageStrings, index);
+    const std::size_t placeholder = text.find("%s");
+    if (placeholder != std::string::npos)
+        text.replace(placeholder, 2, value);
+    return text;
+}
+
+void ReportMessage(std::int16_t index, const std::string& value) {
+    zelkon::ac::interop::WriteReport(Message(index, value), true);
+}
+
+} // namespace utils
+} // namespace Corvane

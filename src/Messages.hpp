@@ -1,0 +1,19 @@
+// The add-on's messages about own data and about commands that could not do what was asked.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Corvane {
+namespace utils {
+
+// The string list of these messages in the add-on's resource file.
+constexpr std::int16_t MessageStrings = 23100;
+
+// Message `index`, its "%s" replaced by the value.
+std::string Message(std::int16_t index, const std::string& value = {});
+// Writes the message into the session report and shows it as an alert.
+void ReportMessage(std::int16_t index, const std::string& value = {});
+
+} // namespace utils
+} // namespace Corvane
