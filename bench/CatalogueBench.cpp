@@ -19,12 +19,12 @@ namespace {
 
 using bench::Shape;
 
-void Read(const std::string& path) {
-    Corvane::CorvaneDB db =
-        zelkon::ImportFromXmlFile<Corvane::CorvaneImportContext, Corvane::CorvaneDB>(path, "Root");
-    if (!db.Loaded)
+std::unique_ptr<Corvane::CorvaneDB> Read(const std::string& path) {
+    auto db = std::make_unique<Corvane::CorvaneDB>(
+        zelkon::ImportFromXmlFile<Corvane::CorvaneImportContext, Corvane::CorvaneDB>(path, "Root"));
+    if (!db->Loaded)
         std::abort();
-    benchmark::DoNotOptimize(db.Products().size());
+    return db;
 }
 
 // A shared application-data folder holding the sample attribute file and the generated
@@ -49,17 +49,16 @@ const std::filesystem::path& AppDataFor(Shape shape, int products) {
 }
 
 // What the main command does before it reads the selection: the controller's constructor.
-void Prepare() {
+std::unique_ptr<Corvane::CorvaneController> Prepare() {
     Host::ResetProject(); // the stand-in's call log would otherwise grow from run to run
     Host::CommandScope command(false);
-    Corvane::CorvaneController controller("Corvane/attributes.xml", "Corvane/Corvane_DB.xml",
-                                          "Corvane/addon_data.xml");
-    benchmark::DoNotOptimize(controller.DB.Templates().size());
+    return std::make_unique<Corvane::CorvaneController>("Corvane/attributes.xml", "Corvane/Corvane_DB.xml",
+                                                        "Corvane/addon_data.xml");
 }
 
 template <Shape shape> void BM_ReadCatalogue(benchmark::State& state) {
     const std::string& path = bench::CatalogueFile(shape, static_cast<int>(state.range(0)));
-    bench::CompareWithParse(state, path, [&] { Read(path); });
+    bench::CompareWithParse(state, path, [&] { return Read(path); });
 }
 
 template <Shape shape> void BM_PrepareData(benchmark::State& state) {

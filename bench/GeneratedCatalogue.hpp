@@ -233,24 +233,34 @@ template <typename Work> double ChildPeakMegabytes(Work&& work) {
     return grown;
 }
 
-// Times `work` against the bare parse of the same file, the two taken in turn in every
-// iteration so that both see the same load of the machine. Counters: x_parse, the median time
-// over the median parse; us_per_item; the file's size; the peak memory of one run of each and
-// the work's peak over the file size.
-template <typename Work>
-void CompareWithParse(benchmark::State& state, const std::string& path, Work&& work) {
+// Times `make` against the bare parse of the same file, the two taken in turn in every
+// iteration so that both see the same load of the machine. `make` returns what it built; its
+// destruction is timed apart (destroy_ms), since a command destroys its data only at its end.
+// Counters: x_parse, the median time over the median parse; us_per_item; the file's size; the
+// peak memory of one run of each and the run's peak over the file size.
+template <typename Make>
+void CompareWithParse(benchmark::State& state, const std::string& path, Make&& make) {
     std::vector<double> parses;
     std::vector<double> runs;
+    std::vector<double> destructions;
     for (auto _ : state) {
         parses.push_back(ColdSeconds([&] { Parse(path); }));
-        const double seconds = ColdSeconds(work);
+        malloc_trim(0);
+        const auto start = std::chrono::steady_clock::now();
+        auto built = make();
+        const auto made = std::chrono::steady_clock::now();
+        built.reset();
+        const auto end = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(made - start).count();
         runs.push_back(seconds);
+        destructions.push_back(std::chrono::duration<double>(end - made).count());
         state.SetIterationTime(seconds);
     }
     const double fileMegabytes = std::filesystem::file_size(path) / (1024.0 * 1024.0);
-    const double peak = ChildPeakMegabytes(work);
+    const double peak = ChildPeakMegabytes([&] { make().reset(); });
     state.counters["x_parse"] = Median(runs) / Median(parses);
     state.counters["parse_ms"] = Median(parses) * 1e3;
+    state.counters["destroy_ms"] = Median(destructions) * 1e3;
     state.counters["us_per_item"] = Median(runs) * 1e6 / static_cast<double>(state.range(0));
     state.counters["file_MB"] = fileMegabytes;
     state.counters["parse_peak_MB"] = ChildPeakMegabytes([&] { Parse(path); });
