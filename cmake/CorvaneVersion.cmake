@@ -76,6 +76,10 @@ function(corvane_add_version V)
             add_executable(corvane-bench ${BENCH_SOURCES} $<TARGET_OBJECTS:corvane-code-ac${V}>)
             target_include_directories(corvane-bench PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
             target_link_libraries(corvane-bench PRIVATE achost-testing-ac${V} benchmark::benchmark)
+            # The preparation runs as the add-on of the bundle (its resources) over generated data.
+            target_compile_definitions(corvane-bench PRIVATE CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                       CORVANE_BUNDLE_PATH="$<TARGET_FILE:corvane-ac${V}>")
+            add_dependencies(corvane-bench corvane-ac${V})
         endif()
     endif()
 endfunction()

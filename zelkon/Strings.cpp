@@ -48,6 +48,10 @@ std::u16string U(const char* utf8) {
     return Decode(utf8, std::strlen(utf8));
 }
 
+std::u16string U(std::string_view utf8) {
+    return Decode(utf8.data(), utf8.size());
+}
+
 std::u16string U(const GS::UniString& text) {
     const std::u16string& units = text.Units();
     return units.substr(0, units.find(u'\0'));

@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace GS {
 class UniString;
@@ -14,6 +15,7 @@ namespace zelkon {
 std::u16string U(const std::string& utf8);
 // A literal or C string is UTF-8 text, not a host string.
 std::u16string U(const char* utf8);
+std::u16string U(std::string_view utf8);
 // The host string's code units up to its first NUL.
 std::u16string U(const GS::UniString& text);
 // UTF-16 to UTF-8; throws utf8::invalid_utf16 on an unpaired surrogate.

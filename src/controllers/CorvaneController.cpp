@@ -13,8 +13,13 @@
 #include "zelkon/platform/Addon.hpp"
 #include "zelkon/platform/Files.hpp"
 
+#include <boost/container_hash/hash.hpp>
+
 #include <iterator>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Corvane {
@@ -109,6 +114,7 @@ std::int64_t CorvaneController::ElementPriority(std::int64_t shownPriority, cons
 }
 
 void CorvaneController::CreateBuildingMaterialAttributesFromDBProducts() {
+    buildingMaterials.items.reserve(buildingMaterials.items.size() + DB.Products().size());
     for (const auto& product : DB.Products())
         buildingMaterials.AddAttribute(CreateBMAttributeFromProductModel(product));
 }
@@ -141,54 +147,123 @@ CorvaneController::CreateBMAttributeFromProductModel(const std::shared_ptr<Produ
     return material;
 }
 
+// What the linking of the templates has done so far. Every list starts empty, so `offered`
+// holds each (group, template) pair that a group's list holds: the test for a template already
+// there is a set lookup instead of a scan of the list.
+struct CorvaneController::TemplateLinks {
+    struct PairHash {
+        std::size_t operator()(const std::pair<const ProdGroup*, const Template*>& pair) const {
+            return boost::hash_value(pair);
+        }
+    };
+    std::unordered_set<std::pair<const ProdGroup*, const Template*>, PairHash> offered;
+    std::unordered_set<const ProdGroup*> received; // groups that have taken their subgroups' templates
+
+    // ProdGroup::AppendTemplate without recursion; false when the group has the template.
+    bool Append(ProdGroup& group, const std::shared_ptr<Template>& tmpl) {
+        if (!offered.emplace(&group, tmpl.get()).second)
+            return false;
+        group.Templates.push_back(tmpl);
+        return true;
+    }
+
+    // ProdGroup::AppendTemplate with recursion. A group that has the template already got it the
+    // same way, with every group below it, so the walk stops there.
+    void AppendToSubtree(ProdGroup& top, const std::shared_ptr<Template>& tmpl) {
+        std::vector<ProdGroup*> pending{&top};
+        while (!pending.empty()) {
+            ProdGroup* group = pending.back();
+            pending.pop_back();
+            if (!Append(*group, tmpl))
+                continue;
+            for (const auto& sub : group->SubGroups)
+                pending.push_back(sub.get());
+        }
+    }
+};
+
 void CorvaneController::LoadTemplatesIntoEntities() {
+    // A template names its groups and products by id, and the catalogue holds one entity of an
+    // id, so the catalogue's index finds the entity each reference matches. Each template is
+    // taken once per entity, in the order of the catalogue's templates.
+    std::unordered_map<const ProdGroup*, std::vector<std::shared_ptr<Template>>> groupTemplates;
+    for (const auto& tmpl : DB.Templates()) {
+        if (!tmpl->IsCatalogueTemplate)
+            continue;
+        for (const auto& ref : tmpl->ProductGroupRefs)
+            if (const auto* group = ref ? DB.FindProdGroupIfAny(ref->Id) : nullptr) {
+                auto& templates = groupTemplates[group->get()];
+                if (templates.empty() || templates.back() != tmpl)
+                    templates.push_back(tmpl);
+            }
+    }
+    TemplateLinks links;
+    for (const auto& group : DB.ProdGroups()) {
+        const auto found = groupTemplates.find(group.get());
+        if (found != groupTemplates.end())
+            for (const auto& tmpl : found->second)
+                links.AppendToSubtree(*group, tmpl);
+    }
     for (const auto& group : DB.ProdGroups())
-        for (const auto& tmpl : DB.Templates()) {
-            if (!tmpl->IsCatalogueTemplate)
+        ReceiveTemplatesFromChildren(group, links);
+    for (const auto& tmpl : DB.Templates()) {
+        if (!tmpl->IsCatalogueTemplate)
+            continue;
+        for (const auto& ref : tmpl->ProductRefs) {
+            const auto* product = ref ? DB.FindProductIfAny(ref->Id) : nullptr;
+            if (!product)
                 continue;
-            for (const auto& ref : tmpl->ProductGroupRefs)
-                if (ref && ref->Id == group->Id) {
-                    group->AppendTemplate(tmpl, true);
-                    break;
-                }
+            auto& templates = (*product)->Templates;
+            if (templates.empty() || templates.back().lock() != tmpl)
+                templates.push_back(tmpl);
         }
-    for (const auto& group : DB.ProdGroups())
-        ReceiveTemplatesFromChildren(group);
-    for (const auto& product : DB.Products())
-        for (const auto& tmpl : DB.Templates()) {
-            if (!tmpl->IsCatalogueTemplate)
-                continue;
-            for (const auto& ref : tmpl->ProductRefs)
-                if (ref && ref->Id == product->Id) {
-                    product->Templates.push_back(tmpl);
-                    break;
-                }
-        }
+    }
 }
 
-void CorvaneController::ReceiveTemplatesFromChildren(const std::shared_ptr<ProdGroup>& group) {
-    for (const auto& sub : group->SubGroups)
-        ReceiveTemplatesFromChildren(sub);
-    if (!group->Templates.empty())
-        return;
-    for (const auto& sub : group->SubGroups)
-        for (const auto& weak : sub->Templates)
-            if (auto tmpl = weak.lock())
-                group->AppendTemplate(tmpl, false);
+void CorvaneController::ReceiveTemplatesFromChildren(const std::shared_ptr<ProdGroup>& top,
+                                                     TemplateLinks& links) {
+    // Depth first with a stack of its own, each group after its subgroups. A group that has
+    // received once is passed over: a second time would change nothing.
+    struct Step {
+        ProdGroup* group;
+        bool subgroupsDone;
+    };
+    std::vector<Step> pending{{top.get(), false}};
+    while (!pending.empty()) {
+        Step& step = pending.back();
+        ProdGroup* group = step.group;
+        if (!step.subgroupsDone) {
+            if (!links.received.insert(group).second) {
+                pending.pop_back();
+                continue;
+            }
+            step.subgroupsDone = true;
+            for (auto sub = group->SubGroups.rbegin(); sub != group->SubGroups.rend(); ++sub)
+                pending.push_back({sub->get(), false});
+            continue;
+        }
+        pending.pop_back();
+        if (!group->Templates.empty())
+            continue;
+        for (const auto& sub : group->SubGroups)
+            for (const auto& weak : sub->Templates)
+                if (auto tmpl = weak.lock())
+                    links.Append(*group, tmpl);
+    }
 }
 
 void CorvaneController::CreateSimpleCompositesFromDBProducts() {
     auto placeholder = std::make_shared<Template>();
     placeholder->Id = u"dummy_template";
     placeholder->Name = zelkon::platform::GetLocalizedUString(17770, 23);
+    DB.ReserveTemplates(DB.Templates().size() + 1 + DB.Products().size());
     DB.AddTemplate(placeholder);
     for (const auto& product : DB.Products()) {
         if (product->IsGeneralLayer || !product->IsLayer)
             continue;
         auto tmpl = std::make_shared<Template>();
         CreateCompositeFromProduct(tmpl, product);
-        if (!DB.ContainsTemplate(tmpl->Id))
-            DB.AddTemplate(tmpl);
+        DB.AddTemplate(tmpl); // a template already there under that id stays
     }
 }
 

@@ -83,7 +83,8 @@ private:
     void LoadOwnDataIntoDB();
     void CreateBuildingMaterialAttributesFromDBProducts();
     void LoadTemplatesIntoEntities();
-    void ReceiveTemplatesFromChildren(const std::shared_ptr<ProdGroup>& group);
+    struct TemplateLinks;
+    void ReceiveTemplatesFromChildren(const std::shared_ptr<ProdGroup>& group, TemplateLinks& links);
     void CreateSimpleCompositesFromDBProducts();
     void CreateCompositeFromProduct(const std::shared_ptr<Template>& tmpl, const std::shared_ptr<Product>& product);
 

@@ -34,7 +34,11 @@ void RemoveOrThrow(detail::EntityList<T>& list, const char* message, const std::
     bool CorvaneDB::Contains##Kind(const std::u16string& id) const { return list.Find(id) != nullptr; }    \
     const std::shared_ptr<Kind>& CorvaneDB::Find##Kind(const std::u16string& id) const {                   \
         return Found(list.Find(id), "Invalid " #Kind " id: ", id);                                          \
-    }
+    }                                                                                                        \
+    const std::shared_ptr<Kind>* CorvaneDB::Find##Kind##IfAny(std::u16string_view id) const {              \
+        return list.Find(id);                                                                                \
+    }                                                                                                        \
+    void CorvaneDB::Reserve##Plural(std::size_t count) { list.Reserve(count); }
 
 #define CORVANE_DB_BY_NAME(Kind, list)                                                                       \
     bool CorvaneDB::Contains##Kind##ByName(const std::u16string& name) const {                             \

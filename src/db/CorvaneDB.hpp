@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,13 +18,18 @@ namespace detail {
 
 // An ordered list of entities with unique ids (the first added wins) and an index by id and,
 // optionally, by name (the first added of a name wins; built on the first lookup by name, which
-// reading never makes). Ids and names are indexed as they are when the entity is added or the
-// name index is built: an entity's Id and Name must not change while it is in the list.
+// reading never makes). The indexes look into the entities' own Id and Name: an entity's Id and
+// Name must not change while it is in the list.
 template <typename T> class EntityList {
 public:
     using Items = std::vector<std::shared_ptr<T>>;
 
     const Items& items() const { return items_; }
+
+    void Reserve(std::size_t count) {
+        items_.reserve(count);
+        ids_.reserve(count);
+    }
 
     bool Add(const std::shared_ptr<T>& entity) {
         if (!ids_.emplace(entity->Id, items_.size()).second)
@@ -35,9 +41,10 @@ public:
     }
 
     // Null when absent; otherwise the stored pointer.
-    const std::shared_ptr<T>* Find(const std::u16string& id) const { return At(ids_, id); }
-    const std::shared_ptr<T>* FindByName(const std::u16string& name) const {
+    const std::shared_ptr<T>* Find(std::u16string_view id) const { return At(ids_, id); }
+    const std::shared_ptr<T>* FindByName(std::u16string_view name) const {
         if (!namesBuilt_) {
+            names_.reserve(items_.size());
             for (std::size_t i = 0; i < items_.size(); ++i)
                 names_.emplace(items_[i]->Name, i);
             namesBuilt_ = true;
@@ -45,10 +52,12 @@ public:
         return At(names_, name);
     }
 
-    bool Remove(const std::u16string& id) {
+    bool Remove(std::u16string_view id) {
         auto found = ids_.find(id);
         if (found == ids_.end())
             return false;
+        const std::shared_ptr<T> removed =
+            items_[found->second]; // its Id stays alive until the index is rebuilt
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(found->second));
         ids_.clear();
         for (std::size_t i = 0; i < items_.size(); ++i)
@@ -59,9 +68,9 @@ public:
     }
 
 private:
-    using Index = std::unordered_map<std::u16string, std::size_t>;
+    using Index = std::unordered_map<std::u16string_view, std::size_t>;
 
-    const std::shared_ptr<T>* At(const Index& index, const std::u16string& key) const {
+    const std::shared_ptr<T>* At(const Index& index, std::u16string_view key) const {
         auto found = index.find(key);
         return found == index.end() ? nullptr : &items_[found->second];
     }
@@ -81,8 +90,9 @@ using EntityRange = boost::iterator_range<typename std::vector<std::shared_ptr<T
 // One list per entity kind, in order of addition. An add keeps the entity already present under
 // the same id (two empty ids are the same id); ids and names are compared as exact UTF-16 code
 // units. A find or remove of an absent id or name throws zelkon::ZelkonException "Invalid <Kind> id: "
-// (or "name: ") followed by the text in UTF-8. Lookups are indexed; an entity's Id and Name must not
-// change while it is in the catalogue.
+// (or "name: ") followed by the text in UTF-8; Find<Kind>IfAny gives null instead. Lookups are
+// indexed; an entity's Id and Name must not change while it is in the catalogue. Reserve<Kinds>
+// makes room for that many entities of a kind.
 class CorvaneDB {
 public:
     CorvaneDB() = default;
@@ -96,17 +106,23 @@ public:
     void AddLayerGroup(const std::shared_ptr<LayerGroup>& group);
     bool ContainsLayerGroup(const std::u16string& id) const;
     const std::shared_ptr<LayerGroup>& FindLayerGroup(const std::u16string& id) const;
+    const std::shared_ptr<LayerGroup>* FindLayerGroupIfAny(std::u16string_view id) const;
+    void ReserveLayerGroups(std::size_t count);
 
     EntityRange<Template> Templates() const;
     void AddTemplate(const std::shared_ptr<Template>& tmpl);
     bool ContainsTemplate(const std::u16string& id) const;
     const std::shared_ptr<Template>& FindTemplate(const std::u16string& id) const;
+    const std::shared_ptr<Template>* FindTemplateIfAny(std::u16string_view id) const;
+    void ReserveTemplates(std::size_t count);
     void RemoveTemplate(const std::u16string& id);
 
     EntityRange<Product> Products() const;
     void AddProduct(const std::shared_ptr<Product>& product);
     bool ContainsProduct(const std::u16string& id) const;
     const std::shared_ptr<Product>& FindProduct(const std::u16string& id) const;
+    const std::shared_ptr<Product>* FindProductIfAny(std::u16string_view id) const;
+    void ReserveProducts(std::size_t count);
     bool ContainsProductByName(const std::u16string& name) const;
     const std::shared_ptr<Product>& FindProductByName(const std::u16string& name) const;
     void RemoveProduct(const std::u16string& id);
@@ -115,11 +131,15 @@ public:
     void AddProdGroup(const std::shared_ptr<ProdGroup>& group);
     bool ContainsProdGroup(const std::u16string& id) const;
     const std::shared_ptr<ProdGroup>& FindProdGroup(const std::u16string& id) const;
+    const std::shared_ptr<ProdGroup>* FindProdGroupIfAny(std::u16string_view id) const;
+    void ReserveProdGroups(std::size_t count);
 
     EntityRange<ACFill> ACFills() const;
     void AddACFill(const std::shared_ptr<ACFill>& fill);
     bool ContainsACFill(const std::u16string& id) const;
     const std::shared_ptr<ACFill>& FindACFill(const std::u16string& id) const;
+    const std::shared_ptr<ACFill>* FindACFillIfAny(std::u16string_view id) const;
+    void ReserveACFills(std::size_t count);
     bool ContainsACFillByName(const std::u16string& name) const;
     const std::shared_ptr<ACFill>& FindACFillByName(const std::u16string& name) const;
 
@@ -127,6 +147,8 @@ public:
     void AddACSurface(const std::shared_ptr<ACSurface>& surface);
     bool ContainsACSurface(const std::u16string& id) const;
     const std::shared_ptr<ACSurface>& FindACSurface(const std::u16string& id) const;
+    const std::shared_ptr<ACSurface>* FindACSurfaceIfAny(std::u16string_view id) const;
+    void ReserveACSurfaces(std::size_t count);
     bool ContainsACSurfaceByName(const std::u16string& name) const;
     const std::shared_ptr<ACSurface>& FindACSurfaceByName(const std::u16string& name) const;
 
@@ -134,21 +156,29 @@ public:
     void AddFeluletiEllenallas(const std::shared_ptr<FeluletiEllenallas>& set);
     bool ContainsFeluletiEllenallas(const std::u16string& id) const;
     const std::shared_ptr<FeluletiEllenallas>& FindFeluletiEllenallas(const std::u16string& id) const;
+    const std::shared_ptr<FeluletiEllenallas>* FindFeluletiEllenallasIfAny(std::u16string_view id) const;
+    void ReserveFeluletiEllenallasok(std::size_t count);
 
     EntityRange<Download> Downloads() const;
     void AddDownload(const std::shared_ptr<Download>& download);
     bool ContainsDownload(const std::u16string& id) const;
     const std::shared_ptr<Download>& FindDownload(const std::u16string& id) const;
+    const std::shared_ptr<Download>* FindDownloadIfAny(std::u16string_view id) const;
+    void ReserveDownloads(std::size_t count);
 
     EntityRange<AdditionalParameter> AdditionalParameters() const;
     void AddAdditionalParameter(const std::shared_ptr<AdditionalParameter>& parameter);
     bool ContainsAdditionalParameter(const std::u16string& id) const;
     const std::shared_ptr<AdditionalParameter>& FindAdditionalParameter(const std::u16string& id) const;
+    const std::shared_ptr<AdditionalParameter>* FindAdditionalParameterIfAny(std::u16string_view id) const;
+    void ReserveAdditionalParameters(std::size_t count);
 
     EntityRange<CustomText> CustomTexts() const;
     void AddCustomText(const std::shared_ptr<CustomText>& text);
     bool ContainsCustomText(const std::u16string& id) const;
     const std::shared_ptr<CustomText>& FindCustomText(const std::u16string& id) const;
+    const std::shared_ptr<CustomText>* FindCustomTextIfAny(std::u16string_view id) const;
+    void ReserveCustomTexts(std::size_t count);
 
 private:
     detail::EntityList<LayerGroup> layerGroups_;

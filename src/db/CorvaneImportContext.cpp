@@ -10,17 +10,22 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <locale>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Corvane {
 
 namespace {
 
+using detail::Attr;
 using zelkon::U;
-using zelkon::importers::detail::SelectNode;
 
 // Localized texts of the catalogue errors.
 constexpr std::int16_t CatalogueErrorStrings = 23000;
@@ -46,37 +51,69 @@ std::string Lower(const std::string& text) {
 }
 
 // A double attribute is parsed only when its text is not empty; otherwise the field keeps its value.
-void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node& element, const char* query,
+void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node& element, Attr name,
                        double& field) {
-    const pugi::xpath_node result = context.Select(element, query);
-    const char* text = result ? zelkon::importers::detail::TextOf(result) : "";
+    const char* text = context.Attribute(element, name).value();
     if (*text != '\0')
         field = zelkon::converters::RawConverter<double>()(text, std::locale::classic());
 }
 
+// The pieces of a narrow list as utils::GetStringList gives them (empty pieces dropped), as views
+// into the text, in order.
+template <typename Fn> void ForEachPiece(std::string_view text, char separator, Fn fn) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(separator), text.size());
+        if (end > 0)
+            fn(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+}
+
+std::vector<std::string_view> Pieces(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    ForEachPiece(text, separator, [&](std::string_view piece) { pieces.push_back(piece); });
+    return pieces;
+}
+
+// A narrow attribute's text as views of its pieces; none when the attribute is missing.
+std::vector<std::string_view> ListOf(const CorvaneImportContext& context, const pugi::xml_node& element,
+                                     Attr name, char separator) {
+    return Pieces(context.Attribute(element, name).value(), separator);
+}
+
 // The entities a list of ids names in the catalogue, unknown ids skipped, each entity once.
-template <typename T, typename Contains, typename Find>
-std::vector<std::shared_ptr<T>> ResolveUnique(const std::vector<std::string>& ids, Contains contains,
-                                              Find find) {
+template <typename T, typename Find>
+std::vector<std::shared_ptr<T>> ResolveUnique(const std::vector<std::string_view>& ids, Find find) {
     std::vector<std::shared_ptr<T>> entities;
-    std::unordered_set<const T*> seen;
-    for (const auto& id : ids) {
-        const std::u16string key = U(id);
-        if (!contains(key))
+    entities.reserve(ids.size());
+    std::unordered_set<const T*> seen; // for long lists only; a short one is searched
+    for (const auto id : ids) {
+        const std::shared_ptr<T>* entity = find(U(id));
+        if (!entity)
             continue;
-        const std::shared_ptr<T>& entity = find(key);
-        if (seen.insert(entity.get()).second)
-            entities.push_back(entity);
+        const bool repeated = ids.size() > 16
+                                  ? !seen.insert(entity->get()).second
+                                  : std::find(entities.begin(), entities.end(), *entity) != entities.end();
+        if (!repeated)
+            entities.push_back(*entity);
     }
     return entities;
 }
 
 // Element-type words: each known word adds its bit; the first word gives the default.
-std::pair<std::uint16_t, AC_Elem_Type> ElementTypesOf(const std::vector<std::string>& words) {
+std::pair<std::uint16_t, AC_Elem_Type> ElementTypesOf(const CorvaneImportContext& context,
+                                                      const pugi::xml_node& element, Attr name,
+                                                      char separator) {
     std::uint16_t mask = 0;
-    for (const auto& word : words)
-        mask |= static_cast<std::uint16_t>(utils::String2AcElemType(word));
-    const auto first = words.empty() ? 0 : utils::String2AcElemType(words.front());
+    int first = 0;
+    bool firstWord = true;
+    ForEachPiece(context.Attribute(element, name).value(), separator, [&](std::string_view word) {
+        const int type = utils::String2AcElemType(std::string(word));
+        mask |= static_cast<std::uint16_t>(type);
+        if (firstWord)
+            first = type;
+        firstWord = false;
+    });
     return {mask, static_cast<AC_Elem_Type>(first)};
 }
 
@@ -97,17 +134,15 @@ std::string ApplyOption(const Product& product, const std::string& resultParam, 
 
 void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_node& element,
                         Product& product) {
-    const auto ids =
-        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@additionalParam"), ';');
-    const auto defaults =
-        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@addParDefValue"), ';');
+    const auto ids = ListOf(context, element, Attr::additionalParam, ';');
+    const auto defaults = ListOf(context, element, Attr::addParDefValue, ';');
     if (ids.size() != defaults.size())
         Fail(ProductOptionCountMismatch);
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        const std::u16string id = U(ids[i]);
-        if (!context.DB->ContainsAdditionalParameter(id))
+        const auto* found = context.DB->FindAdditionalParameterIfAny(U(ids[i]));
+        if (!found)
             continue;
-        const auto& option = context.DB->FindAdditionalParameter(id);
+        const auto& option = *found;
         for (const auto& choice : option->Values) {
             if (choice.Value == defaults[i]) {
                 product.AdditionalParams.push_back(option);
@@ -121,22 +156,22 @@ void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_nod
 void ReadListing(const CorvaneImportContext& context, const pugi::xml_node& element,
                  Product::ListingData& listing) {
     const struct {
-        const char* query;
+        Attr query;
         std::u16string Product::ListingData::*field;
     } texts[] = {
-        {"@listShortDesc", &Product::ListingData::listShortDesc},
-        {"@listFireResistance", &Product::ListingData::listFireResistance},
-        {"@listFireResistanceClass", &Product::ListingData::listFireResistanceClass},
-        {"@listSoundInsulation", &Product::ListingData::listSoundInsulation},
-        {"@listProdDim_1", &Product::ListingData::listProdDim_1},
-        {"@listProdDim_2", &Product::ListingData::listProdDim_2},
-        {"@listProdDim_3", &Product::ListingData::listProdDim_3},
-        {"@listProdQuantity_1", &Product::ListingData::listProdQuantity_1},
-        {"@listProdQuantity_2", &Product::ListingData::listProdQuantity_2},
+        {Attr::listShortDesc, &Product::ListingData::listShortDesc},
+        {Attr::listFireResistance, &Product::ListingData::listFireResistance},
+        {Attr::listFireResistanceClass, &Product::ListingData::listFireResistanceClass},
+        {Attr::listSoundInsulation, &Product::ListingData::listSoundInsulation},
+        {Attr::listProdDim_1, &Product::ListingData::listProdDim_1},
+        {Attr::listProdDim_2, &Product::ListingData::listProdDim_2},
+        {Attr::listProdDim_3, &Product::ListingData::listProdDim_3},
+        {Attr::listProdQuantity_1, &Product::ListingData::listProdQuantity_1},
+        {Attr::listProdQuantity_2, &Product::ListingData::listProdQuantity_2},
     };
     for (const auto& text : texts)
         listing.*text.field = context.ImportOrDefault<std::u16string>(element, text.query);
-    ReadDoubleIfGiven(context, element, "@listRoofMinAngle", listing.listRoofMinAngle);
+    ReadDoubleIfGiven(context, element, Attr::listRoofMinAngle, listing.listRoofMinAngle);
 }
 
 std::shared_ptr<Template::TLayer> NewLayer() {
@@ -145,18 +180,25 @@ std::shared_ptr<Template::TLayer> NewLayer() {
 
 void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_node& element, Template& tmpl) {
     const CorvaneDB& db = *context.DB;
-    const auto ids = utils::GetStringList(context.ImportOrDefault<std::string>(element, "@layerRefs"), ';');
-    const auto defaults =
-        utils::GetStringList(context.ImportOrDefault<std::string>(element, "@layerDefaults"), ';');
+    const auto ids = ListOf(context, element, Attr::layerRefs, ';');
+    const auto defaults = ListOf(context, element, Attr::layerDefaults, ';');
     const auto thicknesses =
-        utils::GetRealNumList(context.ImportOrDefault<std::string>(element, "@layerThicknesses"));
+        utils::GetRealNumList(context.ImportOrDefault<std::string>(element, Attr::layerThicknesses));
 
-    std::vector<std::u16string> keys;
+    // Each id once: the catalogue product it names, else its layer group (null when neither).
+    struct Ref {
+        const std::shared_ptr<Product>* product;
+        std::u16string key;
+    };
+    std::vector<Ref> refs;
+    refs.reserve(ids.size());
     std::size_t generalLayers = 0;
-    for (const auto& id : ids) {
-        keys.push_back(U(id));
-        if (db.ContainsProduct(keys.back()) && db.FindProduct(keys.back())->IsGeneralLayer)
+    for (const auto id : ids) {
+        std::u16string key = U(id);
+        const auto* product = db.FindProductIfAny(key);
+        if (product && (*product)->IsGeneralLayer)
             ++generalLayers;
+        refs.push_back({product, std::move(key)});
     }
     if (thicknesses.size() != generalLayers)
         Fail(ThicknessCountMismatch);
@@ -165,28 +207,29 @@ void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_nod
 
     std::size_t t = 0;
     std::size_t d = 0;
-    for (const auto& key : keys) {
+    tmpl.Layers.reserve(refs.size());
+    for (const auto& ref : refs) {
         auto layer = NewLayer();
-        if (db.ContainsProduct(key)) {
-            const auto& product = db.FindProduct(key);
+        if (ref.product) {
+            const auto& product = *ref.product;
             layer->SetProductData(product);
             if (product->IsGeneralLayer)
                 layer->Thickness = thicknesses[t++];
             else
                 ++d; // a catalogue product uses up one place of the defaults
-        } else if (!db.ContainsLayerGroup(key)) {
+        } else if (const auto* found = db.FindLayerGroupIfAny(ref.key); !found) {
             Fail(UnknownLayerRef);
         } else {
-            const auto& group = db.FindLayerGroup(key);
+            const auto& group = *found;
             layer->ChoiceGroup = group;
             auto first = group->GetFirstProduct();
             if (!first)
                 Fail(EmptyLayerGroup);
             layer->SetProductData(first);
             if (d < defaults.size()) {
-                const std::u16string defaultKey = U(defaults[d]);
-                if (db.ContainsProduct(defaultKey) && group->ContainsProduct(db.FindProduct(defaultKey)))
-                    layer->SetProductData(db.FindProduct(defaultKey));
+                const auto* chosen = db.FindProductIfAny(U(defaults[d]));
+                if (chosen && group->ContainsProduct(*chosen))
+                    layer->SetProductData(*chosen);
             }
             layer->DefaultProduct = layer->CurrentProduct;
             ++d;
@@ -213,13 +256,33 @@ std::shared_ptr<T> ImportRecord(CorvaneImportContext& context, const pugi::xml_n
         return context.ImportObject<T, pugi::xml_node>(element);
 }
 
+template <typename T> struct Section {
+    const char* section;
+    const char* record;
+    void (CorvaneDB::*add)(const std::shared_ptr<T>&);
+    EntityRange<T> (CorvaneDB::*list)() const;
+    void (CorvaneDB::*reserve)(std::size_t);
+};
+
 // Every record of every `section` child of the root, in document order.
 template <typename T>
-void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, const char* section,
-                   const char* record, void (CorvaneDB::*add)(const std::shared_ptr<T>&)) {
-    for (const pugi::xml_node& sectionNode : root.children(section))
-        for (const pugi::xml_node& element : sectionNode.children(record))
-            (context.DB->*add)(ImportRecord<T>(context, element));
+void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, const Section<T>& kind) {
+    CorvaneDB& db = *context.DB;
+    std::size_t records = 0;
+    for (const pugi::xml_node& sectionNode : root.children(kind.section))
+        for (pugi::xml_node element = sectionNode.child(kind.record); element;
+             element = element.next_sibling(kind.record))
+            ++records;
+    (db.*kind.reserve)((db.*kind.list)().size() + records);
+    for (pugi::xml_node sectionNode : root.children(kind.section))
+        for (pugi::xml_node element = sectionNode.child(kind.record); element;) {
+            const pugi::xml_node next = element.next_sibling(kind.record);
+            (db.*kind.add)(ImportRecord<T>(context, element));
+            // Nothing looks at a record once it is read: the parser's memory of it is given
+            // back for the entities that follow.
+            sectionNode.remove_child(element);
+            element = next;
+        }
 }
 
 void ReportCatalogueError(const char* text) {
@@ -234,64 +297,137 @@ namespace detail {
 
 namespace {
 
-std::size_t HashName(const char* name) {
-    std::size_t hash = 14695981039346656037ull;
-    for (; *name; ++name)
-        hash = (hash ^ static_cast<unsigned char>(*name)) * 1099511628211ull;
-    return hash;
+constexpr std::size_t AttrCount = static_cast<std::size_t>(Attr::Count);
+
+constexpr struct {
+    Attr name;
+    const char* text;
+} AttrTexts[] = {
+    {Attr::ver, "ver"},
+    {Attr::id, "id"},
+    {Attr::nameHun, "nameHun"},
+    {Attr::ProdInfoURL, "ProdInfoURL"},
+    {Attr::DownloadIDs, "DownloadIDs"},
+    {Attr::Picture, "Picture"},
+    {Attr::ImgRef, "ImgRef"},
+    {Attr::ImgRef2, "ImgRef2"},
+    {Attr::DescHun, "DescHun"},
+    {Attr::DescriptionHun, "DescriptionHun"},
+    {Attr::resultvalues, "resultvalues"},
+    {Attr::controlValues, "controlValues"},
+    {Attr::resultParam, "resultParam"},
+    {Attr::size, "size"},
+    {Attr::URL, "URL"},
+    {Attr::picture, "picture"},
+    {Attr::downloadGroup, "downloadGroup"},
+    {Attr::additionalParam, "additionalParam"},
+    {Attr::addParDefValue, "addParDefValue"},
+    {Attr::type, "type"},
+    {Attr::ACFramePenIndex, "ACFramePenIndex"},
+    {Attr::ACFillForegroundPenIndex, "ACFillForegroundPenIndex"},
+    {Attr::ACFillBackgroundPenIndex, "ACFillBackgroundPenIndex"},
+    {Attr::ACFillRef, "ACFillRef"},
+    {Attr::ACSurfaceRef, "ACSurfaceRef"},
+    {Attr::AC_ID, "AC_ID"},
+    {Attr::priority, "priority"},
+    {Attr::ignoreUvCalv, "ignoreUvCalv"},
+    {Attr::Thickness, "Thickness"},
+    {Attr::ThCond, "ThCond"},
+    {Attr::Density, "Density"},
+    {Attr::HeatCap, "HeatCap"},
+    {Attr::EmbEnergy, "EmbEnergy"},
+    {Attr::EmbCarbon, "EmbCarbon"},
+    {Attr::ParavezEllenallas, "ParavezEllenallas"},
+    {Attr::ParadiffTenyezo, "ParadiffTenyezo"},
+    {Attr::Fajho, "Fajho"},
+    {Attr::ACElementType, "ACElementType"},
+    {Attr::Visibility, "Visibility"},
+    {Attr::listShortDesc, "listShortDesc"},
+    {Attr::listFireResistance, "listFireResistance"},
+    {Attr::listFireResistanceClass, "listFireResistanceClass"},
+    {Attr::listSoundInsulation, "listSoundInsulation"},
+    {Attr::listProdDim_1, "listProdDim_1"},
+    {Attr::listProdDim_2, "listProdDim_2"},
+    {Attr::listProdDim_3, "listProdDim_3"},
+    {Attr::listProdQuantity_1, "listProdQuantity_1"},
+    {Attr::listProdQuantity_2, "listProdQuantity_2"},
+    {Attr::listRoofMinAngle, "listRoofMinAngle"},
+    {Attr::IsLayer, "IsLayer"},
+    {Attr::SimpleReplace, "SimpleReplace"},
+    {Attr::ProductGroup, "ProductGroup"},
+    {Attr::Appearance, "Appearance"},
+    {Attr::TabDescHun, "TabDescHun"},
+    {Attr::kulsoFelEllenallas_Rse, "kulsoFelEllenallas_Rse"},
+    {Attr::belsoFelEllenallas_Rsi, "belsoFelEllenallas_Rsi"},
+    {Attr::memberGroups, "memberGroups"},
+    {Attr::memberProducts, "memberProducts"},
+    {Attr::layerRefs, "layerRefs"},
+    {Attr::layerDefaults, "layerDefaults"},
+    {Attr::layerThicknesses, "layerThicknesses"},
+    {Attr::drawingRef, "drawingRef"},
+    {Attr::drawingURLRef, "drawingURLRef"},
+    {Attr::designInfo, "designInfo"},
+    {Attr::productGroupRef, "productGroupRef"},
+    {Attr::productRef, "productRef"},
+    {Attr::compACElementType, "compACElementType"},
+};
+static_assert(std::size(AttrTexts) == AttrCount, "every attribute has its text");
+
+struct AttrTable {
+    std::array<const char*, AttrCount> texts{};
+    std::unordered_map<std::string_view, Attr> byText;
+
+    AttrTable() {
+        for (const auto& entry : AttrTexts) {
+            texts[static_cast<std::size_t>(entry.name)] = entry.text;
+            byText.emplace(entry.text, entry.name);
+        }
+    }
+};
+
+const AttrTable& Attrs() {
+    static const AttrTable table;
+    return table;
 }
 
 } // namespace
 
-void AttributeIndex::Build(const pugi::xml_node& element) {
+void RecordAttributes::Gather(const pugi::xml_node& element) {
+    const AttrTable& table = Attrs();
     element_ = element;
-    std::size_t count = 0;
+    found_.fill(pugi::xml_attribute());
+    std::size_t position = 0;
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute())
-        ++count;
-    std::size_t size = 16;
-    while (size < 2 * count)
-        size *= 2;
-    slots_.assign(size, Slot());
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
-        const char* const name = attribute.name();
-        const std::size_t hash = HashName(name);
-        for (std::size_t i = hash & (size - 1);; i = (i + 1) & (size - 1)) {
-            Slot& slot = slots_[i];
-            if (!slot.name) {
-                slot = {hash, name, attribute};
-                break;
-            }
-            if (slot.hash == hash && std::strcmp(slot.name, name) == 0)
-                break; // the first of a name stays
+         attribute = attribute.next_attribute(), ++position) {
+        const char* const text = attribute.name();
+        Attr name = position < seenAt_.size() ? seenAt_[position] : Attr::Count;
+        if (name == Attr::Count || std::strcmp(table.texts[static_cast<std::size_t>(name)], text) != 0) {
+            const auto known = table.byText.find(text);
+            name = known == table.byText.end() ? Attr::Count : known->second;
+            if (position >= seenAt_.size())
+                seenAt_.resize(position + 1, Attr::Count);
+            seenAt_[position] = name;
         }
+        if (name == Attr::Count)
+            continue;
+        pugi::xml_attribute& slot = found_[static_cast<std::size_t>(name)];
+        if (!slot) // the first of a name counts, as with a query
+            slot = attribute;
     }
 }
 
-pugi::xml_attribute AttributeIndex::Find(const pugi::xml_node& element, const char* name) {
-    if (element != element_ || slots_.empty())
-        Build(element);
-    const std::size_t hash = HashName(name);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask; slots_[i].name; i = (i + 1) & mask)
-        if (slots_[i].hash == hash && std::strcmp(slots_[i].name, name) == 0)
-            return slots_[i].attribute;
-    return {};
+pugi::xml_attribute RecordAttributes::Find(const pugi::xml_node& element, Attr name) {
+    if (element != element_)
+        Gather(element);
+    return found_[static_cast<std::size_t>(name)];
 }
 
 } // namespace detail
 
-pugi::xpath_node CorvaneImportContext::Select(const pugi::xml_node& node, const char* query) const {
-    if (query[0] == '@' && std::strpbrk(query + 1, "/[]()@*:|=") == nullptr) {
-        const pugi::xml_attribute attribute = attributes_.Find(node, query + 1);
-        return attribute ? pugi::xpath_node(attribute, node) : pugi::xpath_node();
-    }
-    return SelectNode(node, query);
-}
+namespace {
 
-Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, const char* query) const {
-    const std::string word = Lower(ImportOrDefault<std::string>(node, query));
+Layer_Type LayerTypeOf(const std::string& text) {
+    const std::string word = Lower(text);
     if (word == "core")
         return Layer_Type::core;
     if (word == "finish")
@@ -299,13 +435,31 @@ Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, con
     return Layer_Type::other;
 }
 
-GroupAppearance CorvaneImportContext::ImportAppearance(const pugi::xml_node& node, const char* query) const {
-    const std::string word = Lower(ImportOrDefault<std::string>(node, query));
+GroupAppearance AppearanceOf(const std::string& text) {
+    const std::string word = Lower(text);
     if (word == "top_large")
         return GroupAppearance::top_large;
     if (word == "top")
         return GroupAppearance::top;
     return GroupAppearance::bottom;
+}
+
+} // namespace
+
+Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, const char* query) const {
+    return LayerTypeOf(ImportOrDefault<std::string>(node, query));
+}
+
+Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, detail::Attr name) const {
+    return LayerTypeOf(ImportOrDefault<std::string>(node, name));
+}
+
+GroupAppearance CorvaneImportContext::ImportAppearance(const pugi::xml_node& node, const char* query) const {
+    return AppearanceOf(ImportOrDefault<std::string>(node, query));
+}
+
+GroupAppearance CorvaneImportContext::ImportAppearance(const pugi::xml_node& node, detail::Attr name) const {
+    return AppearanceOf(ImportOrDefault<std::string>(node, name));
 }
 
 bool ReferenceConnectorUtil::ConnectProductToGroup(const std::u16string& groupId,
@@ -324,6 +478,7 @@ bool ReferenceConnectorUtil::AddChildChecked(const std::shared_ptr<ProdGroup>& g
 namespace zelkon::importers {
 
 using Corvane::CorvaneImportContext;
+using Corvane::detail::Attr;
 using Corvane::utils::GetStringList;
 
 Corvane::CorvaneDB
@@ -336,20 +491,42 @@ ValueImporter<CorvaneImportContext, Corvane::CorvaneDB, pugi::xml_node,
     // Mended: any standard error of a malformed catalogue (malformed UTF-8 above all) takes the
     // catalogue error path too, instead of escaping the reader.
     try {
-        db.Version = context.ImportOrDefault<std::u16string>(root, "@ver");
-        ImportSection(context, root, "Additionaparameters", "Additionaparameter",
-                      &CorvaneDB::AddAdditionalParameter);
-        ImportSection(context, root, "TDownloads", "Download", &CorvaneDB::AddDownload);
-        ImportSection(context, root, "TGTexts", "TTGText", &CorvaneDB::AddCustomText);
-        ImportSection(context, root, "ACKitoltesek", "ACKitoltes", &CorvaneDB::AddACFill);
-        ImportSection(context, root, "ACFeluletek", "ACFelulet", &CorvaneDB::AddACSurface);
-        ImportSection(context, root, "AltalanosRetegek", "Product", &CorvaneDB::AddProduct);
-        ImportSection(context, root, "TGProductGroups", "TGProductGroup", &CorvaneDB::AddProdGroup);
-        ImportSection(context, root, "TGProducts", "Product", &CorvaneDB::AddProduct);
-        ImportSection(context, root, "FeluletiEllenallas", "FeluletiEllenall",
-                      &CorvaneDB::AddFeluletiEllenallas);
-        ImportSection(context, root, "TGLayerGroups", "TGLayerGroup", &CorvaneDB::AddLayerGroup);
-        ImportSection(context, root, "Retegrendek", "Retegrend", &CorvaneDB::AddTemplate);
+        db.Version = context.ImportOrDefault<std::u16string>(root, Attr::ver);
+        ImportSection(context, root,
+                      Section<AdditionalParameter>{
+                          "Additionaparameters", "Additionaparameter", &CorvaneDB::AddAdditionalParameter,
+                          &CorvaneDB::AdditionalParameters, &CorvaneDB::ReserveAdditionalParameters});
+        ImportSection(context, root,
+                      Section<Download>{"TDownloads", "Download", &CorvaneDB::AddDownload,
+                                        &CorvaneDB::Downloads, &CorvaneDB::ReserveDownloads});
+        ImportSection(context, root,
+                      Section<CustomText>{"TGTexts", "TTGText", &CorvaneDB::AddCustomText,
+                                          &CorvaneDB::CustomTexts, &CorvaneDB::ReserveCustomTexts});
+        ImportSection(context, root,
+                      Section<ACFill>{"ACKitoltesek", "ACKitoltes", &CorvaneDB::AddACFill,
+                                      &CorvaneDB::ACFills, &CorvaneDB::ReserveACFills});
+        ImportSection(context, root,
+                      Section<ACSurface>{"ACFeluletek", "ACFelulet", &CorvaneDB::AddACSurface,
+                                         &CorvaneDB::ACSurfaces, &CorvaneDB::ReserveACSurfaces});
+        ImportSection(context, root,
+                      Section<Product>{"AltalanosRetegek", "Product", &CorvaneDB::AddProduct,
+                                       &CorvaneDB::Products, &CorvaneDB::ReserveProducts});
+        ImportSection(context, root,
+                      Section<ProdGroup>{"TGProductGroups", "TGProductGroup", &CorvaneDB::AddProdGroup,
+                                         &CorvaneDB::ProdGroups, &CorvaneDB::ReserveProdGroups});
+        ImportSection(context, root,
+                      Section<Product>{"TGProducts", "Product", &CorvaneDB::AddProduct, &CorvaneDB::Products,
+                                       &CorvaneDB::ReserveProducts});
+        ImportSection(context, root,
+                      Section<FeluletiEllenallas>{
+                          "FeluletiEllenallas", "FeluletiEllenall", &CorvaneDB::AddFeluletiEllenallas,
+                          &CorvaneDB::FeluletiEllenallasok, &CorvaneDB::ReserveFeluletiEllenallasok});
+        ImportSection(context, root,
+                      Section<LayerGroup>{"TGLayerGroups", "TGLayerGroup", &CorvaneDB::AddLayerGroup,
+                                          &CorvaneDB::LayerGroups, &CorvaneDB::ReserveLayerGroups});
+        ImportSection(context, root,
+                      Section<Template>{"Retegrendek", "Retegrend", &CorvaneDB::AddTemplate,
+                                        &CorvaneDB::Templates, &CorvaneDB::ReserveTemplates});
         db.Loaded = true;
     } catch (const std::exception& error) {
         ReportCatalogueError(error.what());
@@ -363,8 +540,8 @@ void ObjectImporter<CorvaneImportContext, Corvane::DBEntity, pugi::xml_node,
                                                                 const pugi::xml_node& element,
                                                                 std::shared_ptr<Corvane::DBEntity>& object,
                                                                 std::u16string& key) const {
-    object->Id = context.ImportOrDefault<std::u16string>(element, "@id");
-    object->Name = context.ImportOrDefault<std::u16string>(element, "@nameHun");
+    object->Id = context.ImportOrDefault<std::u16string>(element, Attr::id);
+    object->Name = context.ImportOrDefault<std::u16string>(element, Attr::nameHun);
     key = object->Id;
 }
 
@@ -376,17 +553,18 @@ void ObjectImporter<CorvaneImportContext, Corvane::BoxableEntity, pugi::xml_node
                                                                 std::u16string& key) const {
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
     const bool product = Corvane::InsideTGProducts(element);
-    object->ProdInfoURL = context.ImportOrDefault<std::u16string>(element, "@ProdInfoURL");
-    for (const auto& id : GetStringList(context.ImportOrDefault<std::string>(element, "@DownloadIDs"), ',')) {
-        const std::u16string downloadId = U(id);
-        if (context.DB->ContainsDownload(downloadId))
-            object->Downloads.push_back(context.DB->FindDownload(downloadId));
+    object->ProdInfoURL = context.ImportOrDefault<std::u16string>(element, Attr::ProdInfoURL);
+    const auto downloadIds = Corvane::ListOf(context, element, Attr::DownloadIDs, ',');
+    object->Downloads.reserve(downloadIds.size());
+    for (const auto id : downloadIds) {
+        if (const auto* download = context.DB->FindDownloadIfAny(U(id)))
+            object->Downloads.push_back(*download);
     }
-    object->Image = context.ImportOrDefault<std::u16string>(element, product ? "@Picture" : "@ImgRef");
+    object->Image = context.ImportOrDefault<std::u16string>(element, product ? Attr::Picture : Attr::ImgRef);
     object->Image2 =
-        product ? std::u16string() : context.ImportOrDefault<std::u16string>(element, "@ImgRef2");
+        product ? std::u16string() : context.ImportOrDefault<std::u16string>(element, Attr::ImgRef2);
     object->Description =
-        context.ImportOrDefault<std::u16string>(element, product ? "@DescHun" : "@DescriptionHun");
+        context.ImportOrDefault<std::u16string>(element, product ? Attr::DescHun : Attr::DescriptionHun);
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::AdditionalParameter, pugi::xml_node,
@@ -397,14 +575,15 @@ void ObjectImporter<CorvaneImportContext, Corvane::AdditionalParameter, pugi::xm
                                                                 std::u16string& key) const {
     object = std::make_shared<Corvane::AdditionalParameter>();
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
-    const auto results = GetStringList(context.ImportOrDefault<std::string>(element, "@resultvalues"), ';');
+    const auto results =
+        GetStringList(context.ImportOrDefault<std::string>(element, Attr::resultvalues), ';');
     const auto controls =
-        GetStringList(context.ImportOrDefault<std::u16string>(element, "@controlValues"), ';');
+        GetStringList(context.ImportOrDefault<std::u16string>(element, Attr::controlValues), ';');
     if (results.size() != controls.size())
         Corvane::Fail(Corvane::ParameterValueCountMismatch);
     for (std::size_t i = 0; i < results.size(); ++i)
         object->Values.emplace_back(controls[i], results[i]);
-    object->ResultParam = context.ImportOrDefault<std::string>(element, "@resultParam");
+    object->ResultParam = context.ImportOrDefault<std::string>(element, Attr::resultParam);
     const auto postfix = object->ResultParam.find("_Postfix");
     if (postfix != std::string::npos) {
         object->IsPostfix = true;
@@ -419,10 +598,10 @@ void ObjectImporter<CorvaneImportContext, Corvane::Download, pugi::xml_node,
                                                                 std::u16string& key) const {
     object = std::make_shared<Corvane::Download>();
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
-    object->Size = context.ImportOrDefault<std::u16string>(element, "@size");
-    object->URL = context.ImportOrDefault<std::u16string>(element, "@URL");
-    object->Picture = context.ImportOrDefault<std::u16string>(element, "@picture");
-    object->DownloadGroup = context.ImportOrDefault<std::u16string>(element, "@downloadGroup");
+    object->Size = context.ImportOrDefault<std::u16string>(element, Attr::size);
+    object->URL = context.ImportOrDefault<std::u16string>(element, Attr::URL);
+    object->Picture = context.ImportOrDefault<std::u16string>(element, Attr::picture);
+    object->DownloadGroup = context.ImportOrDefault<std::u16string>(element, Attr::downloadGroup);
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
@@ -435,46 +614,47 @@ void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
     context.ImportObjectBase<BoxableEntity>(element, object, key);
     Product& product = *object;
     ReadProductOptions(context, element, product);
-    product.Type = context.ImportLayerType(element, "@type");
-    product.FramePen = context.ImportOrDefault<std::int32_t>(element, "@ACFramePenIndex");
-    product.FillForegroundPen = context.ImportOrDefault<std::int16_t>(element, "@ACFillForegroundPenIndex");
-    product.FillBackgroundPen = context.ImportOrDefault<std::int16_t>(element, "@ACFillBackgroundPenIndex");
-    product.FillRef = context.ImportOrDefault<std::string>(element, "@ACFillRef");
+    product.Type = context.ImportLayerType(element, Attr::type);
+    product.FramePen = context.ImportOrDefault<std::int32_t>(element, Attr::ACFramePenIndex);
+    product.FillForegroundPen =
+        context.ImportOrDefault<std::int16_t>(element, Attr::ACFillForegroundPenIndex);
+    product.FillBackgroundPen =
+        context.ImportOrDefault<std::int16_t>(element, Attr::ACFillBackgroundPenIndex);
+    product.FillRef = context.ImportOrDefault<std::string>(element, Attr::ACFillRef);
     product.Fill = context.Lookup<ACFill>(U(ApplyOption(product, "ACFillRef", product.FillRef)));
-    product.SurfaceRef = context.ImportOrDefault<std::string>(element, "@ACSurfaceRef");
+    product.SurfaceRef = context.ImportOrDefault<std::string>(element, Attr::ACSurfaceRef);
     product.Surface = context.Lookup<ACSurface>(U(ApplyOption(product, "ACSurfaceRef", product.SurfaceRef)));
-    product.ACId = context.ImportOrDefault<std::u16string>(element, "@AC_ID");
-    product.Priority = context.ImportOrDefault<std::int64_t>(element, "@priority");
-    product.IgnoreUvCalv = context.ImportOrDefault<std::string>(element, "@ignoreUvCalv") == "true";
+    product.ACId = context.ImportOrDefault<std::u16string>(element, Attr::AC_ID);
+    product.Priority = context.ImportOrDefault<std::int64_t>(element, Attr::priority);
+    product.IgnoreUvCalv = context.ImportOrDefault<std::string>(element, Attr::ignoreUvCalv) == "true";
     const struct {
-        const char* query;
+        Attr query;
         double Product::*field;
     } numbers[] = {
-        {"@Thickness", &Product::Thickness},
-        {"@ThCond", &Product::ThCond},
-        {"@Density", &Product::Density},
-        {"@HeatCap", &Product::HeatCap},
-        {"@EmbEnergy", &Product::EmbEnergy},
-        {"@EmbCarbon", &Product::EmbCarbon},
-        {"@ParavezEllenallas", &Product::ParavezEllenallas},
-        {"@ParadiffTenyezo", &Product::ParadiffTenyezo},
-        {"@Fajho", &Product::Fajho},
+        {Attr::Thickness, &Product::Thickness},
+        {Attr::ThCond, &Product::ThCond},
+        {Attr::Density, &Product::Density},
+        {Attr::HeatCap, &Product::HeatCap},
+        {Attr::EmbEnergy, &Product::EmbEnergy},
+        {Attr::EmbCarbon, &Product::EmbCarbon},
+        {Attr::ParavezEllenallas, &Product::ParavezEllenallas},
+        {Attr::ParadiffTenyezo, &Product::ParadiffTenyezo},
+        {Attr::Fajho, &Product::Fajho},
     };
     for (const auto& number : numbers)
         ReadDoubleIfGiven(context, element, number.query, product.*number.field);
-    const auto [mask, defaultType] =
-        ElementTypesOf(GetStringList(context.ImportOrDefault<std::string>(element, "@ACElementType"), '/'));
+    const auto [mask, defaultType] = ElementTypesOf(context, element, Attr::ACElementType, '/');
     product.ElementTypes = Product::ElemTypes{mask, defaultType};
-    product.Hidden = context.ImportOrDefault<std::int32_t>(element, "@Visibility") != 1;
+    product.Hidden = context.ImportOrDefault<std::int32_t>(element, Attr::Visibility) != 1;
 
     if (!InsideTGProducts(element))
         return;
     product.IsGeneralLayer = false;
     ReadListing(context, element, product.Listing);
-    product.IsLayer = context.ImportOrDefault<std::string>(element, "@IsLayer") != "No";
-    product.SimpleReplace = context.ImportOrDefault<std::u16string>(element, "@SimpleReplace");
+    product.IsLayer = context.ImportOrDefault<std::string>(element, Attr::IsLayer) != "No";
+    product.SimpleReplace = context.ImportOrDefault<std::u16string>(element, Attr::SimpleReplace);
     ReferenceConnectorUtil(context).ConnectProductToGroup(
-        context.ImportOrDefault<std::u16string>(element, "@ProductGroup"), object);
+        context.ImportOrDefault<std::u16string>(element, Attr::ProductGroup), object);
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::ProdGroup, pugi::xml_node,
@@ -485,8 +665,8 @@ void ObjectImporter<CorvaneImportContext, Corvane::ProdGroup, pugi::xml_node,
     using namespace Corvane;
     object = std::make_shared<ProdGroup>();
     context.ImportObjectBase<BoxableEntity>(element, object, key);
-    object->Appearance = context.ImportAppearance(element, "@Appearance");
-    object->TabDescription = context.ImportOrDefault<std::u16string>(element, "@TabDescHun");
+    object->Appearance = context.ImportAppearance(element, Attr::Appearance);
+    object->TabDescription = context.ImportOrDefault<std::u16string>(element, Attr::TabDescHun);
     const std::u16string parentId =
         ValueImporter2<CorvaneImportContext, std::u16string, pugi::xml_node, CorvaneImportCategory>()(
             context, element, "@ParentGroupRef");
@@ -506,8 +686,8 @@ void ObjectImporter<CorvaneImportContext, Corvane::FeluletiEllenallas, pugi::xml
                                                                 std::u16string& key) const {
     object = std::make_shared<Corvane::FeluletiEllenallas>();
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
-    object->Rse = context.ImportOrDefault<double>(element, "@kulsoFelEllenallas_Rse");
-    object->Rsi = context.ImportOrDefault<double>(element, "@belsoFelEllenallas_Rsi");
+    object->Rse = context.ImportOrDefault<double>(element, Attr::kulsoFelEllenallas_Rse);
+    object->Rsi = context.ImportOrDefault<double>(element, Attr::belsoFelEllenallas_Rsi);
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::LayerGroup, pugi::xml_node,
@@ -519,14 +699,12 @@ void ObjectImporter<CorvaneImportContext, Corvane::LayerGroup, pugi::xml_node,
     object = std::make_shared<LayerGroup>();
     context.ImportObjectBase<DBEntity>(element, object, key);
     const CorvaneDB& db = *context.DB;
-    object->MemberGroups = ResolveUnique<ProdGroup>(
-        GetStringList(context.ImportOrDefault<std::string>(element, "@memberGroups"), ','),
-        [&](const std::u16string& id) { return db.ContainsProdGroup(id); },
-        [&](const std::u16string& id) -> const auto& { return db.FindProdGroup(id); });
-    object->MemberProducts = ResolveUnique<Product>(
-        GetStringList(context.ImportOrDefault<std::string>(element, "@memberProducts"), ','),
-        [&](const std::u16string& id) { return db.ContainsProduct(id); },
-        [&](const std::u16string& id) -> const auto& { return db.FindProduct(id); });
+    object->MemberGroups =
+        ResolveUnique<ProdGroup>(ListOf(context, element, Attr::memberGroups, ','),
+                                 [&](const std::u16string& id) { return db.FindProdGroupIfAny(id); });
+    object->MemberProducts =
+        ResolveUnique<Product>(ListOf(context, element, Attr::memberProducts, ','),
+                               [&](const std::u16string& id) { return db.FindProductIfAny(id); });
 }
 
 void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node,
@@ -539,23 +717,20 @@ void ObjectImporter<CorvaneImportContext, Corvane::Template, pugi::xml_node,
     context.ImportObjectBase<DBEntity>(element, object, key);
     Template& tmpl = *object;
     ReadTemplateLayers(context, element, tmpl);
-    tmpl.DrawingRef = context.ImportOrDefault<std::u16string>(element, "@drawingRef");
-    tmpl.DrawingURLRef = context.ImportOrDefault<std::u16string>(element, "@drawingURLRef");
-    tmpl.DesignInfo = context.ImportOrDefault<std::u16string>(element, "@designInfo");
+    tmpl.DrawingRef = context.ImportOrDefault<std::u16string>(element, Attr::drawingRef);
+    tmpl.DrawingURLRef = context.ImportOrDefault<std::u16string>(element, Attr::drawingURLRef);
+    tmpl.DesignInfo = context.ImportOrDefault<std::u16string>(element, Attr::designInfo);
     tmpl.SurfaceResistance = context.Lookup<FeluletiEllenallas>(
         ValueImporter2<CorvaneImportContext, std::u16string, pugi::xml_node, CorvaneImportCategory>()(
             context, element, "@FeluletiEll_Ref"));
     const CorvaneDB& db = *context.DB;
-    tmpl.ProductGroupRefs = ResolveUnique<ProdGroup>(
-        GetStringList(context.ImportOrDefault<std::string>(element, "@productGroupRef"), ';'),
-        [&](const std::u16string& id) { return db.ContainsProdGroup(id); },
-        [&](const std::u16string& id) -> const auto& { return db.FindProdGroup(id); });
-    tmpl.ProductRefs = ResolveUnique<Product>(
-        GetStringList(context.ImportOrDefault<std::string>(element, "@productRef"), ';'),
-        [&](const std::u16string& id) { return db.ContainsProduct(id); },
-        [&](const std::u16string& id) -> const auto& { return db.FindProduct(id); });
-    const auto [mask, defaultType] = ElementTypesOf(
-        GetStringList(context.ImportOrDefault<std::string>(element, "@compACElementType"), ','));
+    tmpl.ProductGroupRefs =
+        ResolveUnique<ProdGroup>(ListOf(context, element, Attr::productGroupRef, ';'),
+                                 [&](const std::u16string& id) { return db.FindProdGroupIfAny(id); });
+    tmpl.ProductRefs =
+        ResolveUnique<Product>(ListOf(context, element, Attr::productRef, ';'),
+                               [&](const std::u16string& id) { return db.FindProductIfAny(id); });
+    const auto [mask, defaultType] = ElementTypesOf(context, element, Attr::compACElementType, ',');
     tmpl.ElemTypeMask = mask;
     tmpl.DefaultElemType = defaultType;
     tmpl.IsCatalogueTemplate = true;

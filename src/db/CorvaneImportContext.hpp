@@ -13,8 +13,11 @@
 
 #include <pugixml.hpp>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Corvane {
@@ -24,23 +27,36 @@ struct CorvaneImportCategory {};
 
 namespace detail {
 
-// The attributes of the element read last, by name, so that the forty-odd queries of a product
-// do not each scan all its attributes. The first attribute of a name wins, as with a query. The
-// document must not change while a context reads it, nor die before the context.
-class AttributeIndex {
+// The attributes that the catalogue's records are read from.
+// clang-format off
+enum class Attr : std::uint8_t {
+    ver, id, nameHun, ProdInfoURL, DownloadIDs, Picture, ImgRef, ImgRef2, DescHun, DescriptionHun,
+    resultvalues, controlValues, resultParam, size, URL, picture, downloadGroup, additionalParam,
+    addParDefValue, type, ACFramePenIndex, ACFillForegroundPenIndex, ACFillBackgroundPenIndex, ACFillRef,
+    ACSurfaceRef, AC_ID, priority, ignoreUvCalv, Thickness, ThCond, Density, HeatCap, EmbEnergy, EmbCarbon,
+    ParavezEllenallas, ParadiffTenyezo, Fajho, ACElementType, Visibility, listShortDesc, listFireResistance,
+    listFireResistanceClass, listSoundInsulation, listProdDim_1, listProdDim_2, listProdDim_3,
+    listProdQuantity_1, listProdQuantity_2, listRoofMinAngle, IsLayer, SimpleReplace, ProductGroup,
+    Appearance, TabDescHun, kulsoFelEllenallas_Rse, belsoFelEllenallas_Rsi, memberGroups, memberProducts,
+    layerRefs, layerDefaults, layerThicknesses, drawingRef, drawingURLRef, designInfo, productGroupRef,
+    productRef, compACElementType, Count
+};
+// clang-format on
+
+// The first attribute of each name of Attr on one element, found in one pass over the element's
+// attributes. A file writes the attributes of its records in one order, so the name at each
+// position is first compared with the one found at that position on the element before.
+class RecordAttributes {
 public:
-    pugi::xml_attribute Find(const pugi::xml_node& element, const char* name);
+    // The attribute of that name on the element; empty when it has none.
+    pugi::xml_attribute Find(const pugi::xml_node& element, Attr name);
 
 private:
-    void Build(const pugi::xml_node& element);
+    void Gather(const pugi::xml_node& element);
 
-    struct Slot {
-        std::size_t hash = 0;
-        const char* name = nullptr; // null: a free slot
-        pugi::xml_attribute attribute;
-    };
     pugi::xml_node element_;
-    std::vector<Slot> slots_; // open addressing; size a power of two
+    std::array<pugi::xml_attribute, static_cast<std::size_t>(Attr::Count)> found_;
+    std::vector<Attr> seenAt_; // what the element before had at each position; Count: an unknown name
 };
 
 } // namespace detail
@@ -53,23 +69,33 @@ public:
 
     // The query's value, or an empty text, 0 or 0.0 when it selects nothing.
     template <typename T> T ImportOrDefault(const pugi::xml_node& node, const char* query) const {
-        const pugi::xpath_node result = Select(node, query);
+        const pugi::xpath_node result = zelkon::importers::detail::SelectNode(node, query);
         if (!result)
             return T{};
         return Import<T, pugi::xpath_node>(result);
     }
+    // The same for one attribute of the record being read, the way the readers ask.
+    template <typename T> T ImportOrDefault(const pugi::xml_node& node, detail::Attr name) const {
+        const pugi::xml_attribute attribute = Attribute(node, name);
+        return attribute ? zelkon::importers::detail::ConvertText<T>(attribute.value()) : T{};
+    }
 
     // "core", "finish", "other" in any case; anything else, the empty text included, is other.
     Layer_Type ImportLayerType(const pugi::xml_node& node, const char* query) const;
+    Layer_Type ImportLayerType(const pugi::xml_node& node, detail::Attr name) const;
     // "top_large", "top", "bottom" in any case; anything else is bottom.
     GroupAppearance ImportAppearance(const pugi::xml_node& node, const char* query) const;
+    GroupAppearance ImportAppearance(const pugi::xml_node& node, detail::Attr name) const;
 
-    // The first result of the query on the node; a query of one attribute ("@name") is answered
-    // from an index of the node's attributes, any other by XPath.
-    pugi::xpath_node Select(const pugi::xml_node& node, const char* query) const;
+    // The first attribute of that name on the node; empty when it has none. The attributes of
+    // the node read last are kept until another node is asked for, so a node must not change
+    // while it is read; the catalogue importer removes each record only once it is read.
+    pugi::xml_attribute Attribute(const pugi::xml_node& node, detail::Attr name) const {
+        return attributes_.Find(node, name);
+    }
 
 private:
-    mutable detail::AttributeIndex attributes_;
+    mutable detail::RecordAttributes attributes_;
 };
 
 // Puts catalogue products into the product groups that the context holds.
@@ -90,6 +116,14 @@ private:
 } // namespace Corvane
 
 namespace zelkon::importers {
+
+// The catalogue's single references name fills, surfaces, product groups and surface-resistance
+// sets; nothing else is looked up in the context, so nothing else is kept there.
+template <typename Class>
+struct StoresUnder<Corvane::CorvaneImportContext, Class>
+    : std::bool_constant<
+          std::is_same_v<Class, Corvane::ACFill> || std::is_same_v<Class, Corvane::ACSurface> ||
+          std::is_same_v<Class, Corvane::ProdGroup> || std::is_same_v<Class, Corvane::FeluletiEllenallas>> {};
 
 // The catalogue: every section in its order. An error while the sections are read goes to the
 // session report, the user is told, and the catalogue comes back with Loaded false.

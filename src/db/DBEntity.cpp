@@ -69,35 +69,66 @@ std::ostream& Template::PrintImpl(std::ostream& out) const {
     return PrintName(out);
 }
 
+// The walks below keep their own stack: a catalogue may nest groups deeper than the call stack
+// would take.
+
+ProdGroup::~ProdGroup() {
+    // Destroying a chain of groups would otherwise recurse once per level: the subgroups of every
+    // group that dies with this one are taken over first, so each dies with none left.
+    std::vector<std::shared_ptr<ProdGroup>> dying = std::move(SubGroups);
+    while (!dying.empty()) {
+        std::shared_ptr<ProdGroup> group = std::move(dying.back());
+        dying.pop_back();
+        if (group.use_count() == 1)
+            for (auto& sub : group->SubGroups)
+                dying.push_back(std::move(sub));
+    }
+}
+
 std::shared_ptr<Product> ProdGroup::GetFirstProduct() const {
-    if (!children.empty())
-        return children.front();
-    for (const auto& sub : SubGroups)
-        if (auto product = sub->GetFirstProduct())
-            return product;
+    std::vector<const ProdGroup*> pending{this};
+    while (!pending.empty()) {
+        const ProdGroup* group = pending.back();
+        pending.pop_back();
+        if (!group->children.empty())
+            return group->children.front();
+        for (auto sub = group->SubGroups.rbegin(); sub != group->SubGroups.rend(); ++sub)
+            pending.push_back(sub->get());
+    }
     return nullptr;
 }
 
 std::vector<std::shared_ptr<Product>> ProdGroup::GetAllProducts() const {
-    std::vector<std::shared_ptr<Product>> result = children;
+    // Depth first, a group's own products before its subgroups'; the first of a product counts.
+    std::vector<std::shared_ptr<Product>> result;
     std::unordered_set<const Product*> seen;
-    for (const auto& product : result)
-        seen.insert(product.get());
-    for (const auto& sub : SubGroups)
-        for (auto& product : sub->GetAllProducts())
+    std::vector<const ProdGroup*> pending{this};
+    while (!pending.empty()) {
+        const ProdGroup* group = pending.back();
+        pending.pop_back();
+        for (const auto& product : group->children)
             if (seen.insert(product.get()).second)
-                result.push_back(std::move(product));
+                result.push_back(product);
+        for (auto sub = group->SubGroups.rbegin(); sub != group->SubGroups.rend(); ++sub)
+            pending.push_back(sub->get());
+    }
     return result;
 }
 
 void ProdGroup::AppendTemplate(const std::shared_ptr<Template>& tmpl, bool recursive) {
-    const bool present = std::any_of(Templates.begin(), Templates.end(),
-                                     [&](const std::weak_ptr<Template>& t) { return t.lock() == tmpl; });
-    if (!present)
-        Templates.push_back(tmpl);
-    if (recursive)
-        for (const auto& sub : SubGroups)
-            sub->AppendTemplate(tmpl, true);
+    std::vector<ProdGroup*> pending{this};
+    while (!pending.empty()) {
+        ProdGroup* group = pending.back();
+        pending.pop_back();
+        auto& templates = group->Templates;
+        const bool present = std::any_of(templates.begin(), templates.end(),
+                                         [&](const std::weak_ptr<Template>& t) { return t.lock() == tmpl; });
+        if (!present)
+            templates.push_back(tmpl);
+        if (recursive)
+            for (const auto& sub : group->SubGroups)
+                pending.push_back(sub.get());
+    }
 }
 
 std::shared_ptr<Product> LayerGroup::GetFirstProduct() const {

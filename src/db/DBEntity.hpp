@@ -192,6 +192,8 @@ public:
     std::vector<std::shared_ptr<ProdGroup>> SubGroups;
     std::vector<std::weak_ptr<Template>> Templates;
 
+    ~ProdGroup();
+
     // The first own product, else the first that a subgroup gives, depth first; null when none.
     std::shared_ptr<Product> GetFirstProduct() const;
     // Own products, then those of the subgroups that are not already there (by identity).

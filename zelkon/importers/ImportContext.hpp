@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -30,6 +31,14 @@ template <> struct MissingKey<std::u16string> {
 };
 
 } // namespace importers::detail
+
+namespace importers {
+
+// Whether a context's store keeps objects under Class. Every class of a chain by default; a
+// file kind whose readers look up only a few classes may keep only those.
+template <typename Context, typename Class> struct StoresUnder : std::true_type {};
+
+} // namespace importers
 
 // Base of a file kind's import context: Derived derives publicly from
 // ImportContext<Derived, BaseObject, Key, Category>. Objects are registered once per class of
@@ -62,6 +71,8 @@ public:
     // pointer or the missing key registers nothing.
     template <typename Traits, typename T>
     void StoreIfNotNull(const std::shared_ptr<T>& object, const Key& key) {
+        if constexpr (!importers::StoresUnder<Derived, typename Traits::Class>::value)
+            return;
         if (!object || importers::detail::MissingKey<Key>::Is(key))
             return;
         store_.insert_or_assign(StoreKey(key, std::type_index(typeid(typename Traits::Class))),

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +35,12 @@ bool HoldsNoData(const std::string& content) {
            !fragment.first_child();
 }
 
+// The file's bytes, read again; empty when it cannot be read.
+std::string ReadWhole(const fs::path& filePath) {
+    std::ifstream stream = platform::TryOpenIfstream(filePath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
 [[noreturn]] void ThrowSaveFailure(const std::string& path, int error) {
     throw ZelkonException("Xml file could not be saved: " + path + " (" + std::strerror(error) + ")");
 }
@@ -54,21 +62,45 @@ XmlFileLoad LoadXmlFile(const std::string& path, pugi::xml_document& document) {
     }
 
     // Read it all first: a stream that fails half-way (a folder, a failing device) is an error,
-    // not a shorter file.
-    std::string content;
+    // not a shorter file. The buffer is the parser's own, parsed in place, so the file is in
+    // memory once.
     boost::system::error_code ignored;
-    const auto size = fs::file_size(filePath, ignored);
-    if (!ignored)
-        content.reserve(static_cast<std::size_t>(size));
-    char chunk[1 << 16];
-    while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0)
-        content.append(chunk, static_cast<std::size_t>(stream.gcount()));
-    if (stream.bad())
+    const auto expected = fs::file_size(filePath, ignored);
+    std::size_t capacity = ignored ? std::size_t(1) << 16 : static_cast<std::size_t>(expected) + 2;
+    std::size_t size = 0;
+    char* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(capacity));
+    if (!buffer)
+        throw std::bad_alloc();
+    auto release = [&] { pugi::get_memory_deallocation_function()(buffer); };
+    for (;;) {
+        if (size + 1 >= capacity) { // room for the bytes and the NUL after them
+            char* larger = static_cast<char*>(pugi::get_memory_allocation_function()(capacity * 2));
+            if (!larger) {
+                release();
+                throw std::bad_alloc();
+            }
+            std::memcpy(larger, buffer, size);
+            release();
+            buffer = larger;
+            capacity *= 2;
+        }
+        stream.read(buffer + size, static_cast<std::streamsize>(capacity - size));
+        size += static_cast<std::size_t>(stream.gcount());
+        if (!stream)
+            break;
+    }
+    if (stream.bad()) {
+        release();
         throw ZelkonException("Xml file cannot be read: " + path);
-
-    const pugi::xml_parse_result result = document.load_buffer(content.data(), content.size());
-    if (result.status == pugi::status_ok ||
-        (result.status == pugi::status_no_document_element && HoldsNoData(content)))
+    }
+    // Ended by a NUL, as the parser's own copy would be, so that offsets read the same. From here
+    // the document owns the buffer, whatever the outcome.
+    buffer[size] = '\0';
+    const pugi::xml_parse_result result = document.load_buffer_inplace_own(buffer, size + 1);
+    if (result.status == pugi::status_ok)
+        return XmlFileLoad::Loaded;
+    // The parse has changed the buffer: a file without elements is judged on its text read again.
+    if (result.status == pugi::status_no_document_element && HoldsNoData(ReadWhole(filePath)))
         return XmlFileLoad::Loaded;
     document.reset();
     throw ZelkonException("Xml parse error in " + path + ": " + result.description() + " at offset " +

@@ -99,6 +99,95 @@ TEST_F(CorvaneControllerTest, TheSampleDataIsPreparedForTheDialogs) {
     EXPECT_EQ(controller->TopEntity, nullptr);
 }
 
+std::string Catalogue(const std::string& groups, const std::string& products, const std::string& templates) {
+    return "<Root><TGProductGroups>" + groups + "</TGProductGroups><TGProducts>" + products +
+           "</TGProducts><Retegrendek>" + templates + "</Retegrendek></Root>";
+}
+
+std::string Group(const std::string& id, const std::string& parent) {
+    return "<TGProductGroup id=\"" + id + "\" nameHun=\"" + id + "\" ParentGroupRef=\"" + parent + "\"/>";
+}
+
+std::string Tmpl(const std::string& id, const std::string& groups, const std::string& products = "") {
+    return "<Retegrend id=\"" + id + "\" nameHun=\"" + id + "\" FeluletiEll_Ref=\"\" productGroupRef=\"" +
+           groups + "\" productRef=\"" + products + "\"/>";
+}
+
+TEST_F(CorvaneControllerTest, TemplatesAreLinkedGroupByGroupInTheirCatalogueOrder) {
+    UseSamples();
+    std::filesystem::remove(DataFolder() / "addon_data.xml");
+    // A > X > Z, A > Y; E > E1, E > E2 > E21; F without templates anywhere.
+    const std::string groups = Group("A", "") + Group("X", "A") + Group("Y", "A") + Group("Z", "X") +
+                               Group("E", "") + Group("E1", "E") + Group("E2", "E") + Group("E21", "E2") +
+                               Group("F", "");
+    const std::string products = "<Product id=\"P1\" nameHun=\"P1\" ProductGroup=\"A\"/>"
+                                 "<Product id=\"P2\" nameHun=\"P2\" ProductGroup=\"Y\"/>";
+    const std::string templates = Tmpl("T1", "X", "P1") + Tmpl("T2", "A;A") +
+                                  Tmpl("T3", "Z;X;UNKNOWN", "P1;P1") + Tmpl("T4", "E1;E21") +
+                                  Tmpl("T5", "E1", "P2;P1") + Tmpl("T6", "E21");
+    WriteData("Corvane_DB.xml", Catalogue(groups, products, templates));
+    auto controller = Build();
+    const auto& db = controller->DB;
+
+    using IdList = std::vector<std::u16string>;
+    const struct {
+        const char16_t* group;
+        IdList templates;
+    } groupCases[] = {
+        {u"A", {u"T2"}},
+        // A comes first among the groups, so the template it names comes first below it.
+        {u"X", {u"T2", u"T1", u"T3"}},
+        {u"Y", {u"T2"}},
+        {u"Z", {u"T2", u"T1", u"T3"}},
+        // E and E2 have none of their own: they show those of their subgroups, first those of the
+        // first, once each; E2 has received from E21 before E takes from it.
+        {u"E", {u"T4", u"T5", u"T6"}},
+        {u"E1", {u"T4", u"T5"}},
+        {u"E2", {u"T4", u"T6"}},
+        {u"E21", {u"T4", u"T6"}},
+        {u"F", {}},
+    };
+    for (const auto& c : groupCases) {
+        SCOPED_TRACE(zelkon::S(c.group));
+        EXPECT_EQ(Ids(db.FindProdGroup(c.group)->Templates), c.templates);
+    }
+    EXPECT_EQ(Ids(db.FindProduct(u"P1")->Templates), (IdList{u"T1", u"T3", u"T5"}));
+    EXPECT_EQ(Ids(db.FindProduct(u"P2")->Templates), (IdList{u"T5"}));
+}
+
+// 200,000 groups, each nested in the one before: read, linked and destroyed with no walk
+// recursing once per level.
+TEST_F(CorvaneControllerTest, AChainOfTwoHundredThousandGroupsIsPrepared) {
+    constexpr int Depth = 200000;
+    UseSamples();
+    std::filesystem::remove(DataFolder() / "addon_data.xml");
+    std::string groups = Group("G0", "");
+    for (int i = 1; i < Depth; ++i)
+        groups += Group("G" + std::to_string(i), "G" + std::to_string(i - 1));
+    const std::string bottom = "G" + std::to_string(Depth - 1);
+    // A second chain of groups that share one id: only its first is in the catalogue, the rest
+    // are held by their parents alone.
+    for (int i = 0; i < Depth / 4; ++i)
+        groups += Group("SAME", i == 0 ? "" : "SAME");
+    const std::string products = "<Product id=\"DEEP\" nameHun=\"DEEP\" ProductGroup=\"" + bottom + "\"/>";
+    WriteData("Corvane_DB.xml", Catalogue(groups, products, Tmpl("T_BOTTOM", bottom, "DEEP")));
+    {
+        auto controller = Build();
+        const auto& db = controller->DB;
+        ASSERT_EQ(db.ProdGroups().size(), static_cast<std::size_t>(Depth) + 1);
+        // The bottom group's template rises through every group above it.
+        for (const char* id : {"G0", "G1", "G100000", "G199999"}) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(Ids(db.FindProdGroup(zelkon::U(id))->Templates),
+                      (std::vector<std::u16string>{u"T_BOTTOM"}));
+        }
+        const auto& root = db.FindProdGroup(u"G0");
+        EXPECT_EQ(root->GetFirstProduct(), db.FindProduct(u"DEEP"));
+        EXPECT_EQ(RootGroupOf(*db.FindProduct(u"DEEP")), root);
+    }
+    EXPECT_EQ(CallsOf("ACAPI_WriteReport").size(), 0u);
+}
+
 TEST_F(CorvaneControllerTest, TheListingPropertyDefinitionsOfThisHostVersionAreHandedToTheHost) {
     UseSamples();
     for (int version = 19; version <= 24; ++version)

@@ -215,6 +215,35 @@ TEST_F(CatalogueReader, ReadsTheSampleCatalogueWithItsLinks) {
     EXPECT_EQ(floor->Layers[3]->Thickness, 220);
 }
 
+TEST_F(CatalogueReader, AttributesAreFoundInAnyOrderAndTheFirstOfANameCounts) {
+    // Records whose attributes come in different orders, with unknown ones between them, and a
+    // name given twice.
+    const CorvaneDB db =
+        Read(Products(Prod("id=\"A\" nameHun=\"Alpha\" Thickness=\"10\" AC_ID=\"a\"") +
+                      Prod("AC_ID=\"b\" extra=\"x\" Thickness=\"20\" id=\"B\" nameHun=\"Beta\"") +
+                      Prod("nameHun=\"Gamma\" id=\"C\" nameHun=\"Other\" Thickness=\"30\"") +
+                      Prod("id=\"D\" other=\"y\" nameHun=\"Delta\" Thickness=\"40\" Thickness=\"1\"")));
+    const struct {
+        const char16_t* id;
+        const char16_t* name;
+        double thickness;
+        const char16_t* acId;
+    } cases[] = {
+        {u"A", u"Alpha", 10, u"a"},
+        {u"B", u"Beta", 20, u"b"},
+        {u"C", u"Gamma", 30, u""},
+        {u"D", u"Delta", 40, u""},
+    };
+    ASSERT_EQ(db.Products().size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(S(c.id));
+        const auto& product = db.FindProduct(c.id);
+        EXPECT_EQ(product->Name, c.name);
+        EXPECT_EQ(product->Thickness, c.thickness);
+        EXPECT_EQ(product->ACId, c.acId);
+    }
+}
+
 TEST_F(CatalogueReader, SectionsAreReadInTheirOwnOrderWhateverTheDocumentOrder) {
     const CorvaneDB db = ReadOk(
         Templates(Tmpl("id=\"T\" layerRefs=\"LG\"")) + Resistances(Record("FeluletiEllenall", "id=\"FE\"")) +

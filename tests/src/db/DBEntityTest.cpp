@@ -170,6 +170,57 @@ TEST(DBEntity, AppendTemplateReachesSubgroupsOnceEach) {
     }
 }
 
+TEST(DBEntity, GroupAllProductsTakeEachSubtreeInTurn) {
+    auto root = MakeGroup(u"root");
+    auto first = MakeGroup(u"first");
+    auto firstDeep = MakeGroup(u"firstDeep");
+    auto second = MakeGroup(u"second");
+    Nest(root, first);
+    Nest(first, firstDeep);
+    Nest(root, second);
+    std::vector<std::shared_ptr<Product>> expected;
+    for (const auto& group : {root, first, firstDeep, second}) {
+        expected.push_back(MakeProduct(group->Id + u"-product"));
+        group->AddChild(expected.back(), true);
+    }
+    EXPECT_EQ(root->GetAllProducts(), expected);
+    EXPECT_EQ(second->GetFirstProduct(), expected.back());
+}
+
+// A chain deeper than any call stack would take: every walk and the destruction keep their own
+// stack.
+TEST(DBEntity, AChainOfTwoHundredThousandGroupsIsWalkedAndDestroyed) {
+    constexpr int Depth = 200000;
+    auto root = MakeGroup(u"g0");
+    std::weak_ptr<ProdGroup> watch = root;
+    std::shared_ptr<ProdGroup> bottom = root;
+    for (int i = 1; i < Depth; ++i) {
+        auto sub = MakeGroup(u"g");
+        Nest(bottom, sub);
+        bottom = sub;
+    }
+    auto deep = MakeProduct(u"deep");
+    bottom->AddChild(deep, true);
+    std::weak_ptr<ProdGroup> watchBottom = bottom;
+    bottom.reset();
+
+    EXPECT_EQ(root->GetFirstProduct(), deep);
+    EXPECT_EQ(root->GetAllProducts(), (std::vector<std::shared_ptr<Product>>{deep}));
+    LayerGroup layerGroup;
+    layerGroup.MemberGroups = {root};
+    EXPECT_TRUE(layerGroup.ContainsProduct(deep));
+    auto tmpl = std::make_shared<Template>();
+    root->AppendTemplate(tmpl, true);
+    EXPECT_EQ(watchBottom.lock()->Templates.size(), 1u);
+    EXPECT_EQ(RootGroupOf(*deep), root);
+
+    layerGroup.MemberGroups.clear();
+    root.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(watchBottom.expired());
+    EXPECT_EQ(deep.use_count(), 1);
+}
+
 TEST(DBEntity, SetProductDataCopiesTheProductButKeepsLineTypes) {
     auto product = MakeProduct(u"p", 0.04);
     product->Thickness = 120;

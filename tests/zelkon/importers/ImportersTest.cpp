@@ -121,6 +121,30 @@ TEST(ImportContext, RegistersEveryClassOfTheChainAndLooksUpByClass) {
         << "square: Shape, Polygon, Square; circle: Circle (Shape replaced)";
 }
 
+// A file kind that keeps only the class its references look up.
+class SquaresOnlyContext
+    : public zelkon::ImportContext<SquaresOnlyContext, Shape, std::u16string, ShapeCategory> {};
+
+} // namespace
+
+template <typename Class>
+struct zelkon::importers::StoresUnder<SquaresOnlyContext, Class> : std::is_same<Class, Square> {};
+
+namespace {
+
+TEST(ImportContext, AFileKindMayKeepOnlyTheClassesItLooksUp) {
+    SquaresOnlyContext context;
+    auto square = std::make_shared<Square>();
+    const std::u16string key = u"K";
+    context.StoreIfNotNull<SquaresOnlyContext::ObjectImporterTraits<Shape, pugi::xml_node>>(square, key);
+    context.StoreIfNotNull<SquaresOnlyContext::ObjectImporterTraits<Polygon, pugi::xml_node>>(square, key);
+    context.StoreIfNotNull<SquaresOnlyContext::ObjectImporterTraits<Square, pugi::xml_node>>(square, key);
+    EXPECT_EQ(context.Lookup<Square>(key), square);
+    EXPECT_EQ(context.Lookup<Polygon>(key), nullptr);
+    EXPECT_EQ(context.Lookup<Shape>(key), nullptr);
+    EXPECT_EQ(context.Store().size(), 1u);
+}
+
 TEST(ImportContext, StoresNothingForAnEmptyPointerOrTheMissingKey) {
     ShapeContext context;
     using Traits = ShapeContext::ObjectImporterTraits<Square, pugi::xml_node>;
