@@ -13,14 +13,15 @@
 #include "zelkon/platform/Opener.hpp"
 #include "zelkon/platform/Paths.hpp"
 
+#include <boost/algorithm/string/predicate.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <zip.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
+#include <locale>
 #include <memory>
 #include <set>
 #include <vector>
@@ -52,12 +53,6 @@ struct ArchiveEntry {
     bool folder;
 };
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The entry's path below the destination; false for an absolute path, a ".." part or a "\",
 // which is a separator on another platform the add-on is built for.
 bool RelativeEntryPath(const std::string& name, fs::path& relative) {
@@ -83,7 +78,7 @@ bool RelativeEntryPath(const std::string& name, fs::path& relative) {
 // ...): no catalogue update brings them. Compared without case, as the data folder's file system
 // may do.
 bool IsOwnData(const fs::path& relative) {
-    return Lower(relative.begin()->string()).rfind(OwnDataFile, 0) == 0;
+    return boost::algorithm::istarts_with(relative.begin()->string(), OwnDataFile, std::locale::classic());
 }
 
 bool IsLink(zip_t* archive, zip_uint64_t index) {
@@ -187,7 +182,7 @@ bool AcceptCatalogue(const std::string& staged, const std::vector<std::string>& 
     if (changed.empty())
         return false;
     for (const std::string& file : changed) {
-        if (Lower(file) != Lower(CatalogueFile))
+        if (!boost::algorithm::iequals(file, CatalogueFile, std::locale::classic()))
             continue;
         try {
             const CorvaneDB catalogue = zelkon::ImportFromXmlFile<CorvaneImportContext, CorvaneDB>(
