@@ -221,10 +221,8 @@ struct API_BuildingMaterialType {
     bool collisionDetection;
 };
 
-// Starts all zero.
+// A plain record: the caller zeroes it (API_Attribute attribute{}).
 union API_Attribute {
-    API_Attribute() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
-
     API_Attr_Head header;
     API_PenType pen;
     API_LayerType layer;

@@ -44,37 +44,38 @@ enum API_ModelElemStructureType : Int32 {
 
 enum API_LblClassID : Int32 { APILblClass_Text = 1, APILblClass_Symbol = 2 };
 
+// Records are plain: the caller zeroes them (API_Element element{}), as the host expects.
 struct API_Elem_Head {
-    API_ElemTypeID typeID = API_ZombieElemID;
-    API_ElemVariationID variationID = APIVarId_Generic;
+    API_ElemTypeID typeID;
+    API_ElemVariationID variationID;
     API_Guid guid;
-    Int32 layer = 0;    // the layer attribute; 0 for none
-    UInt8 drwIndex = 0; // the drawing order
+    Int32 layer;    // the layer attribute; 0 for none
+    UInt8 drwIndex; // the drawing order
 };
 
 // Attribute indices are 32 bits wide in element records.
 struct API_WallType {
     API_Elem_Head head;
-    API_ModelElemStructureType modelElemStructureType = API_BasicStructure;
-    Int32 composite = 0;
-    Int32 buildingMaterial = 0;
-    double thickness = 0;
+    API_ModelElemStructureType modelElemStructureType;
+    Int32 composite;
+    Int32 buildingMaterial;
+    double thickness;
 };
 
 struct API_SlabType {
     API_Elem_Head head;
-    API_ModelElemStructureType modelElemStructureType = API_BasicStructure;
-    Int32 composite = 0;
-    Int32 buildingMaterial = 0;
-    double thickness = 0;
+    API_ModelElemStructureType modelElemStructureType;
+    Int32 composite;
+    Int32 buildingMaterial;
+    double thickness;
 };
 
 // The structure that roofs and shells share.
 struct API_ShellBaseType {
-    API_ModelElemStructureType modelElemStructureType = API_BasicStructure;
-    Int32 composite = 0;
-    Int32 buildingMaterial = 0;
-    double thickness = 0;
+    API_ModelElemStructureType modelElemStructureType;
+    Int32 composite;
+    Int32 buildingMaterial;
+    double thickness;
 };
 
 struct API_RoofType {
@@ -89,9 +90,9 @@ struct API_ShellType {
 
 // What windows, doors and skylights share: the library part and its sizes A and B.
 struct API_OpeningBaseType {
-    Int32 libInd = 0;
-    double width = 0;
-    double height = 0;
+    Int32 libInd;
+    double width;
+    double height;
 };
 
 struct API_WindowType {
@@ -112,15 +113,15 @@ struct API_SkylightType {
 // Library objects; xRatio and yRatio are the sizes A and B.
 struct API_ObjectType {
     API_Elem_Head head;
-    Int32 libInd = 0;
-    double xRatio = 0;
-    double yRatio = 0;
+    Int32 libInd;
+    double xRatio;
+    double yRatio;
 };
 
 struct API_LabelType {
     API_Elem_Head head;
-    API_LblClassID labelClass = API_LblClassID(0);
-    Int32 libInd = 0; // the library part of a symbol label
+    API_LblClassID labelClass;
+    Int32 libInd; // the library part of a symbol label
 };
 
 // Drafting elements
@@ -253,8 +254,6 @@ struct API_ZoneType {
 
 // Any element: the header and the record of each type share their first bytes.
 union API_Element {
-    API_Element();
-
     API_Elem_Head header;
     API_WallType wall;
     API_SlabType slab;
@@ -278,11 +277,11 @@ union API_Element {
 // zone stamps, polygon points, sub-polygon ends and arcs, and the content of a text (zero-
 // terminated, in the text's character code).
 struct API_ElementMemo {
-    API_AddParType** params = nullptr;
-    API_Coord** coords = nullptr;
-    Int32** pends = nullptr;
-    API_PolyArc** parcs = nullptr;
-    char** textContent = nullptr;
+    API_AddParType** params;
+    API_Coord** coords;
+    Int32** pends;
+    API_PolyArc** parcs;
+    char** textContent;
 };
 
 #define ACAPI_ELEMENT_MASK_CLEAR(mask) (std::memset(static_cast<void*>(&(mask)), 0, sizeof(mask)))

@@ -29,23 +29,24 @@ enum API_AddParTypeMod : Int16 { API_ParSimple = 0, API_ParArray = 2 };
 // One entry of a parameter list. An array is a handle: numbers as doubles row after row, or
 // texts each followed by one zero code unit, row after row. The list owns the array handles.
 struct API_AddParType {
-    API_AddParID typeID = API_AddParID(0);
-    API_AddParTypeMod typeMod = API_ParSimple;
-    Int16 index = 0;
-    char name[32] = {};
-    Int32 dim1 = 0;
-    Int32 dim2 = 0;
+    API_AddParID typeID;
+    API_AddParTypeMod typeMod;
+    Int16 index;
+    char name[32];
+    Int32 dim1;
+    Int32 dim2;
     union {
         double real;
         GS::UniChar::Layout uStr[256];
         GSHandle array;
-    } value = {};
+    } value;
 };
 
 struct API_LibPart {
-    Int32 index = 0;                          // from 1
-    GS::UniChar::Layout file_UName[256] = {}; // the file name, e.g. "Window 1.gsm"
-    IO::Location* location = nullptr;         // set by the host; the caller deletes it
+    Int32 index;                          // from 1
+    GS::UniChar::Layout docu_UName[256];  // the document name, e.g. "Window 1"
+    GS::UniChar::Layout file_UName[256];  // the file name, e.g. "Window 1.gsm"
+    IO::Location* location;               // set by the host; the caller deletes it
 };
 
 // Finds a library part by its exact file name and fills index and location. APIERR_BADNAME when

@@ -165,11 +165,11 @@ template <typename T> bool ReadRecords(T** handle, std::vector<T>& out, const ch
     return true;
 }
 
-template <typename T> T** NewHandle(const std::vector<T>& records) {
+template <typename T> T** HandleOf(const std::vector<T>& records) {
     if (records.empty())
         return nullptr;
     auto handle =
-        reinterpret_cast<T**>(BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(T)), 0, 0));
+        reinterpret_cast<T**>(Host::NewHandle(static_cast<GSSize>(records.size() * sizeof(T)), 0));
     std::memcpy(*handle, records.data(), records.size() * sizeof(T));
     return handle;
 }
@@ -408,20 +408,20 @@ GSErrCode ACAPI_Attribute_GetDefExt(API_AttrTypeID typeID, API_AttributeIndex in
         return err;
     switch (typeID) {
     case API_FilltypeID:
-        defs->fill_lineItems = Host::NewHandle(entry->fillLines);
-        defs->fill_lineLength = Host::NewHandle(entry->lineLengths);
-        defs->sfill_Lines = Host::NewHandle(entry->symbolLines);
-        defs->sfill_Arcs = Host::NewHandle(entry->symbolArcs);
+        defs->fill_lineItems = Host::HandleOf(entry->fillLines);
+        defs->fill_lineLength = Host::HandleOf(entry->lineLengths);
+        defs->sfill_Lines = Host::HandleOf(entry->symbolLines);
+        defs->sfill_Arcs = Host::HandleOf(entry->symbolArcs);
         break;
     case API_CompWallID:
-        defs->cwall_compItems = Host::NewHandle(entry->skins);
-        defs->cwall_compLItems = Host::NewHandle(entry->skinLines);
+        defs->cwall_compItems = Host::HandleOf(entry->skins);
+        defs->cwall_compLItems = Host::HandleOf(entry->skinLines);
         break;
     case API_ZoneCatID:
-        defs->zone_addParItems = Host::NewHandle(entry->additionalParameters);
+        defs->zone_addParItems = Host::HandleOf(entry->additionalParameters);
         for (size_t i = 0; i < entry->additionalParameters.size(); ++i)
             if (entry->additionalParameters[i].typeMod == API_ParArray)
-                (*defs->zone_addParItems)[i].value.array = Host::NewHandle(entry->parameterArrays[i]);
+                (*defs->zone_addParItems)[i].value.array = Host::HandleOf(entry->parameterArrays[i]);
         break;
     default:
         break;

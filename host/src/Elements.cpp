@@ -11,10 +11,6 @@
 #include <map>
 #include <sstream>
 
-API_Element::API_Element() {
-    std::memset(static_cast<void*>(this), 0, sizeof *this);
-}
-
 namespace Host {
 namespace {
 
@@ -198,7 +194,7 @@ GSErrCode TakePolygon(const API_Polygon& poly, const API_ElementMemo& memo, bool
 }
 
 GSErrCode TakeMemo(const API_Element& element, const API_ElementMemo* memo, ElementMemoData& data) {
-    const API_ElementMemo none;
+    const API_ElementMemo none{};
     const API_ElementMemo& m = memo != nullptr ? *memo : none;
     switch (element.header.typeID) {
     case API_PolyLineID:
@@ -344,7 +340,7 @@ API_Element& ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation) {
     auto key = std::make_pair(Int32(type), variation);
     auto it = project.defaults.find(key);
     if (it == project.defaults.end()) {
-        API_Element defaults;
+        API_Element defaults{};
         defaults.header.typeID = type;
         defaults.header.variationID = variation;
         it = project.defaults.emplace(key, defaults).first;

@@ -14,7 +14,7 @@ ResetHook resetLibParts([] { parts.clear(); });
 
 GSHandle ArrayHandle(const LibPartParam& param, bool numeric) {
     if (numeric) {
-        GSHandle handle = BMAllocateHandle(GSSize(param.numbers.size() * sizeof(double)), ALLOCATE_CLEAR, 0);
+        GSHandle handle = Host::NewHandle(GSSize(param.numbers.size() * sizeof(double)), ALLOCATE_CLEAR);
         std::memcpy(*handle, param.numbers.data(), param.numbers.size() * sizeof(double));
         return handle;
     }
@@ -23,7 +23,7 @@ GSHandle ArrayHandle(const LibPartParam& param, bool numeric) {
         units += text;
         units += u'\0';
     }
-    GSHandle handle = BMAllocateHandle(GSSize(units.size() * sizeof(char16_t)), ALLOCATE_CLEAR, 0);
+    GSHandle handle = Host::NewHandle(GSSize(units.size() * sizeof(char16_t)), ALLOCATE_CLEAR);
     std::memcpy(*handle, units.data(), units.size() * sizeof(char16_t));
     return handle;
 }
@@ -80,11 +80,11 @@ GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* add
     if (libInd < 1 || size_t(libInd) > parts.size())
         return APIERR_BADINDEX;
     const Host::LibPartRecord& part = parts[size_t(libInd - 1)];
-    GSHandle list = BMAllocateHandle(GSSize(part.params.size() * sizeof(API_AddParType)), ALLOCATE_CLEAR, 0);
+    GSHandle list = Host::NewHandle(GSSize(part.params.size() * sizeof(API_AddParType)), ALLOCATE_CLEAR);
     auto* entries = reinterpret_cast<API_AddParType*>(*list);
     for (size_t i = 0; i < part.params.size(); ++i) {
         const Host::LibPartParam& param = part.params[i];
-        API_AddParType entry;
+        API_AddParType entry{};
         entry.typeID = param.type;
         entry.index = Int16(i);
         std::strncpy(entry.name, param.name.c_str(), sizeof entry.name - 1);

@@ -1,4 +1,5 @@
 #include "GSMemory.hpp"
+#include "APIErrors.h"
 #include "HostState.hpp"
 #include "Memory.hpp"
 
@@ -31,26 +32,40 @@ Host::ResetHook resetBlocks([] { Blocks().clear(); });
 
 } // namespace
 
-GSHandle BMAllocateHandle(GSSize nBytes, GSFlags, Int16) {
+// Bytes that nobody cleared: a pattern, so that a field the add-on forgets to set shows.
+void Fill(char* bytes, size_t count, GSFlags flags) {
+    std::memset(bytes, (flags & ALLOCATE_CLEAR) != 0 ? 0 : Host::UnclearedByte, count);
+}
+
+GSHandle BMAllocateHandle(GSSize nBytes, GSFlags flags, Int16) {
+    if (Host::TakeFault("BMAllocateHandle") != NoError)
+        return nullptr;
+    return Host::NewHandle(nBytes, flags);
+}
+
+GSHandle Host::NewHandle(GSSize nBytes, GSFlags flags) {
     if (nBytes < 0)
         return nullptr;
-    auto* data = static_cast<char*>(std::calloc(1, static_cast<size_t>(nBytes) + 1));
+    auto* data = static_cast<char*>(std::malloc(static_cast<size_t>(nBytes) + 1));
+    Fill(data, static_cast<size_t>(nBytes) + 1, flags);
     auto* handle = static_cast<char**>(std::malloc(sizeof(char*)));
     *handle = data;
     Blocks()[handle] = {nBytes, true};
     return handle;
 }
 
-GSHandle BMReallocHandle(GSHandle handle, GSSize newSize, GSFlags, Int16) {
+GSHandle BMReallocHandle(GSHandle handle, GSSize newSize, GSFlags flags, Int16) {
     auto it = Blocks().find(handle);
     if (handle == nullptr || it == Blocks().end() || !it->second.isHandle || newSize < 0) {
         Host::RecordMisuse("BMReallocHandle of an unknown handle " + Describe(handle));
         return nullptr;
     }
+    if (Host::TakeFault("BMReallocHandle") != NoError)
+        return nullptr;
     GSSize oldSize = it->second.size;
     auto* data = static_cast<char*>(std::realloc(*handle, static_cast<size_t>(newSize) + 1));
     if (newSize > oldSize)
-        std::memset(data + oldSize, 0, static_cast<size_t>(newSize - oldSize) + 1);
+        Fill(data + oldSize, static_cast<size_t>(newSize - oldSize) + 1, flags);
     *handle = data;
     it->second.size = newSize;
     return handle;
@@ -80,10 +95,11 @@ GSSize BMGetHandleSize(GSConstHandle handle) {
     return it->second.size;
 }
 
-GSPtr BMAllocatePtr(GSSize nBytes, GSFlags, Int16) {
-    if (nBytes < 0)
+GSPtr BMAllocatePtr(GSSize nBytes, GSFlags flags, Int16) {
+    if (nBytes < 0 || Host::TakeFault("BMAllocatePtr") != NoError)
         return nullptr;
-    auto* data = static_cast<char*>(std::calloc(1, static_cast<size_t>(nBytes) + 1));
+    auto* data = static_cast<char*>(std::malloc(static_cast<size_t>(nBytes) + 1));
+    Fill(data, static_cast<size_t>(nBytes) + 1, flags);
     Blocks()[data] = {nBytes, false};
     return data;
 }

@@ -3,7 +3,7 @@
 namespace HostTesting {
 
 API_Element NewElement(API_ElemTypeID type, API_ElemVariationID variation) {
-    API_Element element;
+    API_Element element{};
     element.header.typeID = type;
     element.header.variationID = variation;
     return element;

@@ -27,7 +27,7 @@ template <typename T> std::vector<T> RecordsOf(T** handle) {
 }
 
 API_Attribute Record(API_AttrTypeID type, GS::UniString* name) {
-    API_Attribute attribute;
+    API_Attribute attribute{};
     attribute.header.typeID = type;
     attribute.header.uniStringNamePtr = name;
     return attribute;
@@ -322,7 +322,7 @@ TEST_F(Attributes, CompositeRefusals) {
 }
 
 TEST_F(Attributes, ZoneCategoryParametersAreCopiedWithTheirArrays) {
-    API_AddParType parameters[2];
+    API_AddParType parameters[2] = {};
     parameters[0].typeID = APIParT_Length;
     parameters[0].value.real = 1.5;
     parameters[1].typeID = APIParT_RealNum;

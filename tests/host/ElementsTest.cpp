@@ -26,9 +26,9 @@ protected:
 };
 
 TEST_F(ElementsTest, DefaultsAreReadByTypeAndVariation) {
-    API_Element element;
+    API_Element element{};
     element.header.typeID = API_WallID;
-    API_ElementMemo memo;
+    API_ElementMemo memo{};
     ASSERT_EQ(ACAPI_Element_GetDefaults(&element, &memo), NoError);
     EXPECT_EQ(element.header.typeID, API_WallID);
     EXPECT_EQ(element.wall.buildingMaterial, 7);
@@ -97,7 +97,7 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
         SCOPED_TRACE(Host::ElemTypeName(c.type));
         API_Element element = NewElement(c.type);
         ASSERT_EQ(ACAPI_Element_GetDefaults(&element, nullptr), NoError);
-        API_Element mask;
+        API_Element mask{};
         c.fill(element, mask);
         EXPECT_EQ(InCommand([&] { return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask); }), NoError);
         c.check(ToolDefaultsOf(c.type));
@@ -111,7 +111,7 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
 TEST_F(ElementsTest, TheSymbolLabelVariationHasDefaultsOfItsOwn) {
     API_Element label = NewElement(API_LabelID);
     ASSERT_EQ(ACAPI_Element_GetDefaults(&label, nullptr), NoError);
-    API_Element mask;
+    API_Element mask{};
     label.header.variationID = APIVarId_Symb;
     label.label.labelClass = APILblClass_Symbol;
     label.label.libInd = 9;
@@ -127,7 +127,7 @@ TEST_F(ElementsTest, TheSymbolLabelVariationHasDefaultsOfItsOwn) {
 
 TEST_F(ElementsTest, ProjectChangesOutsideACommandAreRefused) {
     API_Element element = NewElement(API_WallID);
-    API_Element mask;
+    API_Element mask{};
     ACAPI_ELEMENT_MASK_SETFULL(mask);
     element.wall.composite = 99;
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(&element, nullptr, &mask), APIERR_REFUSEDCMD);
@@ -155,13 +155,13 @@ TEST_F(ElementsTest, PlacedElementsAreReadAndChangedByGuid) {
     ASSERT_EQ(Host::PlacedElements().size(), 2u);
     EXPECT_EQ(Host::PlacedElements()[0].header.guid, first);
 
-    API_Element read;
+    API_Element read{};
     read.header.guid = first;
     ASSERT_EQ(ACAPI_Element_Get(&read), NoError);
     EXPECT_EQ(read.header.typeID, API_SlabID);
     EXPECT_DOUBLE_EQ(read.slab.thickness, 0.2);
 
-    API_Element mask;
+    API_Element mask{};
     read.slab.modelElemStructureType = API_CompositeStructure;
     read.slab.composite = 4;
     read.slab.thickness = 5;
@@ -177,15 +177,15 @@ TEST_F(ElementsTest, PlacedElementsAreReadAndChangedByGuid) {
     EXPECT_EQ(InCommand([&] { return ACAPI_Element_Change(&wrong, &mask, nullptr, 0, true); }),
               APIERR_BADPARS);
 
-    API_Element missing;
+    API_Element missing{};
     missing.header.guid = Host::NewGuid();
     EXPECT_EQ(ACAPI_Element_Get(&missing), APIERR_BADID);
 }
 
 TEST_F(ElementsTest, ToolboxSelectionAndSettingsDialogsAreRecorded) {
-    API_ToolBoxItem wall;
+    API_ToolBoxItem wall{};
     wall.typeID = API_WallID;
-    API_ToolBoxItem object;
+    API_ToolBoxItem object{};
     object.typeID = API_ObjectID;
     EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, &wall), NoError);
     EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, &object), NoError);
@@ -200,7 +200,7 @@ TEST_F(ElementsTest, ToolboxSelectionAndSettingsDialogsAreRecorded) {
     EXPECT_EQ(toolbox.settingsDialogs[1].typeID, API_WallID);
     EXPECT_EQ(CallsOf("ACAPI_Environment"), (std::vector<std::string>{"STBX", "STBX"}));
 
-    API_ToolBoxItem bad;
+    API_ToolBoxItem bad{};
     bad.typeID = API_ElemTypeID(999);
     EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, &bad), APIERR_BADPARS);
     EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, nullptr), APIERR_BADPARS);
@@ -228,7 +228,7 @@ template <typename T> T** HandleOf(const std::vector<T>& records) {
 }
 
 API_ElementMemo MemoOf(const PolygonMemo& polygon) {
-    API_ElementMemo memo;
+    API_ElementMemo memo{};
     memo.coords = HandleOf(polygon.coords);
     memo.pends = HandleOf(polygon.ends);
     memo.parcs = polygon.arcs.empty() ? nullptr : HandleOf(polygon.arcs);
@@ -260,7 +260,7 @@ TEST_F(ElementsTest, CreatedElementsKeepTheirRecordAndMemo) {
     EXPECT_EQ(stored.arcs[0].arcAngle, 1.5);
 
     API_Element text = NewElement(API_TextID);
-    API_ElementMemo textMemo;
+    API_ElementMemo textMemo{};
     textMemo.textContent = HandleOf(std::vector<char>{'a', 'b', '\0'});
     ASSERT_EQ(InCommand([&] { return ACAPI_Element_Create(&text, &textMemo); }), NoError);
     EXPECT_EQ(HostTesting::MemoOf(text.header.guid).text, "ab");
@@ -346,7 +346,7 @@ TEST_F(ElementsTest, CreateRefusesWhatARealHostRefuses) {
     ACAPI_DisposeElemMemoHdls(&zoneMemo);
 
     API_Element text = NewElement(API_TextID);
-    API_ElementMemo textMemo;
+    API_ElementMemo textMemo{};
     EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&text, &textMemo); }), APIERR_BADPARS);
     textMemo.textContent = HandleOf(std::vector<char>{'a', 'b'});
     EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&text, &textMemo); }), APIERR_BADPARS);

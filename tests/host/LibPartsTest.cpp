@@ -34,7 +34,7 @@ TEST_F(LibPartsTest, SearchFindsTheExactFileName) {
                                                       {u"Window 1.gsm ", 0}};
     for (const auto& [name, index] : cases) {
         SCOPED_TRACE(GS::UniString(name).ToCStr().Get());
-        API_LibPart part;
+        API_LibPart part{};
         GSErrCode err = Search(name, &part);
         EXPECT_EQ(part.index, index);
         if (index == 0) {
@@ -50,7 +50,7 @@ TEST_F(LibPartsTest, SearchFindsTheExactFileName) {
 }
 
 TEST_F(LibPartsTest, SearchWithoutTerminatingZeroOrCreationIsRefused) {
-    API_LibPart part;
+    API_LibPart part{};
     std::fill(std::begin(part.file_UName), std::end(part.file_UName), u'a');
     EXPECT_EQ(ACAPI_LibPart_Search(&part, false), APIERR_BADPARS);
     EXPECT_EQ(Search(u"New.gsm", &part), APIERR_BADNAME);

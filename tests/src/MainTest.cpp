@@ -78,7 +78,7 @@ protected:
         std::stringstream err;
         std::streambuf* realOut = std::cout.rdbuf(out.rdbuf());
         std::streambuf* realErr = std::cerr.rdbuf(err.rdbuf());
-        API_MenuParams params;
+        API_MenuParams params{};
         params.menuItemRef.menuResID = number;
         params.menuItemRef.itemIndex = 1;
         GSErrCode result;

@@ -35,7 +35,7 @@ API_AttributeIndex WrittenIndex(const std::shared_ptr<T>& obj, SynchronizationCo
 
 // The host index of the library part with that file name; false when the host has none.
 bool SearchLibraryPart(const std::u16string& fileName, Int32& index) {
-    API_LibPart part;
+    API_LibPart part{};
     CopyString(part.file_UName, fileName);
     const GSErrCode err = ACAPI_LibPart_Search(&part, false, false);
     delete part.location;

@@ -79,7 +79,7 @@ void WritePolygon(const geom::Shape2<double>& shape, API_Polygon& poly, API_Elem
 Int32 DefaultFillIndex() {
     Int32 firstSolid = 0;
     for (Int32 index = 1; index <= 255; ++index) {
-        API_Attribute fill;
+        API_Attribute fill{};
         fill.header.typeID = API_FilltypeID;
         fill.header.index = index;
         if (ACAPI_Attribute_Get(&fill) != NoError)

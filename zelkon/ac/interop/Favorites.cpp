@@ -72,7 +72,7 @@ void AddFavorite(API_ElemTypeID type, API_ElemVariationID variation, const GS::U
     if (ACAPI_Favorite_GetNum(type, variation, &count, &folders, &names) != NoError)
         return;
 
-    API_Favorite favorite;
+    API_Favorite favorite{};
     favorite.name = name;
     favorite.element.header.typeID = type;
     SetFolder(favorite, folders, folderName);
@@ -142,8 +142,8 @@ void AddFavorite(API_ElemTypeID type, API_ElemVariationID, const GS::UniString& 
 #if HOST_VERSION >= 20
     const API_FavoriteFolderHierarchy folder = FolderPath(type, folderName);
 #endif
-    API_Element element;
-    API_ElementMemo memo;
+    API_Element element{};
+    API_ElementMemo memo{};
     element.header.typeID = type;
     auto create = [&] {
 #if HOST_VERSION >= 21

@@ -196,7 +196,7 @@ void OpenToolSettingsDialog(API_ElemTypeID type) {
 
 void ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType kind, Int16 index,
                             double thickness) {
-    API_Element element;
+    API_Element element{};
     element.header.typeID = type;
     if (ACAPI_Element_GetDefaults(&element, nullptr) != NoError)
         return;
@@ -207,7 +207,7 @@ void ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType kind
 
 void ChangeElementStructure(API_ElemTypeID type, const API_Guid& guid, API_ModelElemStructureType kind,
                             Int16 index, double thickness) {
-    API_Element element;
+    API_Element element{};
     element.header.guid = guid;
     if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != type)
         return;
@@ -217,7 +217,7 @@ void ChangeElementStructure(API_ElemTypeID type, const API_Guid& guid, API_Model
 }
 
 void ChangeDefaultLibPart(API_ElemTypeID type, int libPartIndex) {
-    API_Element element;
+    API_Element element{};
     element.header.typeID = type;
     if (ACAPI_Element_GetDefaults(&element, nullptr) != NoError)
         return;
@@ -275,7 +275,7 @@ int GetLibPartId(const std::u16string& name) {
 }
 
 bool IsExistingAttribute(API_AttrTypeID type, const std::u16string& name) {
-    API_Attribute attribute;
+    API_Attribute attribute{};
     attribute.header.typeID = type;
     const std::string narrow = S(name);
     if (narrow.size() >= sizeof attribute.header.name)

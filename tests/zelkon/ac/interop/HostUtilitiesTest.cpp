@@ -61,7 +61,7 @@ Structure StructureOf(API_Element element) {
 }
 
 API_Element WithStructureFields(API_ElemTypeID type, Structure s) {
-    API_Element element;
+    API_Element element{};
     element.header.typeID = type;
     WithStructure(element, [&](auto& r) {
         r.modelElemStructureType = API_ModelElemStructureType(s.kind);
@@ -118,7 +118,7 @@ TEST_F(HostUtilities, DefaultStructureOfEachStructuredTool) {
 }
 
 TEST_F(HostUtilities, DefaultStructureOfAnotherToolChangesNothing) {
-    API_Element object;
+    API_Element object{};
     object.header.typeID = API_ObjectID;
     object.object.libInd = 5;
     object.object.xRatio = 1.5;
