@@ -25,7 +25,7 @@ void ReleaseMarquee(API_SelectionInfo& info) {
 
 // The editable selected elements, in selection order; none when the host gives no selection.
 std::vector<API_Neig> ReadSelection() {
-    API_SelectionInfo info;
+    API_SelectionInfo info{};
     std::vector<API_Neig> selected;
 #if HOST_VERSION <= 22
     API_Neig** neigs = nullptr;
@@ -132,7 +132,7 @@ bool CorvaneController::CheckSelection() {
             continue;
         if (type != API_WallID && type != API_SlabID && type != API_RoofID && type != API_ShellID)
             continue;
-        API_Element element;
+        API_Element element{};
         element.header.guid = neig.guid;
         if (ACAPI_Element_Get(&element) != NoError)
             continue;
@@ -150,7 +150,7 @@ bool CorvaneController::CheckSelection() {
 
     SelectedElements = counted;
     SelectedComposite = std::make_shared<zelkon::ac::CompositeAttribute>();
-    API_Attribute attribute;
+    API_Attribute attribute{};
     GS::UniString name;
     attribute.header.typeID = API_CompWallID;
     attribute.header.index = *composite;

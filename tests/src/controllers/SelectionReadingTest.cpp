@@ -129,4 +129,28 @@ TEST_F(SelectionReadingTest, TheCompositeBecomesTheWorkingTemplate) {
     EXPECT_TRUE(Host::LiveBlocks().empty());
 }
 
+// Records the host fills start zeroed: when the host refuses, what the add-on reads of them is
+// zero, not what the memory held.
+TEST_F(SelectionReadingTest, RecordsStartZeroedWhenTheHostRefusesToFillThem) {
+    const API_Guid wall = HostTesting::PlaceStructured(API_WallID, second_);
+    HostTesting::SelectElements({wall}, true);
+
+    Host::InjectFault("ACAPI_Selection_Get", "", APIERR_GENERAL);
+    auto unread = Build();
+    unread->CheckSelection();
+    EXPECT_TRUE(unread->SelectedElements.IsEmpty());
+    EXPECT_TRUE(Host::Misuses().empty()) << Host::Misuses().front();
+    Host::Misuses().clear();
+
+    // The composite's record cannot be read: no name and no uses, rather than stray bits.
+    Host::InjectFault("ACAPI_Attribute_Get", std::to_string(API_CompWallID) + " #" + std::to_string(second_), APIERR_GENERAL);
+    auto controller = Build();
+    controller->CheckSelection();
+    ASSERT_NE(controller->SelectedComposite, nullptr);
+    EXPECT_EQ(controller->SelectedComposite->flags, 0);
+    EXPECT_EQ(controller->WorkingTemplate->ElemTypeMask, 0);
+    EXPECT_TRUE(controller->WorkingTemplate->Layers.empty());
+    EXPECT_TRUE(Host::LiveBlocks().empty());
+}
+
 } // namespace
