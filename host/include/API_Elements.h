@@ -287,15 +287,19 @@ struct API_ElementMemo {
 #define ACAPI_ELEMENT_MASK_CLEAR(mask) (std::memset(static_cast<void*>(&(mask)), 0, sizeof(mask)))
 #define ACAPI_ELEMENT_MASK_SETFULL(mask) (std::memset(static_cast<void*>(&(mask)), 0xFF, sizeof(mask)))
 
-// The defaults of the tool of element->header (type and variation). With a memo its handles
-// are new and released with ACAPI_DisposeElemMemoHdls.
+// The defaults of the tool of element->header (type and variation). With a memo, every pointer
+// of it is set: a new handle for each part the tool's defaults have (a zone's stamp parameters,
+// and whatever the project gave the tool), nullptr for the others; the caller releases them with
+// ACAPI_DisposeElemMemoHdls. On an error neither record is touched.
 GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo);
 // Writes the fields marked in mask into the tool's defaults; a project change.
 GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask);
 // The placed element of element->header.guid. APIERR_BADID when there is none.
 GSErrCode ACAPI_Element_Get(API_Element* element, UInt32 mask = 0);
-// Writes the fields marked in mask into the placed element; a project change. The record's type
-// must be the element's (APIERR_BADPARS otherwise).
+// Writes the fields marked in mask into the placed element, and with a memo the memo's parts of
+// memoMask; a project change. The record's type must be the element's (APIERR_BADPARS
+// otherwise); a change that marks nothing this host can apply, or memo data that does not match
+// the record, is refused with APIERR_BADPARS and changes nothing.
 GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
                                UInt64 memoMask, bool withDel);
 // Places a new element of the record's type with the memo's data and gives the record its GUID;
@@ -303,5 +307,5 @@ GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, co
 // layer, line type, fill, zone category or library part that does not exist (APIERR_BADINDEX),
 // memo data that does not match the record's counts (APIERR_BADPARS).
 GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo);
-// Releases the memo's handles and sets them to nullptr.
+// Releases the memo's handles; the memo keeps its (now dangling) pointers.
 GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo);

@@ -49,15 +49,18 @@ struct API_LibPart {
     IO::Location* location;               // set by the host; the caller deletes it
 };
 
-// Finds a library part by its exact file name and fills index and location. APIERR_BADNAME when
-// there is none (the record is left as it was); createIfMissing is not served (APIERR_NOTSUPPORTED).
+// Finds a library part by its exact document name, or by its exact file name when the document
+// name is empty (both must match when both are given), and only among the placeable ones with
+// onlyPlaceable. Fills index, both names and a new location, which the caller deletes.
+// APIERR_BADNAME when there is none (the record is left as it was); createIfMissing is not served
+// (APIERR_NOTSUPPORTED); a record with neither name is APIERR_BADPARS.
 GSErrCode ACAPI_LibPart_Search(API_LibPart* ancestor, bool createIfMissing, bool onlyPlaceable = false);
 
 // The default sizes A and B and the parameter list of library part libInd. The list is a new
 // handle of addParNum entries; release it with ACAPI_DisposeAddParHdl. APIERR_BADINDEX for an
-// unknown index.
+// unknown index; on an error nothing is written.
 GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* addParNum,
                                   API_AddParType*** addPars);
 
-// Releases the list with the array handles of its entries and sets *addPars to nullptr.
+// Releases the list with the array handles of its entries; *addPars keeps its (now dangling) value.
 GSErrCode ACAPI_DisposeAddParHdl(API_AddParType*** addPars);

@@ -1,4 +1,5 @@
 #include "Attributes.hpp"
+#include "LibParts.hpp"
 #include "APIErrors.h"
 #include "GuidGenerator.hpp"
 #include "HostState.hpp"
@@ -362,7 +363,7 @@ GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute) {
     attribute->header.uniStringNamePtr = namePtr;
     if (entry->Type() == API_MaterialID && attribute->material.texture.name[0] != 0)
         attribute->material.texture.fileLoc =
-            new IO::Location(GS::UniString(attribute->material.texture.name));
+            Host::HandOutLocation(GS::UniString(attribute->material.texture.name).ToCStr().Get());
     if (namePtr != nullptr)
         *namePtr = entry->name;
     if (entry->Type() == API_BuildingMaterialID) {
@@ -497,13 +498,14 @@ GSErrCode ACAPI_Attribute_DeleteMore(API_AttrTypeID typeID, const GS::Array<API_
 }
 
 GSErrCode ACAPI_DisposeAttrDefsHdlsExt(API_AttributeDefExt* defs) {
-    Host::Log("ACAPI_DisposeAttrDefsHdlsExt");
+    if (auto err = Host::Enter("ACAPI_DisposeAttrDefsHdlsExt"))
+        return err;
     if (defs == nullptr)
         return APIERR_BADPARS;
-    auto kill = [](auto*& handle) {
+    // The handles are released; the record keeps its pointers, which the caller clears.
+    auto kill = [](auto* handle) {
         GSHandle h = reinterpret_cast<GSHandle>(handle);
         BMKillHandle(&h);
-        handle = nullptr;
     };
     kill(defs->fill_lineItems);
     kill(defs->fill_lineLength);
@@ -511,7 +513,9 @@ GSErrCode ACAPI_DisposeAttrDefsHdlsExt(API_AttributeDefExt* defs) {
     kill(defs->sfill_Arcs);
     kill(defs->cwall_compItems);
     kill(defs->cwall_compLItems);
-    if (defs->zone_addParItems != nullptr)
-        ACAPI_DisposeAddParHdl(&defs->zone_addParItems);
+    if (defs->zone_addParItems != nullptr) {
+        API_AddParType** parameters = defs->zone_addParItems;
+        Host::DisposeParameterList(parameters);
+    }
     return NoError;
 }

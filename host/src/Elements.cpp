@@ -94,6 +94,7 @@ struct Project {
     std::vector<API_Element> elements;
     std::map<API_Guid, ElementMemoData> memos;
     std::map<std::pair<Int32, GSType>, API_Element> defaults;
+    std::map<std::pair<Int32, GSType>, ElementMemoData> defaultMemos;
     std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>> changedDefaults;
 };
 
@@ -348,6 +349,45 @@ API_Element& ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation) {
     return it->second;
 }
 
+ElementMemoData& ToolDefaultMemo(API_ElemTypeID type, API_ElemVariationID variation) {
+    return project.defaultMemos[std::make_pair(Int32(type), variation)];
+}
+
+namespace {
+
+template <typename T> T** HandleOf(const T* records, size_t count) {
+    auto** handle = reinterpret_cast<T**>(NewHandle(static_cast<GSSize>(count * sizeof(T)), ALLOCATE_CLEAR));
+    std::memcpy(static_cast<void*>(*handle), records, count * sizeof(T));
+    return handle;
+}
+
+template <typename T> T** HandleOf(const std::vector<T>& records) {
+    return records.empty() ? nullptr : HandleOf(records.data(), records.size());
+}
+
+// Every pointer of the memo set: new handles for what the tool's defaults have.
+void GiveDefaultMemo(const API_Element& defaults, API_ElementMemo& memo) {
+    const ElementMemoData& data = ToolDefaultMemo(defaults.header.typeID, defaults.header.variationID);
+    memo = API_ElementMemo{};
+    memo.coords = HandleOf(data.coords);
+    memo.pends = HandleOf(data.subPolyEnds);
+    memo.parcs = HandleOf(data.arcs);
+    if (!data.text.empty())
+        memo.textContent = HandleOf(data.text.c_str(), data.text.size() + 1);
+    if (!data.params.empty()) {
+        memo.params = HandleOf(data.params);
+        for (size_t i = 0; i < data.params.size(); ++i)
+            if (data.params[i].typeMod == API_ParArray)
+                (*memo.params)[i].value.array =
+                    i < data.paramArrays.size() ? HandleOf(data.paramArrays[i]) : nullptr;
+    } else if (defaults.header.typeID == API_ZoneID && defaults.zone.libInd > 0 &&
+               static_cast<size_t>(defaults.zone.libInd) <= LibParts().size()) {
+        memo.params = ParameterList(LibParts()[static_cast<size_t>(defaults.zone.libInd) - 1]);
+    }
+}
+
+} // namespace
+
 std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>>& ChangedDefaults() {
     return project.changedDefaults;
 }
@@ -363,7 +403,7 @@ GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo)
         return APIERR_BADELEMENTTYPE;
     *element = Host::ToolDefaults(element->header.typeID, element->header.variationID);
     if (memo != nullptr)
-        *memo = API_ElementMemo();
+        Host::GiveDefaultMemo(*element, *memo);
     return NoError;
 }
 
@@ -436,19 +476,20 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo) {
 }
 
 namespace {
-template <typename T> void KillMemoHandle(T**& handle) {
+template <typename T> void KillMemoHandle(T** handle) {
     GSHandle h = reinterpret_cast<GSHandle>(handle);
     BMKillHandle(&h);
-    handle = nullptr;
 }
 } // namespace
 
+// The handles are released; the memo keeps its pointers, which the caller clears.
 GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo) {
+    if (auto err = Host::Enter("ACAPI_DisposeElemMemoHdls"))
+        return err;
     if (memo == nullptr)
         return APIERR_BADPARS;
-    Host::Log("ACAPI_DisposeElemMemoHdls");
     if (memo->params != nullptr)
-        ACAPI_DisposeAddParHdl(&memo->params);
+        Host::DisposeParameterList(memo->params);
     KillMemoHandle(memo->coords);
     KillMemoHandle(memo->pends);
     KillMemoHandle(memo->parcs);

@@ -9,7 +9,10 @@
 namespace IO {
 
 Folder::Folder(const Location& location, OnNotFound onNotFound) : location_(location) {
-    Host::Log("IO::Folder", location.Utf8Path());
+    if (GSErrCode err = Host::Enter("IO::Folder", location.Utf8Path())) {
+        status_ = err;
+        return;
+    }
     std::error_code ec;
     bool isFolder = !location.IsEmpty() && std::filesystem::is_directory(location.Utf8Path(), ec);
     if (!isFolder) {

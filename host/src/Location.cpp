@@ -1,5 +1,6 @@
 #include "Location.hpp"
 #include "APIErrors.h"
+#include "Memory.hpp"
 
 namespace IO {
 namespace {
@@ -33,6 +34,10 @@ GS::UniString Name::GetExtension() const {
 
 Location::Location(const GS::UniString& path) : path_(Normalized(PathOf(path))) {}
 Location::Location(const char* utf8Path) : Location(GS::UniString(utf8Path)) {}
+
+Location::~Location() {
+    Host::ForgetLocation(this);
+}
 
 GSErrCode Location::AppendToLocal(const Name& name) {
     const auto& units = name.ToString().Units();

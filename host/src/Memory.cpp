@@ -2,10 +2,12 @@
 #include "APIErrors.h"
 #include "HostState.hpp"
 #include "Memory.hpp"
+#include "Location.hpp"
 
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -26,9 +28,18 @@ std::string Describe(const void* p) {
     return out.str();
 }
 
+std::set<const IO::Location*>& Locations() {
+    // Never destroyed: locations of static objects are destroyed after it otherwise.
+    static auto* locations = new std::set<const IO::Location*>;
+    return *locations;
+}
+
 // Blocks left over from one test do not leak into the next: a reset forgets them (they are
 // reported by the test that left them).
-Host::ResetHook resetBlocks([] { Blocks().clear(); });
+Host::ResetHook resetBlocks([] {
+    Blocks().clear();
+    Locations().clear();
+});
 
 } // namespace
 
@@ -125,6 +136,22 @@ std::vector<LiveBlock> LiveBlocks() {
     for (const auto& [block, info] : Blocks())
         result.push_back({block, info.size, info.isHandle});
     return result;
+}
+
+IO::Location* HandOutLocation(const std::string& path) {
+    auto* location = new IO::Location(path.c_str());
+    Locations().insert(location);
+    return location;
+}
+
+void ForgetLocation(const IO::Location* location) {
+    // Called for every location destroyed: most were never handed out.
+    if (!Locations().empty())
+        Locations().erase(location);
+}
+
+std::vector<const IO::Location*> HandedOutLocations() {
+    return {Locations().begin(), Locations().end()};
 }
 
 bool IsLiveHandle(GSConstHandle handle) {

@@ -25,6 +25,65 @@ protected:
     }
 };
 
+// With a memo, every pointer of it is the host's answer: handles of what the tool's defaults
+// have (a zone its stamp's parameters), nullptr for the rest; a refused call touches nothing.
+TEST_F(ElementsTest, DefaultsBringTheirMemo) {
+    const Int32 stamp = AddLibPart(u"Stamp.gsm", 0, 0, {NumberParam("size", APIParT_Length, 2.5)});
+    API_Element zone = NewElement(API_ZoneID);
+    zone.zone.libInd = stamp;
+    SetToolDefaults(zone);
+    Host::ElementMemoData text;
+    text.text = "Default";
+    SetToolDefaultMemo(API_TextID, text);
+    Host::ElementMemoData line;
+    line.coords = {{-1, 0}, {0, 0}, {1, 1}};
+    line.subPolyEnds = {0, 2};
+    SetToolDefaultMemo(API_PolyLineID, line);
+
+    API_ElementMemo stray;
+    std::memset(static_cast<void*>(&stray), Host::UnclearedByte, sizeof stray);
+    const auto Defaults = [&](API_ElemTypeID type) {
+        API_Element element = NewElement(type);
+        API_ElementMemo memo = stray;
+        EXPECT_EQ(ACAPI_Element_GetDefaults(&element, &memo), NoError);
+        return memo;
+    };
+    auto Handle = [](auto** handle) { return reinterpret_cast<GSHandle>(handle); };
+
+    API_ElementMemo wallMemo = Defaults(API_WallID);
+    const API_ElementMemo none{};
+    EXPECT_EQ(std::memcmp(&wallMemo, &none, sizeof wallMemo), 0);
+
+    API_ElementMemo textMemo = Defaults(API_TextID);
+    ASSERT_NE(textMemo.textContent, nullptr);
+    EXPECT_EQ(std::string(*textMemo.textContent, BMGetHandleSize(Handle(textMemo.textContent))),
+              std::string("Default", 8));
+    EXPECT_EQ(textMemo.coords, nullptr);
+    ACAPI_DisposeElemMemoHdls(&textMemo);
+
+    API_ElementMemo lineMemo = Defaults(API_PolyLineID);
+    ASSERT_NE(lineMemo.coords, nullptr);
+    EXPECT_EQ(BMGetHandleSize(Handle(lineMemo.coords)), GSSize(3 * sizeof(API_Coord)));
+    EXPECT_DOUBLE_EQ((*lineMemo.coords)[2].y, 1);
+    EXPECT_EQ((*lineMemo.pends)[1], 2);
+    EXPECT_EQ(lineMemo.parcs, nullptr);
+    ACAPI_DisposeElemMemoHdls(&lineMemo);
+
+    API_ElementMemo zoneMemo = Defaults(API_ZoneID);
+    ASSERT_NE(zoneMemo.params, nullptr);
+    EXPECT_EQ(BMGetHandleSize(Handle(zoneMemo.params)), GSSize(sizeof(API_AddParType)));
+    EXPECT_STREQ((*zoneMemo.params)[0].name, "size");
+    EXPECT_DOUBLE_EQ((*zoneMemo.params)[0].value.real, 2.5);
+    ACAPI_DisposeElemMemoHdls(&zoneMemo);
+
+    Host::InjectFault("ACAPI_Element_GetDefaults", "", APIERR_GENERAL);
+    API_Element refused = NewElement(API_TextID);
+    API_ElementMemo untouched = stray;
+    EXPECT_EQ(ACAPI_Element_GetDefaults(&refused, &untouched), APIERR_GENERAL);
+    EXPECT_EQ(std::memcmp(&untouched, &stray, sizeof stray), 0);
+    EXPECT_TRUE(Host::LiveBlocks().empty());
+}
+
 TEST_F(ElementsTest, DefaultsAreReadByTypeAndVariation) {
     API_Element element{};
     element.header.typeID = API_WallID;
@@ -249,9 +308,13 @@ TEST_F(ElementsTest, CreatedElementsKeepTheirRecordAndMemo) {
     EXPECT_NE(hatch.header.guid, APINULLGuid);
     EXPECT_EQ(ElementOf(hatch.header.guid).hatch.fillInd, 1);
     // The host keeps copies: the caller releases its handles.
+    const API_ElementMemo released = memo;
     EXPECT_EQ(ACAPI_DisposeElemMemoHdls(&memo), NoError);
-    EXPECT_EQ(memo.coords, nullptr);
-    EXPECT_EQ(memo.parcs, nullptr);
+    // Released, but the memo's pointers are the caller's to clear.
+    EXPECT_EQ(memo.coords, released.coords);
+    EXPECT_FALSE(Host::IsLiveHandle(reinterpret_cast<GSHandle>(released.coords)));
+    EXPECT_FALSE(Host::IsLiveHandle(reinterpret_cast<GSHandle>(released.parcs)));
+    EXPECT_TRUE(Host::LiveBlocks().empty());
     const Host::ElementMemoData stored = HostTesting::MemoOf(hatch.header.guid);
     ASSERT_EQ(stored.coords.size(), 5u);
     EXPECT_EQ(stored.coords[3].y, 1);

@@ -385,7 +385,7 @@ TEST_F(AttributeResourcesTest, ZoneCategoryWithAndWithoutItsStamp) {
     widths.dim2 = 1;
     widths.numbers = {0.5, 0.75};
     stamp.params = {height, widths};
-    Host::AddLibPart(Host::LibPartRecord{u"Other.gsm", "", 0, 0, {}});
+    Host::AddLibPart(Host::LibPartRecord{u"Other.gsm", "", 0, 0, {}, u"Other"});
     const Int32 stampIndex = Host::AddLibPart(stamp);
 
     auto office = Named<ZoneCategoryAttribute>(u"Office");
@@ -432,7 +432,7 @@ TEST_F(AttributeResourcesTest, ReadBackMaterialsAndZoneCategories) {
     zone->code = u"H";
     zone->stampName = u"Stamp.gsm";
     zone->color = {1, 0, 0.5};
-    const Int32 stamp = Host::AddLibPart(Host::LibPartRecord{u"Stamp.gsm", "", 0, 0, {}});
+    const Int32 stamp = Host::AddLibPart(Host::LibPartRecord{u"Stamp.gsm", "", 0, 0, {}, u"Stamp"});
     SynchronizationContext context;
     ASSERT_EQ(context.Model2API(wall.composite), SyncResult::Created);
     ASSERT_EQ(context.Model2API(zone), SyncResult::Created);
