@@ -33,10 +33,10 @@ API_AttributeIndex WrittenIndex(const std::shared_ptr<T>& obj, SynchronizationCo
     return context.GetProxy(obj).index;
 }
 
-// The host index of the library part with that file name; false when the host has none.
-bool SearchLibraryPart(const std::u16string& fileName, Int32& index) {
+// The host index of the library part with that document name; false when the host has none.
+bool SearchLibraryPart(const std::u16string& documentName, Int32& index) {
     API_LibPart part{};
-    CopyString(part.file_UName, fileName);
+    CopyString(part.docu_UName, documentName);
     const GSErrCode err = ACAPI_LibPart_Search(&part, false, false);
     delete part.location;
     index = part.index;

@@ -375,6 +375,7 @@ TEST_F(AttributeResourcesTest, ALayerIsItsName) {
 TEST_F(AttributeResourcesTest, ZoneCategoryWithAndWithoutItsStamp) {
     Host::LibPartRecord stamp;
     stamp.fileName = u"Zone Stamp.gsm";
+    stamp.docName = u"Irodai pecsét";
     Host::LibPartParam height;
     height.name = "height";
     height.real = 2.75;
@@ -390,21 +391,28 @@ TEST_F(AttributeResourcesTest, ZoneCategoryWithAndWithoutItsStamp) {
 
     auto office = Named<ZoneCategoryAttribute>(u"Office");
     office->code = u"OF";
-    office->stampName = u"Zone Stamp.gsm";
+    // The stamp is named by its document name, not its file name.
+    office->stampName = u"Irodai pecsét";
     office->color = {0.25, 0.5, 0.75};
     auto storage = Named<ZoneCategoryAttribute>(u"Storage");
-    storage->stampName = u"Missing Stamp.gsm";
+    storage->stampName = u"Missing Stamp";
     storage->stampIndex = 7;
+    auto hall = Named<ZoneCategoryAttribute>(u"Hall");
+    hall->stampName = u"Zone Stamp.gsm";
+    hall->stampIndex = 7;
 
     SynchronizationContext context;
     ASSERT_EQ(context.Model2API(office), SyncResult::Created);
     ASSERT_EQ(context.Model2API(storage), SyncResult::Created);
+    ASSERT_EQ(context.Model2API(hall), SyncResult::Created);
     EXPECT_EQ(office->stampIndex, stampIndex);
     EXPECT_EQ(storage->stampIndex, 7);
+    EXPECT_EQ(hall->stampIndex, 7);
+    EXPECT_TRUE(AttributeNamed(API_ZoneCatID, u"Hall")->additionalParameters.empty());
 
     const Host::AttributeEntry* stored = AttributeNamed(API_ZoneCatID, u"Office");
     EXPECT_EQ(std::u16string(stored->record.zoneCat.code), u"OF");
-    EXPECT_EQ(std::u16string(stored->record.zoneCat.stampName), u"Zone Stamp.gsm");
+    EXPECT_EQ(std::u16string(stored->record.zoneCat.stampName), u"Irodai pecsét");
     EXPECT_EQ(stored->record.zoneCat.rgb.blue, 0.75);
     ASSERT_EQ(stored->additionalParameters.size(), 2u);
     EXPECT_EQ(stored->additionalParameters[0].value.real, 2.75);
@@ -416,7 +424,7 @@ TEST_F(AttributeResourcesTest, ZoneCategoryWithAndWithoutItsStamp) {
         (*tooLong).*field = std::u16string(256, u'z');
         EXPECT_EQ(MessageOf([&] { context.Model2API(tooLong); }), "CopyString: limit exceeded!");
     }
-    EXPECT_EQ(AttributeNames(API_ZoneCatID), (std::vector<std::u16string>{u"Office", u"Storage"}));
+    EXPECT_EQ(AttributeNames(API_ZoneCatID), (std::vector<std::u16string>{u"Office", u"Storage", u"Hall"}));
 }
 
 // A resource that reads the host attribute of a name.
@@ -430,7 +438,7 @@ TEST_F(AttributeResourcesTest, ReadBackMaterialsAndZoneCategories) {
     wall.plaster->shine = 12;
     auto zone = Named<ZoneCategoryAttribute>(u"Hall");
     zone->code = u"H";
-    zone->stampName = u"Stamp.gsm";
+    zone->stampName = u"Stamp";
     zone->color = {1, 0, 0.5};
     const Int32 stamp = Host::AddLibPart(Host::LibPartRecord{u"Stamp.gsm", "", 0, 0, {}, u"Stamp"});
     SynchronizationContext context;
@@ -466,7 +474,7 @@ TEST_F(AttributeResourcesTest, ReadBackMaterialsAndZoneCategories) {
     ZoneCategoryAttribute readZone;
     zoneReader.Api2ModelImpl(readZone, context, DefinitionLevel::Definitions);
     EXPECT_EQ(readZone.code, u"H");
-    EXPECT_EQ(readZone.stampName, u"Stamp.gsm");
+    EXPECT_EQ(readZone.stampName, u"Stamp");
     EXPECT_EQ(readZone.color.blue, 0.5);
     EXPECT_EQ(readZone.stampIndex, stamp);
 }

@@ -65,7 +65,7 @@ protected:
     std::shared_ptr<ZoneCategoryAttribute> WrittenCategory(SynchronizationContext& context) {
         auto category = std::make_shared<ZoneCategoryAttribute>();
         category->name = u"Office";
-        category->stampName = u"Zone Stamp.gsm";
+        category->stampName = u"Zone Stamp";
         EXPECT_EQ(Write(context, category), SyncResult::Created);
         return category;
     }
