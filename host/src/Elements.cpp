@@ -25,6 +25,15 @@ struct TypeInfo {
 #path, offsetof(API_Element, path), sizeof(API_Element::path), FieldKind::kind                       \
     }
 
+// The line settings of lines, arcs, circles and polylines.
+#define CORVANE_LINE_FIELDS(kind)                                                                            \
+    CORVANE_FIELD(kind.linePen, Bytes), CORVANE_FIELD(kind.ltypeInd, Int32), CORVANE_FIELD(kind.lineFlags, Bytes), \
+        CORVANE_FIELD(kind.lineCode, Bytes), CORVANE_FIELD(kind.arrowData, Bytes), CORVANE_FIELD(kind.lineValue, Double)
+#define CORVANE_ARC_FIELDS                                                                                   \
+    CORVANE_FIELD(arc.origC.x, Double), CORVANE_FIELD(arc.origC.y, Double), CORVANE_FIELD(arc.r, Double),    \
+        CORVANE_FIELD(arc.mainAxisDir, Double), CORVANE_FIELD(arc.ratio, Double), CORVANE_FIELD(arc.begAng, Double), \
+        CORVANE_FIELD(arc.endAng, Double)
+
 const std::vector<TypeInfo>& Types() {
     static const std::vector<TypeInfo> types = {
         {API_WallID,
@@ -57,15 +66,39 @@ const std::vector<TypeInfo>& Types() {
           CORVANE_FIELD(roof.shellBase.buildingMaterial, Int32),
           CORVANE_FIELD(roof.shellBase.thickness, Double)}},
         {API_MeshID, "mesh", {}},
-        {API_TextID, "text", {}},
+        {API_TextID,
+         "text",
+         {CORVANE_FIELD(text.pen, Bytes), CORVANE_FIELD(text.font, Bytes), CORVANE_FIELD(text.styleFlags, Bytes),
+          CORVANE_FIELD(text.size, Double), CORVANE_FIELD(text.angle, Double), CORVANE_FIELD(text.charCode, Int32),
+          CORVANE_FIELD(text.loc.x, Double), CORVANE_FIELD(text.loc.y, Double), CORVANE_FIELD(text.width, Double),
+          CORVANE_FIELD(text.height, Double), CORVANE_FIELD(text.fixedSize, Bytes)}},
         {API_LabelID, "label", {CORVANE_FIELD(label.labelClass, Int32), CORVANE_FIELD(label.libInd, Int32)}},
-        {API_ZoneID, "zone", {}},
-        {API_HatchID, "hatch", {}},
-        {API_LineID, "line", {}},
-        {API_PolyLineID, "polyline", {}},
-        {API_ArcID, "arc", {}},
-        {API_CircleID, "circle", {}},
-        {API_HotspotID, "hotspot", {}},
+        {API_ZoneID,
+         "zone",
+         {CORVANE_FIELD(zone.pen, Bytes), CORVANE_FIELD(zone.catInd, Int32), CORVANE_FIELD(zone.showName, Bytes),
+          CORVANE_FIELD(zone.showNumber, Bytes), CORVANE_FIELD(zone.stampFlags, Bytes),
+          CORVANE_FIELD(zone.roomName, Bytes), CORVANE_FIELD(zone.roomNoStr, Bytes),
+          CORVANE_FIELD(zone.zoneValue, Double), CORVANE_FIELD(zone.valueSet, Bytes),
+          CORVANE_FIELD(zone.secondPen, Bytes), CORVANE_FIELD(zone.fillInd, Int32),
+          CORVANE_FIELD(zone.thirdPen, Bytes), CORVANE_FIELD(zone.zoneFlags, Bytes),
+          CORVANE_FIELD(zone.fillSet, Bytes), CORVANE_FIELD(zone.libInd, Int32), CORVANE_FIELD(zone.poly, Bytes),
+          CORVANE_FIELD(zone.pos.x, Double), CORVANE_FIELD(zone.pos.y, Double)}},
+        {API_HatchID,
+         "hatch",
+         {CORVANE_FIELD(hatch.contourPen, Bytes), CORVANE_FIELD(hatch.contourFlags, Int32),
+          CORVANE_FIELD(hatch.fillPen, Bytes), CORVANE_FIELD(hatch.fillInd, Int32),
+          CORVANE_FIELD(hatch.poly, Bytes)}},
+        {API_LineID,
+         "line",
+         {CORVANE_LINE_FIELDS(line), CORVANE_FIELD(line.begC.x, Double), CORVANE_FIELD(line.begC.y, Double),
+          CORVANE_FIELD(line.endC.x, Double), CORVANE_FIELD(line.endC.y, Double)}},
+        {API_PolyLineID, "polyline", {CORVANE_LINE_FIELDS(polyLine), CORVANE_FIELD(polyLine.poly, Bytes)}},
+        {API_ArcID, "arc", {CORVANE_LINE_FIELDS(arc), CORVANE_ARC_FIELDS}},
+        {API_CircleID, "circle", {CORVANE_LINE_FIELDS(arc), CORVANE_ARC_FIELDS}},
+        {API_HotspotID,
+         "hotspot",
+         {CORVANE_FIELD(hotspot.pen, Bytes), CORVANE_FIELD(hotspot.pos.x, Double),
+          CORVANE_FIELD(hotspot.pos.y, Double), CORVANE_FIELD(hotspot.height, Double)}},
         {API_ShellID,
          "shell",
          {CORVANE_FIELD(shell.shellBase.modelElemStructureType, Int32),
@@ -81,7 +114,18 @@ const std::vector<TypeInfo>& Types() {
     return types;
 }
 
+#undef CORVANE_ARC_FIELDS
+#undef CORVANE_LINE_FIELDS
 #undef CORVANE_FIELD
+
+// What every record has in its header and the host changes: the layer and the drawing order.
+const std::vector<ElementField>& HeaderFields() {
+    static const std::vector<ElementField> fields = {
+        {"header.layer", offsetof(API_Element, header.layer), sizeof(Int32), FieldKind::Int32},
+        {"header.drwIndex", offsetof(API_Element, header.drwIndex), sizeof(UInt8), FieldKind::Bytes},
+    };
+    return fields;
+}
 
 const TypeInfo* InfoOf(API_ElemTypeID type) {
     for (const auto& info : Types())
@@ -283,12 +327,13 @@ int CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Ele
                      API_Element* into) {
     const auto* maskBytes = reinterpret_cast<const unsigned char*>(&mask);
     int copied = 0;
-    for (const auto& field : FieldsOf(type))
-        if (maskBytes[field.offset] == 0xFF) {
-            std::memcpy(reinterpret_cast<char*>(into) + field.offset,
-                        reinterpret_cast<const char*>(&from) + field.offset, field.size);
-            ++copied;
-        }
+    for (const auto* fields : {&HeaderFields(), &FieldsOf(type)})
+        for (const auto& field : *fields)
+            if (maskBytes[field.offset] == 0xFF) {
+                std::memcpy(reinterpret_cast<char*>(into) + field.offset,
+                            reinterpret_cast<const char*>(&from) + field.offset, field.size);
+                ++copied;
+            }
     return copied;
 }
 
@@ -302,6 +347,8 @@ std::string DescribeElement(const API_Element& element) {
     }
     const char* separator = ": ";
     for (const auto& field : FieldsOf(element.header.typeID)) {
+        if (field.kind == FieldKind::Bytes)
+            continue;
         const char* at = reinterpret_cast<const char*>(&element) + field.offset;
         std::string name = field.name;
         out << separator << name.substr(name.rfind('.') + 1) << ' ';
@@ -417,9 +464,10 @@ GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo*, c
     if (!Host::ChangesAllowed())
         return APIERR_REFUSEDCMD;
     API_ElemTypeID type = element->header.typeID;
+    // A change that marks nothing this host keeps changes nothing: refused, not a success.
     if (Host::CopyMaskedFields(type, *element, *mask,
                                &Host::ToolDefaults(type, element->header.variationID)) == 0)
-        return NoError;
+        return APIERR_BADPARS;
     auto key = std::make_pair(type, element->header.variationID);
     auto& changed = Host::ChangedDefaults();
     if (std::find(changed.begin(), changed.end(), key) == changed.end())
@@ -439,8 +487,8 @@ GSErrCode ACAPI_Element_Get(API_Element* element, UInt32) {
     return NoError;
 }
 
-GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo*, UInt64,
-                               bool) {
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
+                               UInt64 memoMask, bool) {
     if (element == nullptr || mask == nullptr)
         return APIERR_BADPARS;
     if (auto err = Host::Enter("ACAPI_Element_Change", APIGuidToString(element->header.guid).ToCStr().Get()))
@@ -452,7 +500,24 @@ GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, co
         return APIERR_BADPARS;
     if (!Host::ChangesAllowed())
         return APIERR_REFUSEDCMD;
-    Host::CopyMaskedFields(placed->header.typeID, *element, *mask, placed);
+    // The change is checked whole before anything of it is kept; one that marks nothing this
+    // host keeps is refused, not answered with success.
+    API_Element changed = *placed;
+    const int copied = Host::CopyMaskedFields(placed->header.typeID, *element, *mask, &changed);
+    const API_ElemTypeID type = placed->header.typeID;
+    const bool withMemo = memo != nullptr && memoMask != 0 &&
+                          (type == API_PolyLineID || type == API_HatchID || type == API_ZoneID || type == API_TextID);
+    Host::ElementMemoData data;
+    if (withMemo)
+        if (auto err = Host::TakeMemo(changed, memo, data))
+            return err;
+    if (copied == 0 && !withMemo)
+        return APIERR_BADPARS;
+    if (auto err = Host::CheckReferences(changed))
+        return err;
+    *placed = changed;
+    if (withMemo)
+        Host::project.memos[placed->header.guid] = std::move(data);
     return NoError;
 }
 

@@ -17,7 +17,7 @@ bool IsKnownVariation(API_ElemTypeID type, API_ElemVariationID variation);
 
 // The fields of a type's record that the host reads and writes, by their byte position in
 // API_Element.
-enum class FieldKind { Int32, Double };
+enum class FieldKind { Int32, Double, Bytes };
 struct ElementField {
     const char* name;
     size_t offset;

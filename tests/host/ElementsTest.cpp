@@ -108,6 +108,7 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
         API_ElemTypeID type;
         void (*fill)(API_Element&, API_Element&); // record and mask
         void (*check)(const API_Element&);
+        GSErrCode answer = NoError;
     };
     const Case cases[] = {
         {API_WallID,
@@ -149,8 +150,9 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
              EXPECT_DOUBLE_EQ(d.window.openingBase.width, 0);
              EXPECT_DOUBLE_EQ(d.window.openingBase.height, 1.5);
          }},
-        {API_ObjectID, [](API_Element& e, API_Element&) { e.object.libInd = 5; }, // empty mask
-         [](const API_Element& d) { EXPECT_EQ(d.object.libInd, 0); }},
+        // A change that marks nothing is refused, not answered with success.
+        {API_ObjectID, [](API_Element& e, API_Element&) { e.object.libInd = 5; },
+         [](const API_Element& d) { EXPECT_EQ(d.object.libInd, 0); }, APIERR_BADPARS},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Host::ElemTypeName(c.type));
@@ -158,7 +160,7 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
         ASSERT_EQ(ACAPI_Element_GetDefaults(&element, nullptr), NoError);
         API_Element mask{};
         c.fill(element, mask);
-        EXPECT_EQ(InCommand([&] { return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask); }), NoError);
+        EXPECT_EQ(InCommand([&] { return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask); }), c.answer);
         c.check(ToolDefaultsOf(c.type));
     }
     // The object's defaults were not changed: nothing was marked.
@@ -330,6 +332,85 @@ TEST_F(ElementsTest, CreatedElementsKeepTheirRecordAndMemo) {
     ACAPI_DisposeElemMemoHdls(&textMemo);
     EXPECT_EQ(HostTesting::PlacedElementGuids(),
               (std::vector<API_Guid>{hatch.header.guid, text.header.guid}));
+}
+
+// A change of every drafting kind applies the masked fields, and with a memo its data; one that
+// marks nothing, or whose memo does not match the record, is refused and changes nothing.
+TEST_F(ElementsTest, ChangesOfDraftingElementsAreReal) {
+    HostTesting::AddFill(u"Solid");
+    const auto Created = [&](API_Element element, API_ElementMemo* memo) {
+        EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&element, memo); }), NoError);
+        return element.header.guid;
+    };
+    const auto Change = [&](API_Element element, const API_Element& mask, const API_ElementMemo* memo) {
+        return InCommand([&] { return ACAPI_Element_Change(&element, &mask, memo, memo ? ~UInt64(0) : 0, true); });
+    };
+    API_Element full{};
+    ACAPI_ELEMENT_MASK_SETFULL(full);
+    const API_Element none{};
+
+    struct Case {
+        API_ElemTypeID type;
+        std::function<void(API_Element&)> change;
+        std::function<bool(const API_Element&)> changed;
+    };
+    const std::vector<Case> cases = {
+        {API_HotspotID, [](API_Element& e) { e.hotspot.height = 2; }, [](const API_Element& e) { return e.hotspot.height == 2; }},
+        {API_LineID, [](API_Element& e) { e.line.endC = {3, 4}; }, [](const API_Element& e) { return e.line.endC.y == 4; }},
+        {API_CircleID, [](API_Element& e) { e.arc.r = 5; }, [](const API_Element& e) { return e.arc.r == 5; }},
+        {API_ArcID, [](API_Element& e) { e.arc.endAng = 1; }, [](const API_Element& e) { return e.arc.endAng == 1; }},
+        {API_TextID, [](API_Element& e) { e.text.size = 7; }, [](const API_Element& e) { return e.text.size == 7; }},
+        {API_HatchID, [](API_Element& e) { e.hatch.fillPen.penIndex = 9; },
+         [](const API_Element& e) { return e.hatch.fillPen.penIndex == 9; }},
+        {API_ZoneID, [](API_Element& e) { e.zone.roomName[0] = u'R'; },
+         [](const API_Element& e) { return e.zone.roomName[0] == u'R'; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Host::ElemTypeName(c.type));
+        API_Element element = NewElement(c.type);
+        API_ElementMemo memo{};
+        if (c.type == API_TextID)
+            memo.textContent = HandleOf(std::vector<char>{'a', '\0'});
+        if (c.type == API_HatchID)
+            element.hatch.fillInd = 1;
+        if (c.type == API_ZoneID)
+            element.zone.catInd = HostTesting::AddAttribute(HostTesting::NewAttribute(API_ZoneCatID, u"Office"));
+        if (c.type == API_HatchID || c.type == API_ZoneID) {
+            element.hatch.poly = {4, 1, 0};
+            if (c.type == API_ZoneID)
+                element.zone.poly = {4, 1, 0};
+            memo = MemoOf(PolygonMemo());
+        }
+        element.header.guid = Created(element, &memo);
+        ACAPI_DisposeElemMemoHdls(&memo);
+        c.change(element);
+        EXPECT_EQ(Change(element, none, nullptr), APIERR_BADPARS);
+        EXPECT_FALSE(c.changed(ElementOf(element.header.guid)));
+        EXPECT_EQ(Change(element, full, nullptr), NoError);
+        EXPECT_TRUE(c.changed(ElementOf(element.header.guid)));
+    }
+
+    // The memo's data replaces the polygon; data that does not match the record changes nothing.
+    API_Element hatch = NewElement(API_HatchID);
+    hatch.hatch.fillInd = 1;
+    hatch.hatch.poly = {4, 1, 0};
+    API_ElementMemo memo = MemoOf(PolygonMemo());
+    hatch.header.guid = Created(hatch, &memo);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    PolygonMemo bigger;
+    bigger.coords = {{0, 0}, {0, 0}, {2, 0}, {2, 2}, {0, 0}};
+    memo = MemoOf(bigger);
+    EXPECT_EQ(Change(hatch, none, &memo), NoError);
+    EXPECT_EQ(HostTesting::MemoOf(hatch.header.guid).coords[2].x, 2);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    PolygonMemo open = bigger;
+    open.coords[4] = {5, 5};
+    memo = MemoOf(open);
+    hatch.hatch.fillPen.penIndex = 3;
+    EXPECT_EQ(Change(hatch, full, &memo), APIERR_BADPARS);
+    EXPECT_EQ(ElementOf(hatch.header.guid).hatch.fillPen.penIndex, 0);
+    EXPECT_EQ(HostTesting::MemoOf(hatch.header.guid).coords[4].x, 0);
+    ACAPI_DisposeElemMemoHdls(&memo);
 }
 
 TEST_F(ElementsTest, CreateRefusesWhatARealHostRefuses) {
