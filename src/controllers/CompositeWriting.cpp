@@ -8,11 +8,14 @@
 #include "zelkon/ac/interop/ElementProperties.hpp"
 #include "zelkon/ac/interop/Favorites.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/ac/interop/SynchronizationContext.hpp"
 #include "zelkon/platform/Addon.hpp"
 
 #include <boost/uuid/nil_generator.hpp>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace Corvane {
@@ -63,6 +66,43 @@ double GivenOrZero(double value) {
 template <typename T> std::u16string NameOf(const std::shared_ptr<T>& attribute) {
     return attribute ? attribute->name : std::u16string();
 }
+
+const char* ToolName(API_ElemTypeID type) {
+    switch (type) {
+    case API_WallID:
+        return "wall";
+    case API_SlabID:
+        return "slab";
+    case API_RoofID:
+        return "roof";
+    case API_ShellID:
+        return "shell";
+    default:
+        return "element";
+    }
+}
+
+// The steps of writing a composite that the host refused, for one report at the end.
+class Refusals {
+public:
+    void Note(GSErrCode error, const std::string& what) {
+        if (error == NoError)
+            return;
+        char code[16];
+        std::snprintf(code, sizeof code, "%08X", static_cast<unsigned>(error));
+        steps_ += (steps_.empty() ? "" : "; ") + what + " (host error 0x" + code + ")";
+    }
+    // An alert naming every refused step; nothing when the host refused none.
+    void Report(const std::u16string& composite) const {
+        if (!steps_.empty())
+            WriteReport("The composite structure \"" + zelkon::S(composite) +
+                            "\" is in the project, but the host refused: " + steps_ + ".",
+                        true);
+    }
+
+private:
+    std::string steps_;
+};
 
 } // namespace
 
@@ -146,7 +186,9 @@ void CorvaneController::ApplyCompositeToPlan() {
             material->cutFillOrientation = direction;
         Int32 shown = static_cast<Int32>(layer.Priority);
         Int32 priority = static_cast<Int32>(material->connectionPriority);
-        ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority);
+        if (ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority) != NoError)
+            throw zelkon::ZelkonException("The host could not convert the priority of the layer " +
+                                          zelkon::S(layer.Name) + "; nothing was written.");
         material->connectionPriority = priority;
 
         zelkon::ac::CompositeComponent skin;
@@ -167,9 +209,12 @@ void CorvaneController::ApplyCompositeToPlan() {
         composite->lineComponents.push_back({1, 0});
     composite->totalThickness = total;
 
-    {
+    try {
         SynchronizationContext context;
         context.Model2API(composite);
+    } catch (const std::exception& e) {
+        throw zelkon::ZelkonException("The composite structure could not be written: " + zelkon::S(tmpl.Name) +
+                                      " (" + e.what() + ")");
     }
     const Int16 index = GetAttributeIndex(composite);
     // Tools and elements must not be given an index the project does not have.
@@ -179,33 +224,45 @@ void CorvaneController::ApplyCompositeToPlan() {
     ListXmlHandler listing(GetAppDataFullPath2("Corvane/TG_listazasDB.xml"));
     const std::uint16_t mask = tmpl.ElemTypeMask;
     const GS::UniString favoriteName(tmpl.Name);
-    ACAPI_CallUndoableCommand(GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
-        for (const ToolPass& pass : ToolPasses) {
-            if ((mask & pass.bit) == 0)
-                continue;
-            ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0);
-            PropertyList values;
-            if (pass.section != nullptr) {
-                listing.LoadProperties(DB, values, UValue, products, pass.section, pass.record);
-                ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values);
+    // What the host refuses inside the command is reported once it has ended.
+    Refusals refused;
+    const GSErrCode commandError =
+        ACAPI_CallUndoableCommand(GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
+            for (const ToolPass& pass : ToolPasses) {
+                if ((mask & pass.bit) == 0)
+                    continue;
+                const std::string tool = std::string("the ") + ToolName(pass.type) + " tool's ";
+                refused.Note(ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0),
+                             tool + "structure");
+                PropertyList values;
+                if (pass.section != nullptr) {
+                    listing.LoadProperties(DB, values, UValue, products, pass.section, pass.record);
+                    refused.Note(ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values),
+                                 tool + "listing properties");
+                }
+                if (AddToFavorites)
+                    refused.Note(AddFavorite(pass.type, APIVarId_Generic, favoriteName, GS::UniString("Corvane")),
+                                 tool + "favourite");
+                for (const API_Guid& element : SelectedElements) {
+                    refused.Note(ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0),
+                                 "the structure of a selected element");
+                    if (pass.section != nullptr)
+                        refused.Note(ChangeElementProperties(element, values),
+                                     "the listing properties of a selected element");
+                }
             }
-            if (AddToFavorites)
-                AddFavorite(pass.type, APIVarId_Generic, favoriteName, GS::UniString("Corvane"));
-            for (const API_Guid& element : SelectedElements) {
-                ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0);
-                if (pass.section != nullptr)
-                    ChangeElementProperties(element, values);
-            }
-        }
-        return NoError;
-    });
+            return NoError;
+        });
+    refused.Note(commandError, "giving it to the tools and the selected elements");
 
     const API_ElemTypeID tool = ToolOfDefaultType(static_cast<std::uint16_t>(tmpl.DefaultElemType));
     if (tool != API_ZombieElemID) {
-        SelectToolbox(tool);
+        refused.Note(SelectToolbox(tool), std::string("choosing the ") + ToolName(tool) + " tool");
         if (OpenToolSettings)
-            OpenToolSettingsDialog(tool);
+            refused.Note(OpenToolSettingsDialog(tool), std::string("opening the ") + ToolName(tool) +
+                                                           " tool's settings");
     }
+    refused.Report(tmpl.Name);
 }
 
 void CorvaneController::ApplyGsmToPlan() {

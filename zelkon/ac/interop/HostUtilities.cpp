@@ -184,36 +184,38 @@ GSErrCode CopyTexts(const std::vector<std::vector<std::u16string>>& rows, API_Ad
 
 } // namespace
 
-void SelectToolbox(API_ElemTypeID type) {
+GSErrCode SelectToolbox(API_ElemTypeID type) {
     API_ToolBoxItem item = ToolOf(type);
-    ACAPI_Environment(APIEnv_SelectToolBoxItemID, &item);
+    return ACAPI_Environment(APIEnv_SelectToolBoxItemID, &item);
 }
 
-void OpenToolSettingsDialog(API_ElemTypeID type) {
+GSErrCode OpenToolSettingsDialog(API_ElemTypeID type) {
     API_ToolBoxItem item = ToolOf(type);
-    ACAPI_Interface(APIIo_SettingsDialogID, &item);
+    return ACAPI_Interface(APIIo_SettingsDialogID, &item);
 }
 
-void ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType kind, Int16 index,
-                            double thickness) {
+GSErrCode ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType kind, Int16 index,
+                                 double thickness) {
     API_Element element{};
     element.header.typeID = type;
-    if (ACAPI_Element_GetDefaults(&element, nullptr) != NoError)
-        return;
+    if (GSErrCode error = ACAPI_Element_GetDefaults(&element, nullptr))
+        return error;
     API_Element mask = ClearedMask();
     SetStructure(type, element, mask, kind, index, thickness);
-    ACAPI_Element_ChangeDefaults(&element, nullptr, &mask);
+    return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask);
 }
 
-void ChangeElementStructure(API_ElemTypeID type, const API_Guid& guid, API_ModelElemStructureType kind,
-                            Int16 index, double thickness) {
+GSErrCode ChangeElementStructure(API_ElemTypeID type, const API_Guid& guid, API_ModelElemStructureType kind,
+                                 Int16 index, double thickness) {
     API_Element element{};
     element.header.guid = guid;
-    if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != type)
-        return;
+    if (GSErrCode error = ACAPI_Element_Get(&element))
+        return error;
+    if (element.header.typeID != type)
+        return NoError;
     API_Element mask = ClearedMask();
     SetStructure(type, element, mask, kind, index, thickness);
-    ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
+    return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
 }
 
 void ChangeDefaultLibPart(API_ElemTypeID type, int libPartIndex) {
