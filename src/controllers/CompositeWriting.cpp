@@ -14,7 +14,6 @@
 
 #include <boost/uuid/nil_generator.hpp>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -86,11 +85,8 @@ const char* ToolName(API_ElemTypeID type) {
 class Refusals {
 public:
     void Note(GSErrCode error, const std::string& what) {
-        if (error == NoError)
-            return;
-        char code[16];
-        std::snprintf(code, sizeof code, "%08X", static_cast<unsigned>(error));
-        steps_ += (steps_.empty() ? "" : "; ") + what + " (host error 0x" + code + ")";
+        if (error != NoError)
+            steps_ += (steps_.empty() ? "" : "; ") + what + " (" + HostErrorText(error) + ")";
     }
     // An alert naming every refused step; nothing when the host refused none.
     void Report(const std::u16string& composite) const {
@@ -211,7 +207,10 @@ void CorvaneController::ApplyCompositeToPlan() {
 
     try {
         SynchronizationContext context;
-        context.Model2API(composite);
+        // A refused overwrite leaves the project's composite of that name as it was: the tools
+        // must not be given that one.
+        if (context.Model2API(composite) == SyncResult::Failed)
+            throw zelkon::ZelkonException("the host refused it");
     } catch (const std::exception& e) {
         throw zelkon::ZelkonException("The composite structure could not be written: " + zelkon::S(tmpl.Name) +
                                       " (" + e.what() + ")");

@@ -6,6 +6,7 @@
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/importers/ACAttributeImportContext.hpp"
 #include "zelkon/importers/ImportFromXmlFile.hpp"
 #include "zelkon/platform/Addon.hpp"
@@ -94,7 +95,9 @@ CorvaneController::CreateBMAttributeFromProductModel(const std::shared_ptr<Produ
     }
     Int32 shown = static_cast<Int32>(product->Priority);
     Int32 priority = 0;
-    ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority);
+    if (GSErrCode error = ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority))
+        throw zelkon::ZelkonException("The host could not convert the priority of " + zelkon::S(product->Name) +
+                                      " (" + zelkon::ac::interop::HostErrorText(error) + ")");
     material->connectionPriority = priority;
     if (product->Fill)
         material->cutFill = fills.Find(product->Fill->Name);

@@ -4,6 +4,7 @@
 #include "AttributeAcquisition.hpp"
 
 #include "zelkon/Strings.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,10 @@ std::vector<API_Neig> ReadSelection() {
     if (err == NoError)
         selected.assign(neigs.begin(), neigs.end());
 #endif
+    if (err != NoError && err != APIERR_NOSEL)
+        zelkon::ac::interop::WriteReport("The selection could not be read (" + zelkon::ac::interop::HostErrorText(err) +
+                                             "); the product manager opens without it.",
+                                         true);
     if (info.sel_nElem == 0)
         selected.clear();
     return selected;
@@ -126,16 +131,25 @@ std::shared_ptr<Product> ProductOfMaterial(const std::u16string& name,
 bool CorvaneController::CheckSelection() {
     std::optional<API_AttributeIndex> composite;
     GS::Array<API_Guid> counted;
+    // Selected elements the host could not tell or give: left as they are, and the user is told.
+    int unread = 0;
+    GSErrCode unreadError = NoError;
     for (const API_Neig& neig : ReadSelection()) {
         API_ElemTypeID type = API_ZombieElemID;
-        if (ACAPI_Goodies(APIAny_NeigIDToElemTypeID, const_cast<API_NeigID*>(&neig.neigID), &type) != NoError)
+        if (GSErrCode err = ACAPI_Goodies(APIAny_NeigIDToElemTypeID, const_cast<API_NeigID*>(&neig.neigID), &type)) {
+            ++unread;
+            unreadError = err;
             continue;
+        }
         if (type != API_WallID && type != API_SlabID && type != API_RoofID && type != API_ShellID)
             continue;
         API_Element element{};
         element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError)
+        if (GSErrCode err = ACAPI_Element_Get(&element)) {
+            ++unread;
+            unreadError = err;
             continue;
+        }
         const std::optional<API_AttributeIndex> index = CompositeOf(element);
         if (!index)
             continue;
@@ -145,24 +159,39 @@ bool CorvaneController::CheckSelection() {
             return false;
         counted.Push(neig.guid);
     }
+    if (unread > 0)
+        zelkon::ac::interop::WriteReport(std::to_string(unread) +
+                                             " selected element(s) could not be read and are left as they are (" +
+                                             zelkon::ac::interop::HostErrorText(unreadError) + ").",
+                                         true);
     if (!composite)
         return true;
 
-    SelectedElements = counted;
-    SelectedComposite = std::make_shared<zelkon::ac::CompositeAttribute>();
     API_Attribute attribute{};
     GS::UniString name;
     attribute.header.typeID = API_CompWallID;
     attribute.header.index = *composite;
     attribute.header.uniStringNamePtr = &name;
-    ACAPI_Attribute_Get(&attribute);
+    API_AttributeDefExt defs{};
+    GSErrCode err = ACAPI_Attribute_Get(&attribute);
+    if (err == NoError)
+        err = ACAPI_Attribute_GetDefExt(API_CompWallID, *composite, &defs);
+    if (err != NoError) {
+        // Writing back a structure read only in part would lose its skins.
+        ACAPI_DisposeAttrDefsHdlsExt(&defs);
+        zelkon::ac::interop::WriteReport("The composite structure of the selection could not be read (" +
+                                             zelkon::ac::interop::HostErrorText(err) +
+                                             "); the product manager opens without it.",
+                                         true);
+        return true;
+    }
+    SelectedElements = counted;
+    SelectedComposite = std::make_shared<zelkon::ac::CompositeAttribute>();
     SelectedComposite->name = zelkon::U(name);
     SelectedComposite->flags = attribute.header.flags & 15;
 
     // Conductivity of each skin's layer: -1 when the catalogue's value stands.
     std::vector<double> lambdas;
-    API_AttributeDefExt defs{};
-    ACAPI_Attribute_GetDefExt(API_CompWallID, *composite, &defs);
     if (defs.cwall_compItems != nullptr) {
         const GSSize stored = BMGetHandleSize(reinterpret_cast<GSHandle>(defs.cwall_compItems)) /
                               GSSize(sizeof(API_CWallComponent));

@@ -2,6 +2,7 @@
 
 #include "AttributeBuilders.hpp"
 #include "ProjectBuilders.hpp"
+#include "Report.hpp"
 #include "SelectionBuilders.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -139,18 +140,27 @@ TEST_F(SelectionReadingTest, RecordsStartZeroedWhenTheHostRefusesToFillThem) {
     auto unread = Build();
     unread->CheckSelection();
     EXPECT_TRUE(unread->SelectedElements.IsEmpty());
+    ASSERT_EQ(Host::SessionReport().size(), 1u);
+    EXPECT_TRUE(Host::SessionReport()[0].alert);
     EXPECT_TRUE(Host::Misuses().empty()) << Host::Misuses().front();
     Host::Misuses().clear();
 
-    // The composite's record cannot be read: no name and no uses, rather than stray bits.
-    Host::InjectFault("ACAPI_Attribute_Get", std::to_string(API_CompWallID) + " #" + std::to_string(second_), APIERR_GENERAL);
-    auto controller = Build();
-    controller->CheckSelection();
-    ASSERT_NE(controller->SelectedComposite, nullptr);
-    EXPECT_EQ(controller->SelectedComposite->flags, 0);
-    EXPECT_EQ(controller->WorkingTemplate->ElemTypeMask, 0);
-    EXPECT_TRUE(controller->WorkingTemplate->Layers.empty());
-    EXPECT_TRUE(Host::LiveBlocks().empty());
+    // The composite's record or its skins cannot be read: no modification mode, rather than a
+    // structure of stray bits or without its skins, and the user is told.
+    for (const char* call : {"ACAPI_Attribute_Get", "ACAPI_Attribute_GetDefExt"}) {
+        SCOPED_TRACE(call);
+        Host::SessionReport().clear();
+        Host::InjectFault(call, std::to_string(API_CompWallID) + " #" + std::to_string(second_), APIERR_GENERAL);
+        auto controller = Build();
+        EXPECT_TRUE(controller->CheckSelection());
+        EXPECT_EQ(controller->SelectedComposite, nullptr);
+        EXPECT_TRUE(controller->SelectedElements.IsEmpty());
+        EXPECT_EQ(controller->WorkingTemplate->ElemTypeMask, 0);
+        EXPECT_TRUE(controller->WorkingTemplate->Layers.empty());
+        ASSERT_EQ(Host::SessionReport().size(), 1u);
+        EXPECT_TRUE(Host::SessionReport()[0].alert);
+        EXPECT_TRUE(Host::LiveBlocks().empty());
+    }
 }
 
 } // namespace

@@ -344,6 +344,20 @@ TEST_F(AttributeResourcesTest, AnUnwrittenDependencyStopsEverythingThatRefersToI
     }
 }
 
+// A dependency written before keeps its first proxy when its overwrite is refused: what refers to
+// it is not written over values the host did not take.
+TEST_F(AttributeResourcesTest, ARefusedOverwriteOfAWrittenDependencyStopsWhatRefersToIt) {
+    auto fill = Named<VectorFillAttribute>(u"Hatch");
+    auto material = Named<BuildingMaterialAttribute>(u"Material");
+    material->cutFill = fill;
+    SynchronizationContext context;
+    ASSERT_EQ(context.Model2API(fill), SyncResult::Created);
+    Host::InjectFault("ACAPI_Attribute_ModifyExt", "4 Hatch", APIERR_GENERAL);
+    EXPECT_EQ(MessageOf([&] { context.Model2API(material); }),
+              "The host refused to write the VectorFillAttribute \"Hatch\"");
+    EXPECT_TRUE(AttributeNames(API_BuildingMaterialID).empty());
+}
+
 TEST_F(AttributeResourcesTest, ARefusalInsideTheChainKeepsWhatWasWritten) {
     Wall wall;
     Host::InjectFault("ACAPI_Attribute_CreateExt", BM + " Brick", APIERR_REFUSEDCMD);
