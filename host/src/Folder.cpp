@@ -29,6 +29,8 @@ GSErrCode Folder::GetLocation(Location* location) const {
 }
 
 GSErrCode Folder::Enumerate(EnumCallback callback, void* userData) const {
+    if (GSErrCode err = Host::Enter("IO::Folder::Enumerate", location_.Utf8Path()))
+        return err;
     if (status_ != NoError)
         return status_;
     if (missing_ || callback == nullptr)
