@@ -51,8 +51,9 @@ TEST_F(HostStateTest, EveryCallCanBeMadeToFail) {
         SCOPED_TRACE(c.call);
         Host::InjectFault(c.call, "", APIERR_GENERAL);
         EXPECT_TRUE(c.fails());
-        if (std::string(c.call) != "DGAlert" && std::string(c.call).find("Editable") == std::string::npos)
+        if (std::string(c.call) != "DGAlert" && std::string(c.call).find("Editable") == std::string::npos) {
             EXPECT_FALSE(c.fails()); // once
+        }
     }
 }
 

@@ -142,7 +142,7 @@ TEST_F(SelectionReadingTest, RecordsStartZeroedWhenTheHostRefusesToFillThem) {
     EXPECT_TRUE(unread->SelectedElements.IsEmpty());
     ASSERT_EQ(Host::SessionReport().size(), 1u);
     EXPECT_TRUE(Host::SessionReport()[0].alert);
-    EXPECT_TRUE(Host::Misuses().empty()) << Host::Misuses().front();
+    EXPECT_EQ(Host::Misuses(), std::vector<std::string>{});
     Host::Misuses().clear();
 
     // The composite's record or its skins cannot be read: no modification mode, rather than a

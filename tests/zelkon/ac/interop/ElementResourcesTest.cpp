@@ -598,14 +598,16 @@ TEST_F(ElementResourcesTest, TheDefaultsMemoIsReleasedBeforeItIsReplaced) {
             Host::InjectFault("ACAPI_LibPart_GetParams", "1", APIERR_BADINDEX);
         ASSERT_EQ(Write(context, c.element), SyncResult::Created);
         EXPECT_TRUE(Host::LiveBlocks().empty());
-        EXPECT_TRUE(Host::Misuses().empty()) << Host::Misuses().front();
+        EXPECT_EQ(Host::Misuses(), std::vector<std::string>{});
         Host::Misuses().clear();
         const Host::ElementMemoData memo = MemoOf(PlacedElementGuids().back());
         EXPECT_EQ(memo.coords.size(), c.coords);
-        if (c.element == text)
+        if (c.element == text) {
             EXPECT_EQ(memo.text, "mine");
-        if (c.element->DisplayName() == std::string("ZoneElement"))
+        }
+        if (c.element->DisplayName() == std::string("ZoneElement")) {
             EXPECT_EQ(memo.params.empty(), c.refuseStamp);
+        }
     }
 }
 

@@ -159,7 +159,7 @@ TEST_F(HostUtilities, ElementStructureOfAPlacedElementOfThatType) {
 }
 
 TEST_F(HostUtilities, DefaultLibPartWithItsSizes) {
-    const Int32 part = Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0.6, 0.8, {}});
+    const Int32 part = Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0.6, 0.8, {}, u"Chair"});
     for (API_ElemTypeID type : {API_WindowID, API_DoorID, API_SkylightID, API_ObjectID}) {
         SCOPED_TRACE(type);
         InCommand([&] { ChangeDefaultLibPart(type, part); });
@@ -181,7 +181,7 @@ TEST_F(HostUtilities, DefaultLibPartWithItsSizes) {
 }
 
 TEST_F(HostUtilities, DefaultLibPartOfTheLabelToolIsASymbolLabelWithoutSizes) {
-    const Int32 part = Host::AddLibPart({u"Tag.gsm", "/Library/Tag.gsm", 0.6, 0.8, {}});
+    const Int32 part = Host::AddLibPart({u"Tag.gsm", "/Library/Tag.gsm", 0.6, 0.8, {}, u"Tag"});
     InCommand([&] { ChangeDefaultLibPart(API_LabelID, part); });
     const API_Element& symbol = Host::ToolDefaults(API_LabelID, APIVarId_Symb);
     EXPECT_EQ(symbol.label.labelClass, APILblClass_Symbol);
@@ -194,7 +194,7 @@ TEST_F(HostUtilities, DefaultLibPartStopsAtAnUnknownPartAndIgnoresOtherTools) {
     EXPECT_TRUE(CallsOf("ACAPI_Element_ChangeDefaults").empty());
     EXPECT_EQ(Host::ToolDefaults(API_ObjectID, APIVarId_Generic).object.libInd, 0);
 
-    const Int32 part = Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0.6, 0.8, {}});
+    const Int32 part = Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0.6, 0.8, {}, u"Chair"});
     Host::ToolDefaults(API_WallID, APIVarId_Generic) = WithStructureFields(API_WallID, before);
     InCommand([&] { ChangeDefaultLibPart(API_WallID, part); });
     EXPECT_EQ(CallsOf("ACAPI_Element_ChangeDefaults").size(), 1u);
@@ -202,10 +202,10 @@ TEST_F(HostUtilities, DefaultLibPartStopsAtAnUnknownPartAndIgnoresOtherTools) {
 }
 
 TEST_F(HostUtilities, LibPartIdSearchesTheNameWithItsExtension) {
-    Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0, 0, {}});
-    Host::AddLibPart({u"Szék ünnepi.gsm", "/Library/Szék ünnepi.gsm", 0, 0, {}});
+    Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0, 0, {}, u"Chair"});
+    Host::AddLibPart({u"Szék ünnepi.gsm", "/Library/Szék ünnepi.gsm", 0, 0, {}, u"Szék ünnepi"});
     const std::u16string longest(251, u'x');
-    const Int32 longPart = Host::AddLibPart({longest + u".gsm", "/Library/long.gsm", 0, 0, {}});
+    const Int32 longPart = Host::AddLibPart({longest + u".gsm", "/Library/long.gsm", 0, 0, {}, longest});
 
     EXPECT_EQ(GetLibPartId(u"Szék ünnepi"), 2);
     EXPECT_EQ(GetLibPartId(u"Chair"), 1);
