@@ -4,6 +4,7 @@
 #include "AttributeAcquisition.hpp"
 
 #include "zelkon/Strings.hpp"
+#include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
 
 #include <algorithm>
@@ -115,7 +116,9 @@ std::shared_ptr<Product> ProductOfMaterial(const std::u16string& name,
     product->ACId = material.id;
     Int32 elementPriority = static_cast<Int32>(material.connectionPriority);
     Int32 shown = 0;
-    ACAPI_Goodies(APIAny_Elem2UIPriorityID, &elementPriority, &shown);
+    if (GSErrCode err = ACAPI_Goodies(APIAny_Elem2UIPriorityID, &elementPriority, &shown))
+        throw zelkon::ZelkonException("The host could not convert the priority of " + zelkon::S(name) + " (" +
+                                      zelkon::ac::interop::HostErrorText(err) + ")");
     product->Priority = shown;
     product->ThCond = material.thermalConductivity;
     product->Density = material.density;
@@ -172,13 +175,17 @@ bool CorvaneController::CheckSelection() {
     attribute.header.typeID = API_CompWallID;
     attribute.header.index = *composite;
     attribute.header.uniStringNamePtr = &name;
-    API_AttributeDefExt defs{};
+    // The skins are released also when reading a skin's material throws.
+    struct Skins {
+        API_AttributeDefExt defs{};
+        ~Skins() { ACAPI_DisposeAttrDefsHdlsExt(&defs); }
+    } skins;
+    API_AttributeDefExt& defs = skins.defs;
     GSErrCode err = ACAPI_Attribute_Get(&attribute);
     if (err == NoError)
         err = ACAPI_Attribute_GetDefExt(API_CompWallID, *composite, &defs);
     if (err != NoError) {
         // Writing back a structure read only in part would lose its skins.
-        ACAPI_DisposeAttrDefsHdlsExt(&defs);
         zelkon::ac::interop::WriteReport("The composite structure of the selection could not be read (" +
                                              zelkon::ac::interop::HostErrorText(err) +
                                              "); the product manager opens without it.",
@@ -214,7 +221,6 @@ bool CorvaneController::CheckSelection() {
             lambdas.push_back(lambda);
         }
     }
-    ACAPI_DisposeAttrDefsHdlsExt(&defs);
 
     WorkingTemplate->Name = SelectedComposite->name;
     WorkingTemplate->ElemTypeMask |= static_cast<std::uint16_t>(SelectedComposite->flags & 15);

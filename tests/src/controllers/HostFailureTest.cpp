@@ -104,30 +104,49 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
     ASSERT_EQ(clean.alerts, std::vector<std::string>{});
     ASSERT_NE(HostTesting::AttributeNamed(API_CompWallID, u"Wall and slab"), nullptr);
 
-    // Every call the road makes, in the order of its first call; memory too, which is not logged.
-    std::vector<std::string> calls = {"BMAllocateHandle"};
-    for (const auto& record : Host::CallLog())
-        if (!Unreported.count(record.call) && std::find(calls.begin(), calls.end(), record.call) == calls.end())
-            calls.push_back(record.call);
-    for (const char* expected : {"ACAPI_Selection_Get", "ACAPI_Attribute_CreateExt", "ACAPI_Attribute_ModifyExt",
-                                 "ACAPI_CallUndoableCommand", "ACAPI_Element_ChangeDefaults", "ACAPI_Element_Change"})
-        EXPECT_NE(std::find(calls.begin(), calls.end(), expected), calls.end()) << expected;
+    // Every call the road makes, at its first call; memory too, which is not logged. Calls that
+    // serve several purposes count once per selector or attribute type, and fail at the first call
+    // of that one.
+    struct Call {
+        std::string name;
+        std::string detail; // the call's detail to fail; any when empty
+        std::string key;
+    };
+    std::vector<Call> calls = {{"BMAllocateHandle", "", "BMAllocateHandle"}};
+    const std::set<std::string> bySelector = {"ACAPI_Goodies", "ACAPI_Environment", "ACAPI_Interface",
+                                              "ACAPI_Attribute_Get", "ACAPI_Attribute_CreateExt",
+                                              "ACAPI_Attribute_ModifyExt", "ACAPI_Attribute_Search"};
+    for (const auto& record : Host::CallLog()) {
+        if (Unreported.count(record.call))
+            continue;
+        const bool keyed = bySelector.count(record.call) > 0;
+        const std::string key = keyed ? record.call + " " + record.detail.substr(0, record.detail.find(' ')) : record.call;
+        if (std::none_of(calls.begin(), calls.end(), [&](const Call& c) { return c.key == key; }))
+            calls.push_back({record.call, keyed ? record.detail : "", key});
+    }
+    for (const char* expected : {"ACAPI_Selection_Get", "ACAPI_Goodies NTOE", "ACAPI_Goodies E2UP",
+                                 "ACAPI_Attribute_CreateExt 17", "ACAPI_Attribute_CreateExt 5",
+                                 "ACAPI_Attribute_ModifyExt 5", "ACAPI_CallUndoableCommand",
+                                 "ACAPI_Element_ChangeDefaults", "ACAPI_Element_Change", "ACAPI_Interface SETD"})
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.key == expected; }))
+            << expected;
 
     // What the user reads for some of them (thrown texts reach the session report through the
     // command's handler).
     const std::map<std::string, std::string> told = {
         {"ACAPI_Selection_Get", "The selection could not be read (host error 0x81060001)"},
         {"ACAPI_Element_Get", "1 selected element(s) could not be read"},
-        {"ACAPI_Attribute_ModifyExt", "The composite structure could not be written: Wall and slab"},
+        {"ACAPI_Attribute_ModifyExt 5", "The composite structure could not be written: Wall and slab"},
         {"ACAPI_Element_ChangeDefaults", "is in the project, but the host refused: the wall tool's structure"},
         {"ACAPI_Element_Change", "the structure of a selected element (host error 0x81060001)"},
-        {"ACAPI_Environment", "choosing the wall tool"},
+        {"ACAPI_Environment STBX", "choosing the wall tool"},
     };
-    for (const std::string& call : calls) {
-        SCOPED_TRACE(call);
+    for (const Call& each : calls) {
+        const std::string& call = each.key;
+        SCOPED_TRACE(call + (each.detail.empty() ? "" : " (" + each.detail + ")"));
         Host::ResetProject();
         BuildProject();
-        Host::InjectFault(call, "", APIERR_GENERAL);
+        Host::InjectFault(each.name, each.detail, APIERR_GENERAL);
         const Outcome outcome = RunRoad();
         EXPECT_TRUE(!outcome.thrown.empty() || !outcome.alerts.empty()) << "nothing tells the user";
         for (const std::string& alert : outcome.alerts)
