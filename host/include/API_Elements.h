@@ -288,8 +288,8 @@ struct API_ElementMemo {
 #define ACAPI_ELEMENT_MASK_SETFULL(mask) (std::memset(static_cast<void*>(&(mask)), 0xFF, sizeof(mask)))
 
 // The defaults of the tool of element->header (type and variation). With a memo, every pointer
-// of it is set: a new handle for each part the tool's defaults have (a zone's stamp parameters,
-// and whatever the project gave the tool), nullptr for the others; the caller releases them with
+// of it is set: a new handle for each part the tool's defaults have (the parameters of its library
+// part, a zone's stamp, and whatever the project gave the tool), nullptr for the others; the caller releases them with
 // ACAPI_DisposeElemMemoHdls. On an error neither record is touched.
 GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo);
 // Writes the fields marked in mask into the tool's defaults; a project change.

@@ -412,6 +412,26 @@ template <typename T> T** HandleOf(const std::vector<T>& records) {
     return records.empty() ? nullptr : HandleOf(records.data(), records.size());
 }
 
+// The library part of a tool's defaults: its parameters come with the defaults' memo.
+Int32 LibPartOf(const API_Element& defaults) {
+    switch (defaults.header.typeID) {
+    case API_ZoneID:
+        return defaults.zone.libInd;
+    case API_ObjectID:
+        return defaults.object.libInd;
+    case API_WindowID:
+        return defaults.window.openingBase.libInd;
+    case API_DoorID:
+        return defaults.door.openingBase.libInd;
+    case API_SkylightID:
+        return defaults.skylight.openingBase.libInd;
+    case API_LabelID:
+        return defaults.label.libInd;
+    default:
+        return 0;
+    }
+}
+
 // Every pointer of the memo set: new handles for what the tool's defaults have.
 void GiveDefaultMemo(const API_Element& defaults, API_ElementMemo& memo) {
     const ElementMemoData& data = ToolDefaultMemo(defaults.header.typeID, defaults.header.variationID);
@@ -427,9 +447,8 @@ void GiveDefaultMemo(const API_Element& defaults, API_ElementMemo& memo) {
             if (data.params[i].typeMod == API_ParArray)
                 (*memo.params)[i].value.array =
                     i < data.paramArrays.size() ? HandleOf(data.paramArrays[i]) : nullptr;
-    } else if (defaults.header.typeID == API_ZoneID && defaults.zone.libInd > 0 &&
-               static_cast<size_t>(defaults.zone.libInd) <= LibParts().size()) {
-        memo.params = ParameterList(LibParts()[static_cast<size_t>(defaults.zone.libInd) - 1]);
+    } else if (const Int32 part = LibPartOf(defaults); part > 0 && static_cast<size_t>(part) <= LibParts().size()) {
+        memo.params = ParameterList(LibParts()[static_cast<size_t>(part) - 1]);
     }
 }
 

@@ -54,8 +54,8 @@ API_Guid PlaceElement(const API_Element& element);
 
 // The defaults of a tool; a tool not asked for yet starts as a zeroed record.
 API_Element& ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation);
-// The memo a tool's defaults bring; empty for a tool not given one. A zone tool whose memo has no
-// parameters brings those of its stamp's library part.
+// The memo a tool's defaults bring; empty for a tool not given one. A tool with a library part
+// (zone stamp, object, opening, label) whose memo has no parameters brings the part's.
 ElementMemoData& ToolDefaultMemo(API_ElemTypeID type, API_ElemVariationID variation);
 // The tools whose defaults the add-on changed (a field marked), in the order of their first change.
 std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>>& ChangedDefaults();

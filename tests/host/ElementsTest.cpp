@@ -69,12 +69,18 @@ TEST_F(ElementsTest, DefaultsBringTheirMemo) {
     EXPECT_EQ(lineMemo.parcs, nullptr);
     ACAPI_DisposeElemMemoHdls(&lineMemo);
 
-    API_ElementMemo zoneMemo = Defaults(API_ZoneID);
-    ASSERT_NE(zoneMemo.params, nullptr);
-    EXPECT_EQ(BMGetHandleSize(Handle(zoneMemo.params)), GSSize(sizeof(API_AddParType)));
-    EXPECT_STREQ((*zoneMemo.params)[0].name, "size");
-    EXPECT_DOUBLE_EQ((*zoneMemo.params)[0].value.real, 2.5);
-    ACAPI_DisposeElemMemoHdls(&zoneMemo);
+    API_Element object = NewElement(API_ObjectID);
+    object.object.libInd = stamp;
+    SetToolDefaults(object);
+    for (API_ElemTypeID type : {API_ZoneID, API_ObjectID}) {
+        SCOPED_TRACE(type);
+        API_ElementMemo partMemo = Defaults(type);
+        ASSERT_NE(partMemo.params, nullptr);
+        EXPECT_EQ(BMGetHandleSize(Handle(partMemo.params)), GSSize(sizeof(API_AddParType)));
+        EXPECT_STREQ((*partMemo.params)[0].name, "size");
+        EXPECT_DOUBLE_EQ((*partMemo.params)[0].value.real, 2.5);
+        ACAPI_DisposeElemMemoHdls(&partMemo);
+    }
 
     Host::InjectFault("ACAPI_Element_GetDefaults", "", APIERR_GENERAL);
     API_Element refused = NewElement(API_TextID);
