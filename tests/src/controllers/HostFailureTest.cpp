@@ -124,12 +124,20 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
         if (std::none_of(calls.begin(), calls.end(), [&](const Call& c) { return c.key == key; }))
             calls.push_back({record.call, keyed ? record.detail : "", key});
     }
-    for (const char* expected : {"ACAPI_Selection_Get", "ACAPI_Goodies NTOE", "ACAPI_Goodies E2UP",
-                                 "ACAPI_Attribute_CreateExt 17", "ACAPI_Attribute_CreateExt 5",
-                                 "ACAPI_Attribute_ModifyExt 5", "ACAPI_CallUndoableCommand",
-                                 "ACAPI_Element_ChangeDefaults", "ACAPI_Element_Change", "ACAPI_Interface SETD"})
-        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.key == expected; }))
-            << expected;
+    const std::vector<std::string> expected = {
+        "ACAPI_Selection_Get",
+        "ACAPI_Goodies NTOE",
+        "ACAPI_Goodies E2UP",
+        "ACAPI_Attribute_CreateExt " + std::to_string(API_BuildingMaterialID),
+        "ACAPI_Attribute_CreateExt 5",
+        "ACAPI_Attribute_ModifyExt 5",
+        "ACAPI_CallUndoableCommand",
+        "ACAPI_Element_ChangeDefaults",
+        "ACAPI_Element_Change",
+        "ACAPI_Interface SETD",
+    };
+    for (const std::string& key : expected)
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.key == key; })) << key;
 
     // What the user reads for some of them (thrown texts reach the session report through the
     // command's handler).
