@@ -133,11 +133,12 @@ TEST_F(HostUtilities, DefaultStructureOfAnotherToolChangesNothing) {
 TEST_F(HostUtilities, DefaultStructureStopsWhenTheDefaultsCannotBeRead) {
     Host::ToolDefaults(API_WallID, APIVarId_Generic) = WithStructureFields(API_WallID, before);
     Host::InjectFault("ACAPI_Element_GetDefaults", "", APIERR_GENERAL);
-    InCommand([] { ChangeDefaultStructure(API_WallID, API_CompositeStructure, 7, 0); });
+    EXPECT_EQ(InCommand([] { return ChangeDefaultStructure(API_WallID, API_CompositeStructure, 7, 0); }),
+              APIERR_GENERAL);
     EXPECT_TRUE(CallsOf("ACAPI_Element_ChangeDefaults").empty());
     EXPECT_EQ(StructureOf(Host::ToolDefaults(API_WallID, APIVarId_Generic)), before);
-    // The refusal outside a command is not reported either.
-    EXPECT_NO_THROW(ChangeDefaultStructure(API_WallID, API_CompositeStructure, 7, 0));
+    // The refusal outside a command is handed back, not thrown.
+    EXPECT_EQ(ChangeDefaultStructure(API_WallID, API_CompositeStructure, 7, 0), APIERR_REFUSEDCMD);
     EXPECT_EQ(StructureOf(Host::ToolDefaults(API_WallID, APIVarId_Generic)), before);
 }
 
@@ -147,10 +148,11 @@ TEST_F(HostUtilities, ElementStructureOfAPlacedElementOfThatType) {
     const API_Guid roof = Host::PlaceElement(WithStructureFields(API_RoofID, before));
 
     InCommand([&] {
-        ChangeElementStructure(API_WallID, wall, API_CompositeStructure, 8, 0.9);
-        ChangeElementStructure(API_RoofID, roof, API_BasicStructure, 11, 0.4);
-        ChangeElementStructure(API_WallID, slab, API_CompositeStructure, 8, 0);
-        ChangeElementStructure(API_WallID, Host::NewGuid(), API_CompositeStructure, 8, 0);
+        EXPECT_EQ(ChangeElementStructure(API_WallID, wall, API_CompositeStructure, 8, 0.9), NoError);
+        EXPECT_EQ(ChangeElementStructure(API_RoofID, roof, API_BasicStructure, 11, 0.4), NoError);
+        // Another type is left alone; an element the host does not have is its refusal.
+        EXPECT_EQ(ChangeElementStructure(API_WallID, slab, API_CompositeStructure, 8, 0), NoError);
+        EXPECT_EQ(ChangeElementStructure(API_WallID, Host::NewGuid(), API_CompositeStructure, 8, 0), APIERR_BADID);
     });
     EXPECT_EQ(StructureOf(*Host::FindElement(wall)), (Structure{API_CompositeStructure, 8, 4, 0.25}));
     EXPECT_EQ(StructureOf(*Host::FindElement(roof)), (Structure{API_BasicStructure, 3, 11, 0.4}));
