@@ -57,7 +57,9 @@ bool Found(GSErrCode error, API_AttrTypeID type, const std::string& which) {
         return true;
     if (error == APIERR_BADNAME || error == APIERR_BADINDEX || error == APIERR_DELETED)
         return false;
-    const char* kind = type == API_FilltypeID ? "fill" : type == API_MaterialID ? "surface" : "building material";
+    const char* kind = type == API_FilltypeID   ? "fill"
+                       : type == API_MaterialID ? "surface"
+                                                : "building material";
     throw zelkon::ZelkonException(std::string("The host could not read the ") + kind + " " + which + " (" +
                                   zelkon::ac::interop::HostErrorText(error) + ")");
 }

@@ -289,8 +289,8 @@ struct API_ElementMemo {
 
 // The defaults of the tool of element->header (type and variation). With a memo, every pointer
 // of it is set: a new handle for each part the tool's defaults have (the parameters of its library
-// part, a zone's stamp, and whatever the project gave the tool), nullptr for the others; the caller releases them with
-// ACAPI_DisposeElemMemoHdls. On an error neither record is touched.
+// part, a zone's stamp, and whatever the project gave the tool), nullptr for the others; the caller releases
+// them with ACAPI_DisposeElemMemoHdls. On an error neither record is touched.
 GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo);
 // Writes the fields marked in mask into the tool's defaults; a project change.
 GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask);

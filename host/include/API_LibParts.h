@@ -43,10 +43,10 @@ struct API_AddParType {
 };
 
 struct API_LibPart {
-    Int32 index;                          // from 1
-    GS::UniChar::Layout docu_UName[256];  // the document name, e.g. "Window 1"
-    GS::UniChar::Layout file_UName[256];  // the file name, e.g. "Window 1.gsm"
-    IO::Location* location;               // set by the host; the caller deletes it
+    Int32 index;                         // from 1
+    GS::UniChar::Layout docu_UName[256]; // the document name, e.g. "Window 1"
+    GS::UniChar::Layout file_UName[256]; // the file name, e.g. "Window 1.gsm"
+    IO::Location* location;              // set by the host; the caller deletes it
 };
 
 // Finds a library part by its exact document name, or by its exact file name when the document

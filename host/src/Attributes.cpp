@@ -1,8 +1,8 @@
 #include "Attributes.hpp"
-#include "LibParts.hpp"
 #include "APIErrors.h"
 #include "GuidGenerator.hpp"
 #include "HostState.hpp"
+#include "LibParts.hpp"
 #include "Memory.hpp"
 
 #include <cstring>
@@ -169,8 +169,7 @@ template <typename T> bool ReadRecords(T** handle, std::vector<T>& out, const ch
 template <typename T> T** HandleOf(const std::vector<T>& records) {
     if (records.empty())
         return nullptr;
-    auto handle =
-        reinterpret_cast<T**>(Host::NewHandle(static_cast<GSSize>(records.size() * sizeof(T)), 0));
+    auto handle = reinterpret_cast<T**>(Host::NewHandle(static_cast<GSSize>(records.size() * sizeof(T)), 0));
     std::memcpy(*handle, records.data(), records.size() * sizeof(T));
     return handle;
 }

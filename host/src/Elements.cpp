@@ -27,12 +27,13 @@ struct TypeInfo {
 
 // The line settings of lines, arcs, circles and polylines.
 #define CORVANE_LINE_FIELDS(kind)                                                                            \
-    CORVANE_FIELD(kind.linePen, Bytes), CORVANE_FIELD(kind.ltypeInd, Int32), CORVANE_FIELD(kind.lineFlags, Bytes), \
-        CORVANE_FIELD(kind.lineCode, Bytes), CORVANE_FIELD(kind.arrowData, Bytes), CORVANE_FIELD(kind.lineValue, Double)
+    CORVANE_FIELD(kind.linePen, Bytes), CORVANE_FIELD(kind.ltypeInd, Int32),                                 \
+        CORVANE_FIELD(kind.lineFlags, Bytes), CORVANE_FIELD(kind.lineCode, Bytes),                           \
+        CORVANE_FIELD(kind.arrowData, Bytes), CORVANE_FIELD(kind.lineValue, Double)
 #define CORVANE_ARC_FIELDS                                                                                   \
     CORVANE_FIELD(arc.origC.x, Double), CORVANE_FIELD(arc.origC.y, Double), CORVANE_FIELD(arc.r, Double),    \
-        CORVANE_FIELD(arc.mainAxisDir, Double), CORVANE_FIELD(arc.ratio, Double), CORVANE_FIELD(arc.begAng, Double), \
-        CORVANE_FIELD(arc.endAng, Double)
+        CORVANE_FIELD(arc.mainAxisDir, Double), CORVANE_FIELD(arc.ratio, Double),                            \
+        CORVANE_FIELD(arc.begAng, Double), CORVANE_FIELD(arc.endAng, Double)
 
 const std::vector<TypeInfo>& Types() {
     static const std::vector<TypeInfo> types = {
@@ -68,20 +69,23 @@ const std::vector<TypeInfo>& Types() {
         {API_MeshID, "mesh", {}},
         {API_TextID,
          "text",
-         {CORVANE_FIELD(text.pen, Bytes), CORVANE_FIELD(text.font, Bytes), CORVANE_FIELD(text.styleFlags, Bytes),
-          CORVANE_FIELD(text.size, Double), CORVANE_FIELD(text.angle, Double), CORVANE_FIELD(text.charCode, Int32),
-          CORVANE_FIELD(text.loc.x, Double), CORVANE_FIELD(text.loc.y, Double), CORVANE_FIELD(text.width, Double),
-          CORVANE_FIELD(text.height, Double), CORVANE_FIELD(text.fixedSize, Bytes)}},
+         {CORVANE_FIELD(text.pen, Bytes), CORVANE_FIELD(text.font, Bytes),
+          CORVANE_FIELD(text.styleFlags, Bytes), CORVANE_FIELD(text.size, Double),
+          CORVANE_FIELD(text.angle, Double), CORVANE_FIELD(text.charCode, Int32),
+          CORVANE_FIELD(text.loc.x, Double), CORVANE_FIELD(text.loc.y, Double),
+          CORVANE_FIELD(text.width, Double), CORVANE_FIELD(text.height, Double),
+          CORVANE_FIELD(text.fixedSize, Bytes)}},
         {API_LabelID, "label", {CORVANE_FIELD(label.labelClass, Int32), CORVANE_FIELD(label.libInd, Int32)}},
         {API_ZoneID,
          "zone",
-         {CORVANE_FIELD(zone.pen, Bytes), CORVANE_FIELD(zone.catInd, Int32), CORVANE_FIELD(zone.showName, Bytes),
-          CORVANE_FIELD(zone.showNumber, Bytes), CORVANE_FIELD(zone.stampFlags, Bytes),
-          CORVANE_FIELD(zone.roomName, Bytes), CORVANE_FIELD(zone.roomNoStr, Bytes),
-          CORVANE_FIELD(zone.zoneValue, Double), CORVANE_FIELD(zone.valueSet, Bytes),
-          CORVANE_FIELD(zone.secondPen, Bytes), CORVANE_FIELD(zone.fillInd, Int32),
-          CORVANE_FIELD(zone.thirdPen, Bytes), CORVANE_FIELD(zone.zoneFlags, Bytes),
-          CORVANE_FIELD(zone.fillSet, Bytes), CORVANE_FIELD(zone.libInd, Int32), CORVANE_FIELD(zone.poly, Bytes),
+         {CORVANE_FIELD(zone.pen, Bytes), CORVANE_FIELD(zone.catInd, Int32),
+          CORVANE_FIELD(zone.showName, Bytes), CORVANE_FIELD(zone.showNumber, Bytes),
+          CORVANE_FIELD(zone.stampFlags, Bytes), CORVANE_FIELD(zone.roomName, Bytes),
+          CORVANE_FIELD(zone.roomNoStr, Bytes), CORVANE_FIELD(zone.zoneValue, Double),
+          CORVANE_FIELD(zone.valueSet, Bytes), CORVANE_FIELD(zone.secondPen, Bytes),
+          CORVANE_FIELD(zone.fillInd, Int32), CORVANE_FIELD(zone.thirdPen, Bytes),
+          CORVANE_FIELD(zone.zoneFlags, Bytes), CORVANE_FIELD(zone.fillSet, Bytes),
+          CORVANE_FIELD(zone.libInd, Int32), CORVANE_FIELD(zone.poly, Bytes),
           CORVANE_FIELD(zone.pos.x, Double), CORVANE_FIELD(zone.pos.y, Double)}},
         {API_HatchID,
          "hatch",
@@ -447,7 +451,8 @@ void GiveDefaultMemo(const API_Element& defaults, API_ElementMemo& memo) {
             if (data.params[i].typeMod == API_ParArray)
                 (*memo.params)[i].value.array =
                     i < data.paramArrays.size() ? HandleOf(data.paramArrays[i]) : nullptr;
-    } else if (const Int32 part = LibPartOf(defaults); part > 0 && static_cast<size_t>(part) <= LibParts().size()) {
+    } else if (const Int32 part = LibPartOf(defaults);
+               part > 0 && static_cast<size_t>(part) <= LibParts().size()) {
         memo.params = ParameterList(LibParts()[static_cast<size_t>(part) - 1]);
     }
 }
@@ -524,8 +529,9 @@ GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, co
     API_Element changed = *placed;
     const int copied = Host::CopyMaskedFields(placed->header.typeID, *element, *mask, &changed);
     const API_ElemTypeID type = placed->header.typeID;
-    const bool withMemo = memo != nullptr && memoMask != 0 &&
-                          (type == API_PolyLineID || type == API_HatchID || type == API_ZoneID || type == API_TextID);
+    const bool withMemo =
+        memo != nullptr && memoMask != 0 &&
+        (type == API_PolyLineID || type == API_HatchID || type == API_ZoneID || type == API_TextID);
     Host::ElementMemoData data;
     if (withMemo)
         if (auto err = Host::TakeMemo(changed, memo, data))

@@ -102,8 +102,8 @@ GSErrCode ACAPI_LibPart_Search(API_LibPart* ancestor, bool createIfMissing, bool
     const auto& parts = Host::LibParts();
     for (size_t i = 0; i < parts.size(); ++i) {
         const Host::LibPartRecord& part = parts[i];
-        if ((!docName.empty() && part.docName != docName) || (!fileName.empty() && part.fileName != fileName) ||
-            (onlyPlaceable && !part.placeable))
+        if ((!docName.empty() && part.docName != docName) ||
+            (!fileName.empty() && part.fileName != fileName) || (onlyPlaceable && !part.placeable))
             continue;
         ancestor->index = Int32(i + 1);
         SetField(ancestor->docu_UName, part.docName);

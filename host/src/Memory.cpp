@@ -1,7 +1,7 @@
-#include "GSMemory.hpp"
-#include "APIErrors.h"
-#include "HostState.hpp"
 #include "Memory.hpp"
+#include "APIErrors.h"
+#include "GSMemory.hpp"
+#include "HostState.hpp"
 #include "Location.hpp"
 
 #include <cstdlib>

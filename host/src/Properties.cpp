@@ -384,7 +384,8 @@ GSErrCode ACAPI_Element_GetPropertyValuesOfDefaultElem(API_ElemTypeID typeID, AP
 bool ACAPI_Element_IsPropertyDefinitionValueEditableDefault(API_ElemTypeID typeID,
                                                             API_ElemVariationID variationID,
                                                             const API_Guid& definitionGuid) {
-    if (Host::Enter("ACAPI_Element_IsPropertyDefinitionValueEditableDefault", DefaultDetail(typeID, variationID)))
+    if (Host::Enter("ACAPI_Element_IsPropertyDefinitionValueEditableDefault",
+                    DefaultDetail(typeID, variationID)))
         return false;
     return Host::IsKnownVariation(typeID, variationID) && Editable(typeID, definitionGuid);
 }

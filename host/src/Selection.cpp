@@ -38,8 +38,8 @@ std::vector<API_Neig> SelectedNeigs(API_SelectionInfo* info) {
     if (!selection.marquee.empty()) {
         info->typeID = API_MarqueePoly;
         info->marquee.nCoords = static_cast<Int32>(selection.marquee.size());
-        info->marquee.coords = reinterpret_cast<API_Coord**>(
-            Host::NewHandle(static_cast<GSSize>(selection.marquee.size() * sizeof(API_Coord)), ALLOCATE_CLEAR));
+        info->marquee.coords = reinterpret_cast<API_Coord**>(Host::NewHandle(
+            static_cast<GSSize>(selection.marquee.size() * sizeof(API_Coord)), ALLOCATE_CLEAR));
         std::memcpy(*info->marquee.coords, selection.marquee.data(), selection.marquee.size() * sizeof(API_Coord));
     } else if (!neigs.empty()) {
         info->typeID = API_SelElems;

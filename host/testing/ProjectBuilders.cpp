@@ -34,7 +34,8 @@ void SetToolDefaults(const API_Element& defaults) {
     Host::ToolDefaults(defaults.header.typeID, defaults.header.variationID) = defaults;
 }
 
-void SetToolDefaultMemo(API_ElemTypeID type, const Host::ElementMemoData& memo, API_ElemVariationID variation) {
+void SetToolDefaultMemo(API_ElemTypeID type, const Host::ElementMemoData& memo,
+                        API_ElemVariationID variation) {
     Host::ToolDefaultMemo(type, variation) = memo;
 }
 

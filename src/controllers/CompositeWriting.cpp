@@ -212,8 +212,8 @@ void CorvaneController::ApplyCompositeToPlan() {
         if (context.Model2API(composite) == SyncResult::Failed)
             throw zelkon::ZelkonException("the host refused it");
     } catch (const std::exception& e) {
-        throw zelkon::ZelkonException("The composite structure could not be written: " + zelkon::S(tmpl.Name) +
-                                      " (" + e.what() + ")");
+        throw zelkon::ZelkonException(
+            "The composite structure could not be written: " + zelkon::S(tmpl.Name) + " (" + e.what() + ")");
     }
     const Int16 index = GetAttributeIndex(composite);
     // Tools and elements must not be given an index the project does not have.
@@ -225,8 +225,8 @@ void CorvaneController::ApplyCompositeToPlan() {
     const GS::UniString favoriteName(tmpl.Name);
     // What the host refuses inside the command is reported once it has ended.
     Refusals refused;
-    const GSErrCode commandError =
-        ACAPI_CallUndoableCommand(GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
+    const GSErrCode commandError = ACAPI_CallUndoableCommand(
+        GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
             for (const ToolPass& pass : ToolPasses) {
                 if ((mask & pass.bit) == 0)
                     continue;
@@ -240,11 +240,13 @@ void CorvaneController::ApplyCompositeToPlan() {
                                  tool + "listing properties");
                 }
                 if (AddToFavorites)
-                    refused.Note(AddFavorite(pass.type, APIVarId_Generic, favoriteName, GS::UniString("Corvane")),
-                                 tool + "favourite");
+                    refused.Note(
+                        AddFavorite(pass.type, APIVarId_Generic, favoriteName, GS::UniString("Corvane")),
+                        tool + "favourite");
                 for (const API_Guid& element : SelectedElements) {
-                    refused.Note(ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0),
-                                 "the structure of a selected element");
+                    refused.Note(
+                        ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0),
+                        "the structure of a selected element");
                     if (pass.section != nullptr)
                         refused.Note(ChangeElementProperties(element, values),
                                      "the listing properties of a selected element");
@@ -258,8 +260,8 @@ void CorvaneController::ApplyCompositeToPlan() {
     if (tool != API_ZombieElemID) {
         refused.Note(SelectToolbox(tool), std::string("choosing the ") + ToolName(tool) + " tool");
         if (OpenToolSettings)
-            refused.Note(OpenToolSettingsDialog(tool), std::string("opening the ") + ToolName(tool) +
-                                                           " tool's settings");
+            refused.Note(OpenToolSettingsDialog(tool),
+                         std::string("opening the ") + ToolName(tool) + " tool's settings");
     }
     refused.Report(tmpl.Name);
 }

@@ -96,8 +96,9 @@ CorvaneController::CreateBMAttributeFromProductModel(const std::shared_ptr<Produ
     Int32 shown = static_cast<Int32>(product->Priority);
     Int32 priority = 0;
     if (GSErrCode error = ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority))
-        throw zelkon::ZelkonException("The host could not convert the priority of " + zelkon::S(product->Name) +
-                                      " (" + zelkon::ac::interop::HostErrorText(error) + ")");
+        throw zelkon::ZelkonException("The host could not convert the priority of " +
+                                      zelkon::S(product->Name) + " (" +
+                                      zelkon::ac::interop::HostErrorText(error) + ")");
     material->connectionPriority = priority;
     if (product->Fill)
         material->cutFill = fills.Find(product->Fill->Name);

@@ -49,7 +49,8 @@ std::vector<API_Neig> ReadSelection() {
         selected.assign(neigs.begin(), neigs.end());
 #endif
     if (err != NoError && err != APIERR_NOSEL)
-        zelkon::ac::interop::WriteReport("The selection could not be read (" + zelkon::ac::interop::HostErrorText(err) +
+        zelkon::ac::interop::WriteReport("The selection could not be read (" +
+                                             zelkon::ac::interop::HostErrorText(err) +
                                              "); the product manager opens without it.",
                                          true);
     if (info.sel_nElem == 0)
@@ -139,7 +140,8 @@ bool CorvaneController::CheckSelection() {
     GSErrCode unreadError = NoError;
     for (const API_Neig& neig : ReadSelection()) {
         API_ElemTypeID type = API_ZombieElemID;
-        if (GSErrCode err = ACAPI_Goodies(APIAny_NeigIDToElemTypeID, const_cast<API_NeigID*>(&neig.neigID), &type)) {
+        if (GSErrCode err =
+                ACAPI_Goodies(APIAny_NeigIDToElemTypeID, const_cast<API_NeigID*>(&neig.neigID), &type)) {
             ++unread;
             unreadError = err;
             continue;
@@ -163,10 +165,10 @@ bool CorvaneController::CheckSelection() {
         counted.Push(neig.guid);
     }
     if (unread > 0)
-        zelkon::ac::interop::WriteReport(std::to_string(unread) +
-                                             " selected element(s) could not be read and are left as they are (" +
-                                             zelkon::ac::interop::HostErrorText(unreadError) + ").",
-                                         true);
+        zelkon::ac::interop::WriteReport(
+            std::to_string(unread) + " selected element(s) could not be read and are left as they are (" +
+                zelkon::ac::interop::HostErrorText(unreadError) + ").",
+            true);
     if (!composite)
         return true;
 

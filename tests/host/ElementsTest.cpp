@@ -166,7 +166,8 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
         ASSERT_EQ(ACAPI_Element_GetDefaults(&element, nullptr), NoError);
         API_Element mask{};
         c.fill(element, mask);
-        EXPECT_EQ(InCommand([&] { return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask); }), c.answer);
+        EXPECT_EQ(InCommand([&] { return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask); }),
+                  c.answer);
         c.check(ToolDefaultsOf(c.type));
     }
     // The object's defaults were not changed: nothing was marked.
@@ -349,7 +350,8 @@ TEST_F(ElementsTest, ChangesOfDraftingElementsAreReal) {
         return element.header.guid;
     };
     const auto Change = [&](API_Element element, const API_Element& mask, const API_ElementMemo* memo) {
-        return InCommand([&] { return ACAPI_Element_Change(&element, &mask, memo, memo ? ~UInt64(0) : 0, true); });
+        return InCommand(
+            [&] { return ACAPI_Element_Change(&element, &mask, memo, memo ? ~UInt64(0) : 0, true); });
     };
     API_Element full{};
     ACAPI_ELEMENT_MASK_SETFULL(full);
@@ -361,11 +363,19 @@ TEST_F(ElementsTest, ChangesOfDraftingElementsAreReal) {
         std::function<bool(const API_Element&)> changed;
     };
     const std::vector<Case> cases = {
-        {API_HotspotID, [](API_Element& e) { e.hotspot.height = 2; }, [](const API_Element& e) { return e.hotspot.height == 2; }},
-        {API_LineID, [](API_Element& e) { e.line.endC = {3, 4}; }, [](const API_Element& e) { return e.line.endC.y == 4; }},
-        {API_CircleID, [](API_Element& e) { e.arc.r = 5; }, [](const API_Element& e) { return e.arc.r == 5; }},
-        {API_ArcID, [](API_Element& e) { e.arc.endAng = 1; }, [](const API_Element& e) { return e.arc.endAng == 1; }},
-        {API_TextID, [](API_Element& e) { e.text.size = 7; }, [](const API_Element& e) { return e.text.size == 7; }},
+        {API_HotspotID, [](API_Element& e) { e.hotspot.height = 2; },
+         [](const API_Element& e) { return e.hotspot.height == 2; }},
+        {API_LineID,
+         [](API_Element& e) {
+             e.line.endC = {3, 4};
+         },
+         [](const API_Element& e) { return e.line.endC.y == 4; }},
+        {API_CircleID, [](API_Element& e) { e.arc.r = 5; },
+         [](const API_Element& e) { return e.arc.r == 5; }},
+        {API_ArcID, [](API_Element& e) { e.arc.endAng = 1; },
+         [](const API_Element& e) { return e.arc.endAng == 1; }},
+        {API_TextID, [](API_Element& e) { e.text.size = 7; },
+         [](const API_Element& e) { return e.text.size == 7; }},
         {API_HatchID, [](API_Element& e) { e.hatch.fillPen.penIndex = 9; },
          [](const API_Element& e) { return e.hatch.fillPen.penIndex == 9; }},
         {API_ZoneID, [](API_Element& e) { e.zone.roomName[0] = u'R'; },
@@ -380,7 +390,8 @@ TEST_F(ElementsTest, ChangesOfDraftingElementsAreReal) {
         if (c.type == API_HatchID)
             element.hatch.fillInd = 1;
         if (c.type == API_ZoneID)
-            element.zone.catInd = HostTesting::AddAttribute(HostTesting::NewAttribute(API_ZoneCatID, u"Office"));
+            element.zone.catInd =
+                HostTesting::AddAttribute(HostTesting::NewAttribute(API_ZoneCatID, u"Office"));
         if (c.type == API_HatchID || c.type == API_ZoneID) {
             element.hatch.poly = {4, 1, 0};
             if (c.type == API_ZoneID)

@@ -32,19 +32,54 @@ TEST_F(HostStateTest, EveryCallCanBeMadeToFail) {
     };
     const IO::Location here(HostTesting::SourceDir().string().c_str());
     const std::vector<Case> cases = {
-        {"ACAPI_DisposeAttrDefsHdlsExt", [] { API_AttributeDefExt defs{}; return ACAPI_DisposeAttrDefsHdlsExt(&defs) != NoError; }},
-        {"ACAPI_DisposeElemMemoHdls", [] { API_ElementMemo memo{}; return ACAPI_DisposeElemMemoHdls(&memo) != NoError; }},
-        {"ACAPI_DisposeAddParHdl", [] { API_AddParType** list = nullptr; return ACAPI_DisposeAddParHdl(&list) != NoError; }},
+        {"ACAPI_DisposeAttrDefsHdlsExt",
+         [] {
+             API_AttributeDefExt defs{};
+             return ACAPI_DisposeAttrDefsHdlsExt(&defs) != NoError;
+         }},
+        {"ACAPI_DisposeElemMemoHdls",
+         [] {
+             API_ElementMemo memo{};
+             return ACAPI_DisposeElemMemoHdls(&memo) != NoError;
+         }},
+        {"ACAPI_DisposeAddParHdl",
+         [] {
+             API_AddParType** list = nullptr;
+             return ACAPI_DisposeAddParHdl(&list) != NoError;
+         }},
         {"IO::Folder", [&] { return IO::Folder(here).GetStatus() != NoError; }},
         {"IO::Folder::Enumerate", [&] { return IO::Folder(here).Enumerate(nullptr) != NoError; }},
-        {"IO::Location::AppendToLocal", [&] { IO::Location l = here; return l.AppendToLocal(IO::Name("a")) != NoError; }},
-        {"IO::Location::DeleteLastLocalName", [&] { IO::Location l = here; return l.DeleteLastLocalName() != NoError; }},
-        {"IO::Location::GetLastLocalName", [&] { IO::Name n; return here.GetLastLocalName(&n) != NoError; }},
-        {"IO::Location::ToPath", [&] { GS::UniString p; return here.ToPath(&p) != NoError; }},
-        {"DGAlert", [] { return DGAlert(0, GS::UniString("t"), GS::UniString("l"), GS::UniString("s"), GS::UniString("OK"), GS::UniString(), GS::UniString()) == 0; }},
+        {"IO::Location::AppendToLocal",
+         [&] {
+             IO::Location l = here;
+             return l.AppendToLocal(IO::Name("a")) != NoError;
+         }},
+        {"IO::Location::DeleteLastLocalName",
+         [&] {
+             IO::Location l = here;
+             return l.DeleteLastLocalName() != NoError;
+         }},
+        {"IO::Location::GetLastLocalName",
+         [&] {
+             IO::Name n;
+             return here.GetLastLocalName(&n) != NoError;
+         }},
+        {"IO::Location::ToPath",
+         [&] {
+             GS::UniString p;
+             return here.ToPath(&p) != NoError;
+         }},
+        {"DGAlert",
+         [] {
+             return DGAlert(0, GS::UniString("t"), GS::UniString("l"), GS::UniString("s"),
+                            GS::UniString("OK"), GS::UniString(), GS::UniString()) == 0;
+         }},
 #if HOST_VERSION >= 22
         {"ACAPI_Element_IsPropertyDefinitionValueEditableDefault",
-         [] { return !ACAPI_Element_IsPropertyDefinitionValueEditableDefault(API_WallID, APIVarId_Generic, APINULLGuid); }},
+         [] {
+             return !ACAPI_Element_IsPropertyDefinitionValueEditableDefault(API_WallID, APIVarId_Generic,
+                                                                            APINULLGuid);
+         }},
 #endif
     };
     for (const Case& c : cases) {

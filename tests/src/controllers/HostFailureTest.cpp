@@ -113,31 +113,29 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
         std::string key;
     };
     std::vector<Call> calls = {{"BMAllocateHandle", "", "BMAllocateHandle"}};
-    const std::set<std::string> bySelector = {"ACAPI_Goodies", "ACAPI_Environment", "ACAPI_Interface",
-                                              "ACAPI_Attribute_Get", "ACAPI_Attribute_CreateExt",
-                                              "ACAPI_Attribute_ModifyExt", "ACAPI_Attribute_Search"};
+    const std::set<std::string> bySelector = {
+        "ACAPI_Goodies",         "ACAPI_Environment",         "ACAPI_Interface",
+        "ACAPI_Attribute_Get",   "ACAPI_Attribute_CreateExt", "ACAPI_Attribute_ModifyExt",
+        "ACAPI_Attribute_Search"};
     for (const auto& record : Host::CallLog()) {
         if (Unreported.count(record.call))
             continue;
         const bool keyed = bySelector.count(record.call) > 0;
-        const std::string key = keyed ? record.call + " " + record.detail.substr(0, record.detail.find(' ')) : record.call;
+        const std::string key =
+            keyed ? record.call + " " + record.detail.substr(0, record.detail.find(' ')) : record.call;
         if (std::none_of(calls.begin(), calls.end(), [&](const Call& c) { return c.key == key; }))
             calls.push_back({record.call, keyed ? record.detail : "", key});
     }
     const std::vector<std::string> expected = {
-        "ACAPI_Selection_Get",
-        "ACAPI_Goodies NTOE",
-        "ACAPI_Goodies E2UP",
-        "ACAPI_Attribute_CreateExt " + std::to_string(API_BuildingMaterialID),
-        "ACAPI_Attribute_CreateExt 5",
-        "ACAPI_Attribute_ModifyExt 5",
-        "ACAPI_CallUndoableCommand",
-        "ACAPI_Element_ChangeDefaults",
-        "ACAPI_Element_Change",
-        "ACAPI_Interface SETD",
+        "ACAPI_Selection_Get",         "ACAPI_Goodies NTOE",
+        "ACAPI_Goodies E2UP",          "ACAPI_Attribute_CreateExt " + std::to_string(API_BuildingMaterialID),
+        "ACAPI_Attribute_CreateExt 5", "ACAPI_Attribute_ModifyExt 5",
+        "ACAPI_CallUndoableCommand",   "ACAPI_Element_ChangeDefaults",
+        "ACAPI_Element_Change",        "ACAPI_Interface SETD",
     };
     for (const std::string& key : expected)
-        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.key == key; })) << key;
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.key == key; }))
+            << key;
 
     // What the user reads for some of them (thrown texts reach the session report through the
     // command's handler).
@@ -145,7 +143,8 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
         {"ACAPI_Selection_Get", "The selection could not be read (host error 0x81060001)"},
         {"ACAPI_Element_Get", "1 selected element(s) could not be read"},
         {"ACAPI_Attribute_ModifyExt 5", "The composite structure could not be written: Wall and slab"},
-        {"ACAPI_Element_ChangeDefaults", "is in the project, but the host refused: the wall tool's structure"},
+        {"ACAPI_Element_ChangeDefaults",
+         "is in the project, but the host refused: the wall tool's structure"},
         {"ACAPI_Element_Change", "the structure of a selected element (host error 0x81060001)"},
         {"ACAPI_Environment STBX", "choosing the wall tool"},
     };

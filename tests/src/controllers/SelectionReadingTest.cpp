@@ -150,7 +150,8 @@ TEST_F(SelectionReadingTest, RecordsStartZeroedWhenTheHostRefusesToFillThem) {
     for (const char* call : {"ACAPI_Attribute_Get", "ACAPI_Attribute_GetDefExt"}) {
         SCOPED_TRACE(call);
         Host::SessionReport().clear();
-        Host::InjectFault(call, std::to_string(API_CompWallID) + " #" + std::to_string(second_), APIERR_GENERAL);
+        Host::InjectFault(call, std::to_string(API_CompWallID) + " #" + std::to_string(second_),
+                          APIERR_GENERAL);
         auto controller = Build();
         EXPECT_TRUE(controller->CheckSelection());
         EXPECT_EQ(controller->SelectedComposite, nullptr);

@@ -54,8 +54,8 @@ GSErrCode CaptureDefaults(API_ElemTypeID type, API_ElemVariationID variation, AP
     if (GSErrCode error = ACAPI_Element_GetPropertyDefinitionsOfDefaultElem(
             type, variation, API_PropertyDefinitionFilter_UserDefined, definitions))
         return error;
-    if (GSErrCode error =
-            ACAPI_Element_GetPropertyValuesOfDefaultElem(type, variation, definitions, favorite.properties.Get()))
+    if (GSErrCode error = ACAPI_Element_GetPropertyValuesOfDefaultElem(type, variation, definitions,
+                                                                       favorite.properties.Get()))
         return error;
     DropUnsetProperties(type, variation, favorite.properties.Get());
     favorite.classifications = GS::Array<GS::Pair<API_Guid, API_Guid>>();
@@ -78,7 +78,8 @@ GSErrCode AddFavorite(API_ElemTypeID type, API_ElemVariationID variation, const 
     SetFolder(favorite, folders, folderName);
     GSErrCode error = CaptureDefaults(type, variation, favorite);
     if (error == NoError)
-        error = names.Contains(name) ? ACAPI_Favorite_Change(&favorite, nullptr, 0) : ACAPI_Favorite_Create(favorite);
+        error = names.Contains(name) ? ACAPI_Favorite_Change(&favorite, nullptr, 0)
+                                     : ACAPI_Favorite_Create(favorite);
     ACAPI_DisposeElemMemoHdls(&favorite.memo);
     return error;
 }

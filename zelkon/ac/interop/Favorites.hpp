@@ -12,7 +12,7 @@ namespace interop {
 // element's settings, depend on the host version. A project change: the caller runs it inside an
 // undoable host command. A host error ends it and is handed back.
 GSErrCode AddFavorite(API_ElemTypeID type, API_ElemVariationID variation, const GS::UniString& name,
-                 const GS::UniString& folderName);
+                      const GS::UniString& folderName);
 
 } // namespace interop
 } // namespace ac

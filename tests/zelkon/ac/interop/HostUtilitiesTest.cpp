@@ -152,7 +152,8 @@ TEST_F(HostUtilities, ElementStructureOfAPlacedElementOfThatType) {
         EXPECT_EQ(ChangeElementStructure(API_RoofID, roof, API_BasicStructure, 11, 0.4), NoError);
         // Another type is left alone; an element the host does not have is its refusal.
         EXPECT_EQ(ChangeElementStructure(API_WallID, slab, API_CompositeStructure, 8, 0), NoError);
-        EXPECT_EQ(ChangeElementStructure(API_WallID, Host::NewGuid(), API_CompositeStructure, 8, 0), APIERR_BADID);
+        EXPECT_EQ(ChangeElementStructure(API_WallID, Host::NewGuid(), API_CompositeStructure, 8, 0),
+                  APIERR_BADID);
     });
     EXPECT_EQ(StructureOf(*Host::FindElement(wall)), (Structure{API_CompositeStructure, 8, 4, 0.25}));
     EXPECT_EQ(StructureOf(*Host::FindElement(roof)), (Structure{API_BasicStructure, 3, 11, 0.4}));
