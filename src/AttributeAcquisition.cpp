@@ -1,6 +1,8 @@
 #include "AttributeAcquisition.hpp"
 
 #include "zelkon/Strings.hpp"
+#include "zelkon/ZelkonException.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 
 #include <ACAPinc.h>
 
@@ -48,6 +50,20 @@ bool IsAttributeIndex(long index) {
     return index > 0 && index <= std::numeric_limits<API_AttributeIndex>::max();
 }
 
+// Whether the host read the attribute; an attribute it does not have is not found, but a read
+// it refused is an error, not an absent attribute.
+bool Found(GSErrCode error, API_AttrTypeID type, const std::string& which) {
+    if (error == NoError)
+        return true;
+    if (error == APIERR_BADNAME || error == APIERR_BADINDEX || error == APIERR_DELETED)
+        return false;
+    const char* kind = type == API_FilltypeID   ? "fill"
+                       : type == API_MaterialID ? "surface"
+                                                : "building material";
+    throw zelkon::ZelkonException(std::string("The host could not read the ") + kind + " " + which + " (" +
+                                  zelkon::ac::interop::HostErrorText(error) + ")");
+}
+
 // Reads the attribute of the type with that index, with its name as a host string.
 bool GetByIndex(API_AttrTypeID type, long index, API_Attribute& attribute, GS::UniString& name) {
     if (!IsAttributeIndex(index))
@@ -55,7 +71,7 @@ bool GetByIndex(API_AttrTypeID type, long index, API_Attribute& attribute, GS::U
     attribute.header.typeID = type;
     attribute.header.index = static_cast<API_AttributeIndex>(index);
     attribute.header.uniStringNamePtr = &name;
-    return ACAPI_Attribute_Get(&attribute) == NoError;
+    return Found(ACAPI_Attribute_Get(&attribute), type, std::to_string(index));
 }
 
 // Reads the attribute of the type with that name. A name that does not fit the header's field
@@ -65,7 +81,7 @@ bool GetByName(API_AttrTypeID type, const std::string& name, API_Attribute& attr
         return false;
     attribute.header.typeID = type;
     std::memcpy(attribute.header.name, name.c_str(), name.size() + 1);
-    return ACAPI_Attribute_Get(&attribute) == NoError;
+    return Found(ACAPI_Attribute_Get(&attribute), type, "\"" + name + "\"");
 }
 
 void TakeCommonFill(const API_FilltypeType& host, FillAttribute& fill) {

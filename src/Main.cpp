@@ -117,7 +117,7 @@ GSErrCode RunCommand(GSResID menu) {
     // The data folder lies in the shared application-data folder; without it nothing can run.
     IO::Location shared;
     if (GSErrCode err = IO::fileSystem.GetSpecialLocation(IO::FileSystem::ApplicationDataShared, &shared)) {
-        Corvane::utils::ReportMessage(10, std::to_string(err));
+        Corvane::utils::ReportMessage(10, zelkon::ac::interop::HostErrorText(err));
         return NoError;
     }
     if (Corvane::utils::CheckOnlineUpdate())

@@ -221,10 +221,8 @@ struct API_BuildingMaterialType {
     bool collisionDetection;
 };
 
-// Starts all zero.
+// A plain record: the caller zeroes it (API_Attribute attribute{}).
 union API_Attribute {
-    API_Attribute() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
-
     API_Attr_Head header;
     API_PenType pen;
     API_LayerType layer;
@@ -269,5 +267,5 @@ GSErrCode ACAPI_Attribute_CreateExt(API_Attribute* attribute, API_AttributeDefEx
 GSErrCode ACAPI_Attribute_ModifyExt(API_Attribute* attribute, API_AttributeDefExt* defs);
 // Deletes the attributes of one type with the given indices.
 GSErrCode ACAPI_Attribute_DeleteMore(API_AttrTypeID typeID, const GS::Array<API_AttributeIndex>& indices);
-// Releases every handle of the definition data and empties the record.
+// Releases every handle of the definition data; the record keeps its (now dangling) pointers.
 GSErrCode ACAPI_DisposeAttrDefsHdlsExt(API_AttributeDefExt* defs);

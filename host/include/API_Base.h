@@ -4,12 +4,12 @@
 #include "GSRoot.hpp"
 
 struct API_Guid {
-    UInt32 time_low = 0;
-    UInt16 time_mid = 0;
-    UInt16 time_hi_and_version = 0;
-    UInt8 clock_seq_hi_and_reserved = 0;
-    UInt8 clock_seq_low = 0;
-    UInt8 node[6] = {0, 0, 0, 0, 0, 0};
+    UInt32 time_low;
+    UInt16 time_mid;
+    UInt16 time_hi_and_version;
+    UInt8 clock_seq_hi_and_reserved;
+    UInt8 clock_seq_low;
+    UInt8 node[6];
 
     bool operator==(const API_Guid& o) const;
     bool operator!=(const API_Guid& o) const { return !(*this == o); }

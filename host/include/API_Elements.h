@@ -44,37 +44,38 @@ enum API_ModelElemStructureType : Int32 {
 
 enum API_LblClassID : Int32 { APILblClass_Text = 1, APILblClass_Symbol = 2 };
 
+// Records are plain: the caller zeroes them (API_Element element{}), as the host expects.
 struct API_Elem_Head {
-    API_ElemTypeID typeID = API_ZombieElemID;
-    API_ElemVariationID variationID = APIVarId_Generic;
+    API_ElemTypeID typeID;
+    API_ElemVariationID variationID;
     API_Guid guid;
-    Int32 layer = 0;    // the layer attribute; 0 for none
-    UInt8 drwIndex = 0; // the drawing order
+    Int32 layer;    // the layer attribute; 0 for none
+    UInt8 drwIndex; // the drawing order
 };
 
 // Attribute indices are 32 bits wide in element records.
 struct API_WallType {
     API_Elem_Head head;
-    API_ModelElemStructureType modelElemStructureType = API_BasicStructure;
-    Int32 composite = 0;
-    Int32 buildingMaterial = 0;
-    double thickness = 0;
+    API_ModelElemStructureType modelElemStructureType;
+    Int32 composite;
+    Int32 buildingMaterial;
+    double thickness;
 };
 
 struct API_SlabType {
     API_Elem_Head head;
-    API_ModelElemStructureType modelElemStructureType = API_BasicStructure;
-    Int32 composite = 0;
-    Int32 buildingMaterial = 0;
-    double thickness = 0;
+    API_ModelElemStructureType modelElemStructureType;
+    Int32 composite;
+    Int32 buildingMaterial;
+    double thickness;
 };
 
 // The structure that roofs and shells share.
 struct API_ShellBaseType {
-    API_ModelElemStructureType modelElemStructureType = API_BasicStructure;
-    Int32 composite = 0;
-    Int32 buildingMaterial = 0;
-    double thickness = 0;
+    API_ModelElemStructureType modelElemStructureType;
+    Int32 composite;
+    Int32 buildingMaterial;
+    double thickness;
 };
 
 struct API_RoofType {
@@ -89,9 +90,9 @@ struct API_ShellType {
 
 // What windows, doors and skylights share: the library part and its sizes A and B.
 struct API_OpeningBaseType {
-    Int32 libInd = 0;
-    double width = 0;
-    double height = 0;
+    Int32 libInd;
+    double width;
+    double height;
 };
 
 struct API_WindowType {
@@ -112,15 +113,15 @@ struct API_SkylightType {
 // Library objects; xRatio and yRatio are the sizes A and B.
 struct API_ObjectType {
     API_Elem_Head head;
-    Int32 libInd = 0;
-    double xRatio = 0;
-    double yRatio = 0;
+    Int32 libInd;
+    double xRatio;
+    double yRatio;
 };
 
 struct API_LabelType {
     API_Elem_Head head;
-    API_LblClassID labelClass = API_LblClassID(0);
-    Int32 libInd = 0; // the library part of a symbol label
+    API_LblClassID labelClass;
+    Int32 libInd; // the library part of a symbol label
 };
 
 // Drafting elements
@@ -253,8 +254,6 @@ struct API_ZoneType {
 
 // Any element: the header and the record of each type share their first bytes.
 union API_Element {
-    API_Element();
-
     API_Elem_Head header;
     API_WallType wall;
     API_SlabType slab;
@@ -278,25 +277,29 @@ union API_Element {
 // zone stamps, polygon points, sub-polygon ends and arcs, and the content of a text (zero-
 // terminated, in the text's character code).
 struct API_ElementMemo {
-    API_AddParType** params = nullptr;
-    API_Coord** coords = nullptr;
-    Int32** pends = nullptr;
-    API_PolyArc** parcs = nullptr;
-    char** textContent = nullptr;
+    API_AddParType** params;
+    API_Coord** coords;
+    Int32** pends;
+    API_PolyArc** parcs;
+    char** textContent;
 };
 
 #define ACAPI_ELEMENT_MASK_CLEAR(mask) (std::memset(static_cast<void*>(&(mask)), 0, sizeof(mask)))
 #define ACAPI_ELEMENT_MASK_SETFULL(mask) (std::memset(static_cast<void*>(&(mask)), 0xFF, sizeof(mask)))
 
-// The defaults of the tool of element->header (type and variation). With a memo its handles
-// are new and released with ACAPI_DisposeElemMemoHdls.
+// The defaults of the tool of element->header (type and variation). With a memo, every pointer
+// of it is set: a new handle for each part the tool's defaults have (the parameters of its library
+// part, a zone's stamp, and whatever the project gave the tool), nullptr for the others; the caller releases
+// them with ACAPI_DisposeElemMemoHdls. On an error neither record is touched.
 GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo);
 // Writes the fields marked in mask into the tool's defaults; a project change.
 GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask);
 // The placed element of element->header.guid. APIERR_BADID when there is none.
 GSErrCode ACAPI_Element_Get(API_Element* element, UInt32 mask = 0);
-// Writes the fields marked in mask into the placed element; a project change. The record's type
-// must be the element's (APIERR_BADPARS otherwise).
+// Writes the fields marked in mask into the placed element, and with a memo the memo's parts of
+// memoMask; a project change. The record's type must be the element's (APIERR_BADPARS
+// otherwise); a change that marks nothing this host can apply, or memo data that does not match
+// the record, is refused with APIERR_BADPARS and changes nothing.
 GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
                                UInt64 memoMask, bool withDel);
 // Places a new element of the record's type with the memo's data and gives the record its GUID;
@@ -304,5 +307,5 @@ GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, co
 // layer, line type, fill, zone category or library part that does not exist (APIERR_BADINDEX),
 // memo data that does not match the record's counts (APIERR_BADPARS).
 GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo);
-// Releases the memo's handles and sets them to nullptr.
+// Releases the memo's handles; the memo keeps its (now dangling) pointers.
 GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo);

@@ -19,8 +19,8 @@ enum API_InterfaceID : GSType {
 
 // A tool of the toolbox: an element type and its variation.
 struct API_ToolBoxItem {
-    API_ElemTypeID typeID = API_ZombieElemID;
-    API_ElemVariationID variationID = APIVarId_Generic;
+    API_ElemTypeID typeID;
+    API_ElemVariationID variationID;
 };
 
 // APIERR_BADPARS for a selector the host does not serve.

@@ -28,9 +28,9 @@ enum API_NeigID : Int32 {
 };
 
 struct API_Neig {
-    API_NeigID neigID = APINeig_None;
+    API_NeigID neigID;
     API_Guid guid;
-    Int32 inIndex = 0;
+    Int32 inIndex;
 };
 
 enum API_SelTypeID : Int32 {
@@ -49,14 +49,14 @@ enum API_SelRelativePosID : Int32 {
 
 // A polygon; coords is a handle of nCoords points when set.
 struct API_Region {
-    API_Coord** coords = nullptr;
-    Int32 nCoords = 0;
+    API_Coord** coords;
+    Int32 nCoords;
 };
 
 struct API_SelectionInfo {
-    API_SelTypeID typeID = API_SelEmpty;
-    Int32 sel_nElem = 0;
-    Int32 sel_nElemEdit = 0;
+    API_SelTypeID typeID;
+    Int32 sel_nElem;
+    Int32 sel_nElemEdit;
     // The marquee's outline when there is one; the caller releases its handle.
     API_Region marquee;
 };

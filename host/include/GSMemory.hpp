@@ -4,12 +4,14 @@
 
 #include "GSTypes.hpp"
 
-constexpr GSFlags ALLOCATE_CLEAR = 1;
+constexpr GSFlags ALLOCATE_CLEAR = 2;
 
-// Allocates a zero-filled block of nBytes (flags and action code are accepted for form's sake).
+// Allocates a block of nBytes: zero-filled with ALLOCATE_CLEAR, otherwise filled with the
+// host's non-zero pattern. nullptr when the memory runs out.
 GSHandle BMAllocateHandle(GSSize nBytes, GSFlags flags, Int16 actionCode);
-// Resizes the block; the handle stays the same, new bytes are zero. Returns the handle, or
-// nullptr when the handle is unknown.
+// Resizes the block; the handle stays the same, new bytes are zero with ALLOCATE_CLEAR and
+// the pattern otherwise. Returns the handle, or nullptr when the handle is unknown or the memory
+// runs out (the block is then unchanged).
 GSHandle BMReallocHandle(GSHandle handle, GSSize newSize, GSFlags flags, Int16 actionCode);
 // Releases the block and sets *handle to nullptr. A null handle is ignored.
 void BMKillHandle(GSHandle* handle);

@@ -33,6 +33,10 @@ public:
     // An absolute or relative path; trailing separators are dropped (except for "/" itself).
     explicit Location(const GS::UniString& path);
     explicit Location(const char* utf8Path);
+    Location(const Location&) = default;
+    Location& operator=(const Location&) = default;
+    // A location the host handed out is forgotten by the host when it is deleted.
+    ~Location();
 
     bool IsEmpty() const { return path_.empty(); }
 

@@ -32,7 +32,7 @@ GSErrCode RunMenuCommand(GSResID menuResID, Int32 itemIndex) {
     if (menu == nullptr || menu->handler == nullptr)
         return APIERR_BADID;
     Log("menu command", std::to_string(menuResID) + "/" + std::to_string(itemIndex));
-    API_MenuParams params;
+    API_MenuParams params{};
     params.menuItemRef.menuResID = menuResID;
     params.menuItemRef.itemIndex = itemIndex;
     CommandScope scope(false);

@@ -2,6 +2,7 @@
 #include "APIErrors.h"
 #include "GuidGenerator.hpp"
 #include "HostState.hpp"
+#include "LibParts.hpp"
 #include "Memory.hpp"
 
 #include <cstring>
@@ -165,11 +166,10 @@ template <typename T> bool ReadRecords(T** handle, std::vector<T>& out, const ch
     return true;
 }
 
-template <typename T> T** NewHandle(const std::vector<T>& records) {
+template <typename T> T** HandleOf(const std::vector<T>& records) {
     if (records.empty())
         return nullptr;
-    auto handle =
-        reinterpret_cast<T**>(BMAllocateHandle(static_cast<GSSize>(records.size() * sizeof(T)), 0, 0));
+    auto handle = reinterpret_cast<T**>(Host::NewHandle(static_cast<GSSize>(records.size() * sizeof(T)), 0));
     std::memcpy(*handle, records.data(), records.size() * sizeof(T));
     return handle;
 }
@@ -362,7 +362,7 @@ GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute) {
     attribute->header.uniStringNamePtr = namePtr;
     if (entry->Type() == API_MaterialID && attribute->material.texture.name[0] != 0)
         attribute->material.texture.fileLoc =
-            new IO::Location(GS::UniString(attribute->material.texture.name));
+            Host::HandOutLocation(GS::UniString(attribute->material.texture.name).ToCStr().Get());
     if (namePtr != nullptr)
         *namePtr = entry->name;
     if (entry->Type() == API_BuildingMaterialID) {
@@ -408,20 +408,20 @@ GSErrCode ACAPI_Attribute_GetDefExt(API_AttrTypeID typeID, API_AttributeIndex in
         return err;
     switch (typeID) {
     case API_FilltypeID:
-        defs->fill_lineItems = Host::NewHandle(entry->fillLines);
-        defs->fill_lineLength = Host::NewHandle(entry->lineLengths);
-        defs->sfill_Lines = Host::NewHandle(entry->symbolLines);
-        defs->sfill_Arcs = Host::NewHandle(entry->symbolArcs);
+        defs->fill_lineItems = Host::HandleOf(entry->fillLines);
+        defs->fill_lineLength = Host::HandleOf(entry->lineLengths);
+        defs->sfill_Lines = Host::HandleOf(entry->symbolLines);
+        defs->sfill_Arcs = Host::HandleOf(entry->symbolArcs);
         break;
     case API_CompWallID:
-        defs->cwall_compItems = Host::NewHandle(entry->skins);
-        defs->cwall_compLItems = Host::NewHandle(entry->skinLines);
+        defs->cwall_compItems = Host::HandleOf(entry->skins);
+        defs->cwall_compLItems = Host::HandleOf(entry->skinLines);
         break;
     case API_ZoneCatID:
-        defs->zone_addParItems = Host::NewHandle(entry->additionalParameters);
+        defs->zone_addParItems = Host::HandleOf(entry->additionalParameters);
         for (size_t i = 0; i < entry->additionalParameters.size(); ++i)
             if (entry->additionalParameters[i].typeMod == API_ParArray)
-                (*defs->zone_addParItems)[i].value.array = Host::NewHandle(entry->parameterArrays[i]);
+                (*defs->zone_addParItems)[i].value.array = Host::HandleOf(entry->parameterArrays[i]);
         break;
     default:
         break;
@@ -497,13 +497,14 @@ GSErrCode ACAPI_Attribute_DeleteMore(API_AttrTypeID typeID, const GS::Array<API_
 }
 
 GSErrCode ACAPI_DisposeAttrDefsHdlsExt(API_AttributeDefExt* defs) {
-    Host::Log("ACAPI_DisposeAttrDefsHdlsExt");
+    if (auto err = Host::Enter("ACAPI_DisposeAttrDefsHdlsExt"))
+        return err;
     if (defs == nullptr)
         return APIERR_BADPARS;
-    auto kill = [](auto*& handle) {
+    // The handles are released; the record keeps its pointers, which the caller clears.
+    auto kill = [](auto* handle) {
         GSHandle h = reinterpret_cast<GSHandle>(handle);
         BMKillHandle(&h);
-        handle = nullptr;
     };
     kill(defs->fill_lineItems);
     kill(defs->fill_lineLength);
@@ -511,7 +512,9 @@ GSErrCode ACAPI_DisposeAttrDefsHdlsExt(API_AttributeDefExt* defs) {
     kill(defs->sfill_Arcs);
     kill(defs->cwall_compItems);
     kill(defs->cwall_compLItems);
-    if (defs->zone_addParItems != nullptr)
-        ACAPI_DisposeAddParHdl(&defs->zone_addParItems);
+    if (defs->zone_addParItems != nullptr) {
+        API_AddParType** parameters = defs->zone_addParItems;
+        Host::DisposeParameterList(parameters);
+    }
     return NoError;
 }

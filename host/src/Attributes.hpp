@@ -11,7 +11,7 @@ namespace Host {
 // location) are always empty here: the texts are held by value, the definition data deep-copied.
 struct AttributeEntry {
     bool deleted = false;
-    API_Attribute record;
+    API_Attribute record{};
     GS::UniString name;
     // Building materials.
     GS::UniString id;

@@ -7,7 +7,9 @@
 short DGAlert(short alertType, const GS::UniString& title, const GS::UniString& largeText,
               const GS::UniString& smallText, const GS::UniString& button1, const GS::UniString& button2,
               const GS::UniString& button3) {
-    Host::Log("DGAlert", std::to_string(alertType));
+    // A refused alert shows nothing and answers no button.
+    if (Host::Enter("DGAlert", std::to_string(alertType)))
+        return 0;
     const Int32 answer = Host::ShowAlert("DGAlert", {title.Units(), largeText.Units(), smallText.Units()},
                                          {button1.Units(), button2.Units(), button3.Units()});
     const GS::UniString* buttons[] = {&button1, &button2, &button3};

@@ -11,10 +11,6 @@
 #include <map>
 #include <sstream>
 
-API_Element::API_Element() {
-    std::memset(static_cast<void*>(this), 0, sizeof *this);
-}
-
 namespace Host {
 namespace {
 
@@ -28,6 +24,16 @@ struct TypeInfo {
     ElementField {                                                                                           \
 #path, offsetof(API_Element, path), sizeof(API_Element::path), FieldKind::kind                       \
     }
+
+// The line settings of lines, arcs, circles and polylines.
+#define CORVANE_LINE_FIELDS(kind)                                                                            \
+    CORVANE_FIELD(kind.linePen, Bytes), CORVANE_FIELD(kind.ltypeInd, Int32),                                 \
+        CORVANE_FIELD(kind.lineFlags, Bytes), CORVANE_FIELD(kind.lineCode, Bytes),                           \
+        CORVANE_FIELD(kind.arrowData, Bytes), CORVANE_FIELD(kind.lineValue, Double)
+#define CORVANE_ARC_FIELDS                                                                                   \
+    CORVANE_FIELD(arc.origC.x, Double), CORVANE_FIELD(arc.origC.y, Double), CORVANE_FIELD(arc.r, Double),    \
+        CORVANE_FIELD(arc.mainAxisDir, Double), CORVANE_FIELD(arc.ratio, Double),                            \
+        CORVANE_FIELD(arc.begAng, Double), CORVANE_FIELD(arc.endAng, Double)
 
 const std::vector<TypeInfo>& Types() {
     static const std::vector<TypeInfo> types = {
@@ -61,15 +67,42 @@ const std::vector<TypeInfo>& Types() {
           CORVANE_FIELD(roof.shellBase.buildingMaterial, Int32),
           CORVANE_FIELD(roof.shellBase.thickness, Double)}},
         {API_MeshID, "mesh", {}},
-        {API_TextID, "text", {}},
+        {API_TextID,
+         "text",
+         {CORVANE_FIELD(text.pen, Bytes), CORVANE_FIELD(text.font, Bytes),
+          CORVANE_FIELD(text.styleFlags, Bytes), CORVANE_FIELD(text.size, Double),
+          CORVANE_FIELD(text.angle, Double), CORVANE_FIELD(text.charCode, Int32),
+          CORVANE_FIELD(text.loc.x, Double), CORVANE_FIELD(text.loc.y, Double),
+          CORVANE_FIELD(text.width, Double), CORVANE_FIELD(text.height, Double),
+          CORVANE_FIELD(text.fixedSize, Bytes)}},
         {API_LabelID, "label", {CORVANE_FIELD(label.labelClass, Int32), CORVANE_FIELD(label.libInd, Int32)}},
-        {API_ZoneID, "zone", {}},
-        {API_HatchID, "hatch", {}},
-        {API_LineID, "line", {}},
-        {API_PolyLineID, "polyline", {}},
-        {API_ArcID, "arc", {}},
-        {API_CircleID, "circle", {}},
-        {API_HotspotID, "hotspot", {}},
+        {API_ZoneID,
+         "zone",
+         {CORVANE_FIELD(zone.pen, Bytes), CORVANE_FIELD(zone.catInd, Int32),
+          CORVANE_FIELD(zone.showName, Bytes), CORVANE_FIELD(zone.showNumber, Bytes),
+          CORVANE_FIELD(zone.stampFlags, Bytes), CORVANE_FIELD(zone.roomName, Bytes),
+          CORVANE_FIELD(zone.roomNoStr, Bytes), CORVANE_FIELD(zone.zoneValue, Double),
+          CORVANE_FIELD(zone.valueSet, Bytes), CORVANE_FIELD(zone.secondPen, Bytes),
+          CORVANE_FIELD(zone.fillInd, Int32), CORVANE_FIELD(zone.thirdPen, Bytes),
+          CORVANE_FIELD(zone.zoneFlags, Bytes), CORVANE_FIELD(zone.fillSet, Bytes),
+          CORVANE_FIELD(zone.libInd, Int32), CORVANE_FIELD(zone.poly, Bytes),
+          CORVANE_FIELD(zone.pos.x, Double), CORVANE_FIELD(zone.pos.y, Double)}},
+        {API_HatchID,
+         "hatch",
+         {CORVANE_FIELD(hatch.contourPen, Bytes), CORVANE_FIELD(hatch.contourFlags, Int32),
+          CORVANE_FIELD(hatch.fillPen, Bytes), CORVANE_FIELD(hatch.fillInd, Int32),
+          CORVANE_FIELD(hatch.poly, Bytes)}},
+        {API_LineID,
+         "line",
+         {CORVANE_LINE_FIELDS(line), CORVANE_FIELD(line.begC.x, Double), CORVANE_FIELD(line.begC.y, Double),
+          CORVANE_FIELD(line.endC.x, Double), CORVANE_FIELD(line.endC.y, Double)}},
+        {API_PolyLineID, "polyline", {CORVANE_LINE_FIELDS(polyLine), CORVANE_FIELD(polyLine.poly, Bytes)}},
+        {API_ArcID, "arc", {CORVANE_LINE_FIELDS(arc), CORVANE_ARC_FIELDS}},
+        {API_CircleID, "circle", {CORVANE_LINE_FIELDS(arc), CORVANE_ARC_FIELDS}},
+        {API_HotspotID,
+         "hotspot",
+         {CORVANE_FIELD(hotspot.pen, Bytes), CORVANE_FIELD(hotspot.pos.x, Double),
+          CORVANE_FIELD(hotspot.pos.y, Double), CORVANE_FIELD(hotspot.height, Double)}},
         {API_ShellID,
          "shell",
          {CORVANE_FIELD(shell.shellBase.modelElemStructureType, Int32),
@@ -85,7 +118,18 @@ const std::vector<TypeInfo>& Types() {
     return types;
 }
 
+#undef CORVANE_ARC_FIELDS
+#undef CORVANE_LINE_FIELDS
 #undef CORVANE_FIELD
+
+// What every record has in its header and the host changes: the layer and the drawing order.
+const std::vector<ElementField>& HeaderFields() {
+    static const std::vector<ElementField> fields = {
+        {"header.layer", offsetof(API_Element, header.layer), sizeof(Int32), FieldKind::Int32},
+        {"header.drwIndex", offsetof(API_Element, header.drwIndex), sizeof(UInt8), FieldKind::Bytes},
+    };
+    return fields;
+}
 
 const TypeInfo* InfoOf(API_ElemTypeID type) {
     for (const auto& info : Types())
@@ -98,6 +142,7 @@ struct Project {
     std::vector<API_Element> elements;
     std::map<API_Guid, ElementMemoData> memos;
     std::map<std::pair<Int32, GSType>, API_Element> defaults;
+    std::map<std::pair<Int32, GSType>, ElementMemoData> defaultMemos;
     std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>> changedDefaults;
 };
 
@@ -198,7 +243,7 @@ GSErrCode TakePolygon(const API_Polygon& poly, const API_ElementMemo& memo, bool
 }
 
 GSErrCode TakeMemo(const API_Element& element, const API_ElementMemo* memo, ElementMemoData& data) {
-    const API_ElementMemo none;
+    const API_ElementMemo none{};
     const API_ElementMemo& m = memo != nullptr ? *memo : none;
     switch (element.header.typeID) {
     case API_PolyLineID:
@@ -286,12 +331,13 @@ int CopyMaskedFields(API_ElemTypeID type, const API_Element& from, const API_Ele
                      API_Element* into) {
     const auto* maskBytes = reinterpret_cast<const unsigned char*>(&mask);
     int copied = 0;
-    for (const auto& field : FieldsOf(type))
-        if (maskBytes[field.offset] == 0xFF) {
-            std::memcpy(reinterpret_cast<char*>(into) + field.offset,
-                        reinterpret_cast<const char*>(&from) + field.offset, field.size);
-            ++copied;
-        }
+    for (const auto* fields : {&HeaderFields(), &FieldsOf(type)})
+        for (const auto& field : *fields)
+            if (maskBytes[field.offset] == 0xFF) {
+                std::memcpy(reinterpret_cast<char*>(into) + field.offset,
+                            reinterpret_cast<const char*>(&from) + field.offset, field.size);
+                ++copied;
+            }
     return copied;
 }
 
@@ -305,6 +351,8 @@ std::string DescribeElement(const API_Element& element) {
     }
     const char* separator = ": ";
     for (const auto& field : FieldsOf(element.header.typeID)) {
+        if (field.kind == FieldKind::Bytes)
+            continue;
         const char* at = reinterpret_cast<const char*>(&element) + field.offset;
         std::string name = field.name;
         out << separator << name.substr(name.rfind('.') + 1) << ' ';
@@ -344,13 +392,72 @@ API_Element& ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation) {
     auto key = std::make_pair(Int32(type), variation);
     auto it = project.defaults.find(key);
     if (it == project.defaults.end()) {
-        API_Element defaults;
+        API_Element defaults{};
         defaults.header.typeID = type;
         defaults.header.variationID = variation;
         it = project.defaults.emplace(key, defaults).first;
     }
     return it->second;
 }
+
+ElementMemoData& ToolDefaultMemo(API_ElemTypeID type, API_ElemVariationID variation) {
+    return project.defaultMemos[std::make_pair(Int32(type), variation)];
+}
+
+namespace {
+
+template <typename T> T** HandleOf(const T* records, size_t count) {
+    auto** handle = reinterpret_cast<T**>(NewHandle(static_cast<GSSize>(count * sizeof(T)), ALLOCATE_CLEAR));
+    std::memcpy(static_cast<void*>(*handle), records, count * sizeof(T));
+    return handle;
+}
+
+template <typename T> T** HandleOf(const std::vector<T>& records) {
+    return records.empty() ? nullptr : HandleOf(records.data(), records.size());
+}
+
+// The library part of a tool's defaults: its parameters come with the defaults' memo.
+Int32 LibPartOf(const API_Element& defaults) {
+    switch (defaults.header.typeID) {
+    case API_ZoneID:
+        return defaults.zone.libInd;
+    case API_ObjectID:
+        return defaults.object.libInd;
+    case API_WindowID:
+        return defaults.window.openingBase.libInd;
+    case API_DoorID:
+        return defaults.door.openingBase.libInd;
+    case API_SkylightID:
+        return defaults.skylight.openingBase.libInd;
+    case API_LabelID:
+        return defaults.label.libInd;
+    default:
+        return 0;
+    }
+}
+
+// Every pointer of the memo set: new handles for what the tool's defaults have.
+void GiveDefaultMemo(const API_Element& defaults, API_ElementMemo& memo) {
+    const ElementMemoData& data = ToolDefaultMemo(defaults.header.typeID, defaults.header.variationID);
+    memo = API_ElementMemo{};
+    memo.coords = HandleOf(data.coords);
+    memo.pends = HandleOf(data.subPolyEnds);
+    memo.parcs = HandleOf(data.arcs);
+    if (!data.text.empty())
+        memo.textContent = HandleOf(data.text.c_str(), data.text.size() + 1);
+    if (!data.params.empty()) {
+        memo.params = HandleOf(data.params);
+        for (size_t i = 0; i < data.params.size(); ++i)
+            if (data.params[i].typeMod == API_ParArray)
+                (*memo.params)[i].value.array =
+                    i < data.paramArrays.size() ? HandleOf(data.paramArrays[i]) : nullptr;
+    } else if (const Int32 part = LibPartOf(defaults);
+               part > 0 && static_cast<size_t>(part) <= LibParts().size()) {
+        memo.params = ParameterList(LibParts()[static_cast<size_t>(part) - 1]);
+    }
+}
+
+} // namespace
 
 std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>>& ChangedDefaults() {
     return project.changedDefaults;
@@ -367,7 +474,7 @@ GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo)
         return APIERR_BADELEMENTTYPE;
     *element = Host::ToolDefaults(element->header.typeID, element->header.variationID);
     if (memo != nullptr)
-        *memo = API_ElementMemo();
+        Host::GiveDefaultMemo(*element, *memo);
     return NoError;
 }
 
@@ -381,9 +488,10 @@ GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo*, c
     if (!Host::ChangesAllowed())
         return APIERR_REFUSEDCMD;
     API_ElemTypeID type = element->header.typeID;
+    // A change that marks nothing this host keeps changes nothing: refused, not a success.
     if (Host::CopyMaskedFields(type, *element, *mask,
                                &Host::ToolDefaults(type, element->header.variationID)) == 0)
-        return NoError;
+        return APIERR_BADPARS;
     auto key = std::make_pair(type, element->header.variationID);
     auto& changed = Host::ChangedDefaults();
     if (std::find(changed.begin(), changed.end(), key) == changed.end())
@@ -403,8 +511,8 @@ GSErrCode ACAPI_Element_Get(API_Element* element, UInt32) {
     return NoError;
 }
 
-GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo*, UInt64,
-                               bool) {
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
+                               UInt64 memoMask, bool) {
     if (element == nullptr || mask == nullptr)
         return APIERR_BADPARS;
     if (auto err = Host::Enter("ACAPI_Element_Change", APIGuidToString(element->header.guid).ToCStr().Get()))
@@ -416,7 +524,25 @@ GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, co
         return APIERR_BADPARS;
     if (!Host::ChangesAllowed())
         return APIERR_REFUSEDCMD;
-    Host::CopyMaskedFields(placed->header.typeID, *element, *mask, placed);
+    // The change is checked whole before anything of it is kept; one that marks nothing this
+    // host keeps is refused, not answered with success.
+    API_Element changed = *placed;
+    const int copied = Host::CopyMaskedFields(placed->header.typeID, *element, *mask, &changed);
+    const API_ElemTypeID type = placed->header.typeID;
+    const bool withMemo =
+        memo != nullptr && memoMask != 0 &&
+        (type == API_PolyLineID || type == API_HatchID || type == API_ZoneID || type == API_TextID);
+    Host::ElementMemoData data;
+    if (withMemo)
+        if (auto err = Host::TakeMemo(changed, memo, data))
+            return err;
+    if (copied == 0 && !withMemo)
+        return APIERR_BADPARS;
+    if (auto err = Host::CheckReferences(changed))
+        return err;
+    *placed = changed;
+    if (withMemo)
+        Host::project.memos[placed->header.guid] = std::move(data);
     return NoError;
 }
 
@@ -440,19 +566,20 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo) {
 }
 
 namespace {
-template <typename T> void KillMemoHandle(T**& handle) {
+template <typename T> void KillMemoHandle(T** handle) {
     GSHandle h = reinterpret_cast<GSHandle>(handle);
     BMKillHandle(&h);
-    handle = nullptr;
 }
 } // namespace
 
+// The handles are released; the memo keeps its pointers, which the caller clears.
 GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo) {
+    if (auto err = Host::Enter("ACAPI_DisposeElemMemoHdls"))
+        return err;
     if (memo == nullptr)
         return APIERR_BADPARS;
-    Host::Log("ACAPI_DisposeElemMemoHdls");
     if (memo->params != nullptr)
-        ACAPI_DisposeAddParHdl(&memo->params);
+        Host::DisposeParameterList(memo->params);
     KillMemoHandle(memo->coords);
     KillMemoHandle(memo->pends);
     KillMemoHandle(memo->parcs);

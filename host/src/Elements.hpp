@@ -17,7 +17,7 @@ bool IsKnownVariation(API_ElemTypeID type, API_ElemVariationID variation);
 
 // The fields of a type's record that the host reads and writes, by their byte position in
 // API_Element.
-enum class FieldKind { Int32, Double };
+enum class FieldKind { Int32, Double, Bytes };
 struct ElementField {
     const char* name;
     size_t offset;
@@ -54,6 +54,9 @@ API_Guid PlaceElement(const API_Element& element);
 
 // The defaults of a tool; a tool not asked for yet starts as a zeroed record.
 API_Element& ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation);
+// The memo a tool's defaults bring; empty for a tool not given one. A tool with a library part
+// (zone stamp, object, opening, label) whose memo has no parameters brings the part's.
+ElementMemoData& ToolDefaultMemo(API_ElemTypeID type, API_ElemVariationID variation);
 // The tools whose defaults the add-on changed (a field marked), in the order of their first change.
 std::vector<std::pair<API_ElemTypeID, API_ElemVariationID>>& ChangedDefaults();
 

@@ -20,7 +20,7 @@ struct InterfaceSelector {
 
 struct ToolboxState {
     bool anySelected = false;
-    API_ToolBoxItem selected;                     // the active tool
+    API_ToolBoxItem selected{};                   // the active tool
     std::vector<API_ToolBoxItem> settingsDialogs; // the tool settings dialogs opened, in order
 };
 ToolboxState& Toolbox();

@@ -9,7 +9,7 @@
 namespace Host {
 
 struct FavoriteProperty {
-    API_Guid definition;
+    API_Guid definition{};
     bool isDefault = true;
     PropertyValue value;
 };
@@ -19,7 +19,7 @@ struct FavoriteRecord {
     // Below the top of the palette; empty: at the top.
     std::vector<std::u16string> folder;
     // Its header gives the element type and variation.
-    API_Element element;
+    API_Element element{};
     std::vector<FavoriteProperty> properties;
     Classifications classifications;
 };

@@ -9,7 +9,10 @@
 namespace IO {
 
 Folder::Folder(const Location& location, OnNotFound onNotFound) : location_(location) {
-    Host::Log("IO::Folder", location.Utf8Path());
+    if (GSErrCode err = Host::Enter("IO::Folder", location.Utf8Path())) {
+        status_ = err;
+        return;
+    }
     std::error_code ec;
     bool isFolder = !location.IsEmpty() && std::filesystem::is_directory(location.Utf8Path(), ec);
     if (!isFolder) {
@@ -26,6 +29,8 @@ GSErrCode Folder::GetLocation(Location* location) const {
 }
 
 GSErrCode Folder::Enumerate(EnumCallback callback, void* userData) const {
+    if (GSErrCode err = Host::Enter("IO::Folder::Enumerate", location_.Utf8Path()))
+        return err;
     if (status_ != NoError)
         return status_;
     if (missing_ || callback == nullptr)

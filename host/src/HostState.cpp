@@ -47,8 +47,14 @@ void ResetProject() {
 void Log(const std::string& call, const std::string& detail) { TheState().log.push_back({call, detail}); }
 
 GSErrCode Enter(const std::string& call, const std::string& detail) {
+    TheState().log.push_back({call, detail});
+    return TakeFault(call, detail);
+}
+
+GSErrCode TakeFault(const std::string& call, const std::string& detail) {
     State& s = TheState();
-    s.log.push_back({call, detail});
+    if (s.faults.empty())
+        return NoError;
     for (auto it = s.faults.begin(); it != s.faults.end(); ++it) {
         if (it->call != call || (!it->detail.empty() && it->detail != detail))
             continue;

@@ -28,6 +28,9 @@ struct CallRecord {
 // Every ACAPI_ function starts with it: if (auto err = Host::Enter("ACAPI_X", key)) return err;
 GSErrCode Enter(const std::string& call, const std::string& detail = {});
 void Log(const std::string& call, const std::string& detail = {});
+// The error code of a matching injected fault, used up, without logging the call (calls too
+// frequent for the log, such as the memory manager's).
+GSErrCode TakeFault(const std::string& call, const std::string& detail = {});
 std::vector<CallRecord>& CallLog();
 
 // A fault for the next call of `call` whose detail equals `detail` (any detail when empty),

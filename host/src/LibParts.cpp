@@ -14,7 +14,7 @@ ResetHook resetLibParts([] { parts.clear(); });
 
 GSHandle ArrayHandle(const LibPartParam& param, bool numeric) {
     if (numeric) {
-        GSHandle handle = BMAllocateHandle(GSSize(param.numbers.size() * sizeof(double)), ALLOCATE_CLEAR, 0);
+        GSHandle handle = Host::NewHandle(GSSize(param.numbers.size() * sizeof(double)), ALLOCATE_CLEAR);
         std::memcpy(*handle, param.numbers.data(), param.numbers.size() * sizeof(double));
         return handle;
     }
@@ -23,7 +23,7 @@ GSHandle ArrayHandle(const LibPartParam& param, bool numeric) {
         units += text;
         units += u'\0';
     }
-    GSHandle handle = BMAllocateHandle(GSSize(units.size() * sizeof(char16_t)), ALLOCATE_CLEAR, 0);
+    GSHandle handle = Host::NewHandle(GSSize(units.size() * sizeof(char16_t)), ALLOCATE_CLEAR);
     std::memcpy(*handle, units.data(), units.size() * sizeof(char16_t));
     return handle;
 }
@@ -46,27 +46,71 @@ Int32 AddLibPart(const LibPartRecord& part) {
     return Int32(parts.size());
 }
 
+API_AddParType** ParameterList(const LibPartRecord& part) {
+    GSHandle list = NewHandle(GSSize(part.params.size() * sizeof(API_AddParType)), ALLOCATE_CLEAR);
+    auto* entries = reinterpret_cast<API_AddParType*>(*list);
+    for (size_t i = 0; i < part.params.size(); ++i) {
+        const LibPartParam& param = part.params[i];
+        API_AddParType entry{};
+        entry.typeID = param.type;
+        entry.index = Int16(i);
+        std::strncpy(entry.name, param.name.c_str(), sizeof entry.name - 1);
+        bool numeric = IsNumeric(param.type);
+        if (param.isArray && (numeric || IsText(param.type))) {
+            entry.typeMod = API_ParArray;
+            entry.dim1 = param.dim1;
+            entry.dim2 = param.dim2;
+            entry.value.array = ArrayHandle(param, numeric);
+        } else if (numeric) {
+            entry.value.real = param.real;
+        } else if (IsText(param.type)) {
+            size_t count = std::min<size_t>(param.text.size(), 255);
+            std::memcpy(entry.value.uStr, param.text.data(), count * sizeof(char16_t));
+        }
+        std::memcpy(static_cast<void*>(&entries[i]), &entry, sizeof entry);
+    }
+    return reinterpret_cast<API_AddParType**>(list);
+}
+
 } // namespace Host
 
-GSErrCode ACAPI_LibPart_Search(API_LibPart* ancestor, bool createIfMissing, bool) {
+namespace {
+// The text of a name field up to its zero; the whole field when it has none.
+std::u16string FieldText(const GS::UniChar::Layout (&field)[256]) {
+    return std::u16string(field, std::find(field, field + 256, u'\0'));
+}
+void SetField(GS::UniChar::Layout (&field)[256], const std::u16string& text) {
+    std::fill(std::begin(field), std::end(field), u'\0');
+    std::copy_n(text.begin(), std::min<size_t>(text.size(), 255), field);
+}
+} // namespace
+
+GSErrCode ACAPI_LibPart_Search(API_LibPart* ancestor, bool createIfMissing, bool onlyPlaceable) {
     if (ancestor == nullptr)
         return APIERR_BADPARS;
-    std::u16string name(ancestor->file_UName,
-                        std::find(ancestor->file_UName, ancestor->file_UName + 256, u'\0') -
-                            ancestor->file_UName);
-    if (auto err = Host::Enter("ACAPI_LibPart_Search", GS::UniString(name).ToCStr().Get()))
+    const std::u16string docName = FieldText(ancestor->docu_UName);
+    const std::u16string fileName = FieldText(ancestor->file_UName);
+    if (auto err = Host::Enter("ACAPI_LibPart_Search",
+                               GS::UniString(docName.empty() ? fileName : docName).ToCStr().Get()))
         return err;
-    if (name.size() == 256)
+    if (docName.size() == 256 || fileName.size() == 256)
         return APIERR_BADPARS; // no terminating zero
+    if (docName.empty() && fileName.empty())
+        return APIERR_BADPARS;
     if (createIfMissing)
         return APIERR_NOTSUPPORTED;
     const auto& parts = Host::LibParts();
-    for (size_t i = 0; i < parts.size(); ++i)
-        if (parts[i].fileName == name) {
-            ancestor->index = Int32(i + 1);
-            ancestor->location = new IO::Location(parts[i].location.c_str());
-            return NoError;
-        }
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Host::LibPartRecord& part = parts[i];
+        if ((!docName.empty() && part.docName != docName) ||
+            (!fileName.empty() && part.fileName != fileName) || (onlyPlaceable && !part.placeable))
+            continue;
+        ancestor->index = Int32(i + 1);
+        SetField(ancestor->docu_UName, part.docName);
+        SetField(ancestor->file_UName, part.fileName);
+        ancestor->location = Host::HandOutLocation(part.location);
+        return NoError;
+    }
     return APIERR_BADNAME;
 }
 
@@ -80,45 +124,27 @@ GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* add
     if (libInd < 1 || size_t(libInd) > parts.size())
         return APIERR_BADINDEX;
     const Host::LibPartRecord& part = parts[size_t(libInd - 1)];
-    GSHandle list = BMAllocateHandle(GSSize(part.params.size() * sizeof(API_AddParType)), ALLOCATE_CLEAR, 0);
-    auto* entries = reinterpret_cast<API_AddParType*>(*list);
-    for (size_t i = 0; i < part.params.size(); ++i) {
-        const Host::LibPartParam& param = part.params[i];
-        API_AddParType entry;
-        entry.typeID = param.type;
-        entry.index = Int16(i);
-        std::strncpy(entry.name, param.name.c_str(), sizeof entry.name - 1);
-        bool numeric = Host::IsNumeric(param.type);
-        if (param.isArray && (numeric || Host::IsText(param.type))) {
-            entry.typeMod = API_ParArray;
-            entry.dim1 = param.dim1;
-            entry.dim2 = param.dim2;
-            entry.value.array = Host::ArrayHandle(param, numeric);
-        } else if (numeric) {
-            entry.value.real = param.real;
-        } else if (Host::IsText(param.type)) {
-            size_t count = std::min<size_t>(param.text.size(), 255);
-            std::memcpy(entry.value.uStr, param.text.data(), count * sizeof(char16_t));
-        }
-        std::memcpy(static_cast<void*>(&entries[i]), &entry, sizeof entry);
-    }
+    API_AddParType** list = Host::ParameterList(part);
     *a = part.a;
     *b = part.b;
     *addParNum = Int32(part.params.size());
-    *addPars = reinterpret_cast<API_AddParType**>(list);
+    *addPars = list;
     return NoError;
 }
 
 GSErrCode ACAPI_DisposeAddParHdl(API_AddParType*** addPars) {
+    if (auto err = Host::Enter("ACAPI_DisposeAddParHdl"))
+        return err;
     if (addPars == nullptr)
         return APIERR_BADPARS;
-    Host::Log("ACAPI_DisposeAddParHdl");
-    if (*addPars == nullptr)
-        return NoError;
-    GSHandle list = reinterpret_cast<GSHandle>(*addPars);
+    // The list is released; *addPars keeps its value, which the caller clears.
+    return *addPars == nullptr ? NoError : Host::DisposeParameterList(*addPars);
+}
+
+GSErrCode Host::DisposeParameterList(API_AddParType** addPars) {
+    GSHandle list = reinterpret_cast<GSHandle>(addPars);
     if (!Host::IsLiveHandle(list)) {
         BMKillHandle(&list); // records the misuse
-        *addPars = nullptr;
         return APIERR_BADPARS;
     }
     size_t count = size_t(BMGetHandleSize(list)) / sizeof(API_AddParType);
@@ -127,6 +153,5 @@ GSErrCode ACAPI_DisposeAddParHdl(API_AddParType*** addPars) {
         if (entries[i].typeMod == API_ParArray && entries[i].value.array != nullptr)
             BMKillHandle(&entries[i].value.array);
     BMKillHandle(&list);
-    *addPars = nullptr;
     return NoError;
 }

@@ -27,11 +27,18 @@ struct LibPartRecord {
     double a = 0;
     double b = 0;
     std::vector<LibPartParam> params;
+    std::u16string docName; // "Window 1"
+    bool placeable = true;  // false for macros and other parts that cannot be placed
 };
 
 // Index i + 1 is entry i.
 std::vector<LibPartRecord>& LibParts();
 // Adds a library part and returns its index (from 1).
 Int32 AddLibPart(const LibPartRecord& part);
+// A new parameter list handle with the part's parameters, array entries with handles of their own.
+API_AddParType** ParameterList(const LibPartRecord& part);
+// Releases a parameter list with its array handles; APIERR_BADPARS (and a recorded misuse) for
+// a handle that is not live.
+GSErrCode DisposeParameterList(API_AddParType** list);
 
 } // namespace Host

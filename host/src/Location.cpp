@@ -1,5 +1,7 @@
 #include "Location.hpp"
 #include "APIErrors.h"
+#include "HostState.hpp"
+#include "Memory.hpp"
 
 namespace IO {
 namespace {
@@ -34,7 +36,14 @@ GS::UniString Name::GetExtension() const {
 Location::Location(const GS::UniString& path) : path_(Normalized(PathOf(path))) {}
 Location::Location(const char* utf8Path) : Location(GS::UniString(utf8Path)) {}
 
+Location::~Location() {
+    Host::ForgetLocation(this);
+}
+
+// Location calls are too frequent for the call log; an injected fault still hits them.
 GSErrCode Location::AppendToLocal(const Name& name) {
+    if (GSErrCode err = Host::TakeFault("IO::Location::AppendToLocal"))
+        return err;
     const auto& units = name.ToString().Units();
     if (units.empty() || units == u"." || units == u".." || units.find(u'/') != std::u16string::npos ||
         units.find(u'\0') != std::u16string::npos)
@@ -48,6 +57,8 @@ GSErrCode Location::AppendToLocal(const Name& name) {
 }
 
 GSErrCode Location::DeleteLastLocalName() {
+    if (GSErrCode err = Host::TakeFault("IO::Location::DeleteLastLocalName"))
+        return err;
     auto slash = path_.rfind('/');
     if (path_.empty() || path_ == "/" || slash == std::string::npos)
         return IO_ERR_BADLOCATION;
@@ -56,6 +67,8 @@ GSErrCode Location::DeleteLastLocalName() {
 }
 
 GSErrCode Location::GetLastLocalName(Name* name) const {
+    if (GSErrCode err = Host::TakeFault("IO::Location::GetLastLocalName"))
+        return err;
     if (name == nullptr)
         return IO_ERR_BADNAME;
     if (path_.empty() || path_ == "/")
@@ -66,6 +79,8 @@ GSErrCode Location::GetLastLocalName(Name* name) const {
 }
 
 GSErrCode Location::ToPath(GS::UniString* path) const {
+    if (GSErrCode err = Host::TakeFault("IO::Location::ToPath"))
+        return err;
     if (path == nullptr || path_.empty())
         return IO_ERR_BADLOCATION;
     *path = GS::UniString(path_);

@@ -1,10 +1,13 @@
+#include "Memory.hpp"
+#include "APIErrors.h"
 #include "GSMemory.hpp"
 #include "HostState.hpp"
-#include "Memory.hpp"
+#include "Location.hpp"
 
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -25,32 +28,55 @@ std::string Describe(const void* p) {
     return out.str();
 }
 
+std::set<const IO::Location*>& Locations() {
+    // Never destroyed: locations of static objects are destroyed after it otherwise.
+    static auto* locations = new std::set<const IO::Location*>;
+    return *locations;
+}
+
 // Blocks left over from one test do not leak into the next: a reset forgets them (they are
 // reported by the test that left them).
-Host::ResetHook resetBlocks([] { Blocks().clear(); });
+Host::ResetHook resetBlocks([] {
+    Blocks().clear();
+    Locations().clear();
+});
 
 } // namespace
 
-GSHandle BMAllocateHandle(GSSize nBytes, GSFlags, Int16) {
+// Bytes that nobody cleared: a pattern, so that a field the add-on forgets to set shows.
+void Fill(char* bytes, size_t count, GSFlags flags) {
+    std::memset(bytes, (flags & ALLOCATE_CLEAR) != 0 ? 0 : Host::UnclearedByte, count);
+}
+
+GSHandle BMAllocateHandle(GSSize nBytes, GSFlags flags, Int16) {
+    if (Host::TakeFault("BMAllocateHandle") != NoError)
+        return nullptr;
+    return Host::NewHandle(nBytes, flags);
+}
+
+GSHandle Host::NewHandle(GSSize nBytes, GSFlags flags) {
     if (nBytes < 0)
         return nullptr;
-    auto* data = static_cast<char*>(std::calloc(1, static_cast<size_t>(nBytes) + 1));
+    auto* data = static_cast<char*>(std::malloc(static_cast<size_t>(nBytes) + 1));
+    Fill(data, static_cast<size_t>(nBytes) + 1, flags);
     auto* handle = static_cast<char**>(std::malloc(sizeof(char*)));
     *handle = data;
     Blocks()[handle] = {nBytes, true};
     return handle;
 }
 
-GSHandle BMReallocHandle(GSHandle handle, GSSize newSize, GSFlags, Int16) {
+GSHandle BMReallocHandle(GSHandle handle, GSSize newSize, GSFlags flags, Int16) {
     auto it = Blocks().find(handle);
     if (handle == nullptr || it == Blocks().end() || !it->second.isHandle || newSize < 0) {
         Host::RecordMisuse("BMReallocHandle of an unknown handle " + Describe(handle));
         return nullptr;
     }
+    if (Host::TakeFault("BMReallocHandle") != NoError)
+        return nullptr;
     GSSize oldSize = it->second.size;
     auto* data = static_cast<char*>(std::realloc(*handle, static_cast<size_t>(newSize) + 1));
     if (newSize > oldSize)
-        std::memset(data + oldSize, 0, static_cast<size_t>(newSize - oldSize) + 1);
+        Fill(data + oldSize, static_cast<size_t>(newSize - oldSize) + 1, flags);
     *handle = data;
     it->second.size = newSize;
     return handle;
@@ -80,10 +106,11 @@ GSSize BMGetHandleSize(GSConstHandle handle) {
     return it->second.size;
 }
 
-GSPtr BMAllocatePtr(GSSize nBytes, GSFlags, Int16) {
-    if (nBytes < 0)
+GSPtr BMAllocatePtr(GSSize nBytes, GSFlags flags, Int16) {
+    if (nBytes < 0 || Host::TakeFault("BMAllocatePtr") != NoError)
         return nullptr;
-    auto* data = static_cast<char*>(std::calloc(1, static_cast<size_t>(nBytes) + 1));
+    auto* data = static_cast<char*>(std::malloc(static_cast<size_t>(nBytes) + 1));
+    Fill(data, static_cast<size_t>(nBytes) + 1, flags);
     Blocks()[data] = {nBytes, false};
     return data;
 }
@@ -109,6 +136,22 @@ std::vector<LiveBlock> LiveBlocks() {
     for (const auto& [block, info] : Blocks())
         result.push_back({block, info.size, info.isHandle});
     return result;
+}
+
+IO::Location* HandOutLocation(const std::string& path) {
+    auto* location = new IO::Location(path.c_str());
+    Locations().insert(location);
+    return location;
+}
+
+void ForgetLocation(const IO::Location* location) {
+    // Called for every location destroyed: most were never handed out.
+    if (!Locations().empty())
+        Locations().erase(location);
+}
+
+std::vector<const IO::Location*> HandedOutLocations() {
+    return {Locations().begin(), Locations().end()};
 }
 
 bool IsLiveHandle(GSConstHandle handle) {

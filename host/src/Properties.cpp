@@ -384,7 +384,9 @@ GSErrCode ACAPI_Element_GetPropertyValuesOfDefaultElem(API_ElemTypeID typeID, AP
 bool ACAPI_Element_IsPropertyDefinitionValueEditableDefault(API_ElemTypeID typeID,
                                                             API_ElemVariationID variationID,
                                                             const API_Guid& definitionGuid) {
-    Host::Log("ACAPI_Element_IsPropertyDefinitionValueEditableDefault", DefaultDetail(typeID, variationID));
+    if (Host::Enter("ACAPI_Element_IsPropertyDefinitionValueEditableDefault",
+                    DefaultDetail(typeID, variationID)))
+        return false;
     return Host::IsKnownVariation(typeID, variationID) && Editable(typeID, definitionGuid);
 }
 
@@ -417,7 +419,8 @@ GSErrCode ACAPI_Element_GetPropertyValues(const API_Guid& elemGuid,
 
 bool ACAPI_Element_IsPropertyDefinitionValueEditable(const API_Guid& elemGuid,
                                                      const API_Guid& definitionGuid) {
-    Host::Log("ACAPI_Element_IsPropertyDefinitionValueEditable", ElementDetail(elemGuid));
+    if (Host::Enter("ACAPI_Element_IsPropertyDefinitionValueEditable", ElementDetail(elemGuid)))
+        return false;
     const API_Element* element = Host::FindElement(elemGuid);
     return element != nullptr && Editable(element->header.typeID, definitionGuid);
 }

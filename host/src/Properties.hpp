@@ -37,13 +37,13 @@ PropertyValue BooleanValue(bool boolean);
 std::string DescribeValue(const PropertyValue& value);
 
 struct PropertyGroupRecord {
-    API_Guid guid;
+    API_Guid guid{};
     std::u16string name;
 };
 
 struct PropertyDefinitionRecord {
-    API_Guid guid;
-    API_Guid group;
+    API_Guid guid{};
+    API_Guid group{};
     std::u16string name;
     PropertyType type = PropertyType::String;
     bool builtIn = false;  // the host's own, not defined by a user

@@ -2,6 +2,7 @@
 #include "APIErrors.h"
 #include "Elements.hpp"
 #include "HostState.hpp"
+#include "Memory.hpp"
 
 #include <cstring>
 
@@ -26,7 +27,7 @@ std::vector<API_Neig> SelectedNeigs(API_SelectionInfo* info) {
         const API_Element* element = FindElement(guid);
         if (element == nullptr)
             continue;
-        API_Neig neig;
+        API_Neig neig{};
         neig.neigID = NeigOf(element->header.typeID);
         neig.guid = guid;
         neigs.push_back(neig);
@@ -37,8 +38,8 @@ std::vector<API_Neig> SelectedNeigs(API_SelectionInfo* info) {
     if (!selection.marquee.empty()) {
         info->typeID = API_MarqueePoly;
         info->marquee.nCoords = static_cast<Int32>(selection.marquee.size());
-        info->marquee.coords = reinterpret_cast<API_Coord**>(
-            BMAllocateHandle(static_cast<GSSize>(selection.marquee.size() * sizeof(API_Coord)), ALLOCATE_CLEAR, 0));
+        info->marquee.coords = reinterpret_cast<API_Coord**>(Host::NewHandle(
+            static_cast<GSSize>(selection.marquee.size() * sizeof(API_Coord)), ALLOCATE_CLEAR));
         std::memcpy(*info->marquee.coords, selection.marquee.data(), selection.marquee.size() * sizeof(API_Coord));
     } else if (!neigs.empty()) {
         info->typeID = API_SelElems;
@@ -80,7 +81,7 @@ GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, API_Neig*** selN
         *selNeigs = nullptr;
         if (!neigs.empty()) {
             *selNeigs = reinterpret_cast<API_Neig**>(
-                BMAllocateHandle(static_cast<GSSize>(neigs.size() * sizeof(API_Neig)), ALLOCATE_CLEAR, 0));
+                Host::NewHandle(static_cast<GSSize>(neigs.size() * sizeof(API_Neig)), ALLOCATE_CLEAR));
             for (size_t i = 0; i < neigs.size(); ++i)
                 (**selNeigs)[i] = neigs[i];
         }

@@ -1,4 +1,5 @@
 #include "HostTest.hpp"
+#include "Location.hpp"
 
 #include <cstdlib>
 #include <fstream>
@@ -40,6 +41,8 @@ void HostTest::TearDown() {
     for (const auto& block : Host::LiveBlocks())
         ADD_FAILURE() << (block.isHandle ? "handle " : "pointer ") << block.block << " of " << block.size
                       << " bytes left allocated";
+    for (const IO::Location* location : Host::HandedOutLocations())
+        ADD_FAILURE() << "location " << location->Utf8Path() << " that the host handed out was not deleted";
     for (const auto& misuse : Host::Misuses())
         ADD_FAILURE() << "host misuse: " << misuse;
     std::error_code ignored;

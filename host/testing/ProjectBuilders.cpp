@@ -3,7 +3,7 @@
 namespace HostTesting {
 
 API_Element NewElement(API_ElemTypeID type, API_ElemVariationID variation) {
-    API_Element element;
+    API_Element element{};
     element.header.typeID = type;
     element.header.variationID = variation;
     return element;
@@ -32,6 +32,11 @@ Host::ElementMemoData MemoOf(const API_Guid& guid) {
 
 void SetToolDefaults(const API_Element& defaults) {
     Host::ToolDefaults(defaults.header.typeID, defaults.header.variationID) = defaults;
+}
+
+void SetToolDefaultMemo(API_ElemTypeID type, const Host::ElementMemoData& memo,
+                        API_ElemVariationID variation) {
+    Host::ToolDefaultMemo(type, variation) = memo;
 }
 
 API_Element ToolDefaultsOf(API_ElemTypeID type, API_ElemVariationID variation) {
@@ -89,6 +94,8 @@ Host::LibPartParam TextArrayParam(const std::string& name,
 Int32 AddLibPart(const std::u16string& fileName, double a, double b,
                  const std::vector<Host::LibPartParam>& params) {
     Host::LibPartRecord part;
+    // The document name is the file name without its extension, as a library's parts mostly have.
+    part.docName = fileName.substr(0, fileName.rfind(u'.'));
     part.fileName = fileName;
     part.location = "/Library/" + std::string(GS::UniString(fileName).ToCStr().Get());
     part.a = a;

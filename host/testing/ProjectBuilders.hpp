@@ -23,6 +23,9 @@ Host::ElementMemoData MemoOf(const API_Guid& guid);
 // Replaces the defaults of the record's tool (type and variation of its header).
 void SetToolDefaults(const API_Element& defaults);
 API_Element ToolDefaultsOf(API_ElemTypeID type, API_ElemVariationID variation = APIVarId_Generic);
+// What the tool's defaults bring in a memo (besides a zone stamp's parameters).
+void SetToolDefaultMemo(API_ElemTypeID type, const Host::ElementMemoData& memo,
+                        API_ElemVariationID variation = APIVarId_Generic);
 
 // Parameters of a library part.
 Host::LibPartParam NumberParam(const std::string& name, API_AddParID type, double value);
@@ -33,7 +36,8 @@ Host::LibPartParam NumberArrayParam(const std::string& name, API_AddParID type,
 Host::LibPartParam TextArrayParam(const std::string& name,
                                   const std::vector<std::vector<std::u16string>>& rows,
                                   API_AddParID type = APIParT_CString);
-// Adds a library part of that file name (its location under "/Library/") and returns its index.
+// Adds a placeable library part of that file name, its document name the file name without
+// the extension (its location under "/Library/"), and returns its index.
 Int32 AddLibPart(const std::u16string& fileName, double a, double b,
                  const std::vector<Host::LibPartParam>& params = {});
 

@@ -9,12 +9,14 @@
 #include "zelkon/ac/interop/ElementProperties.hpp"
 #include "zelkon/ac/interop/Favorites.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/ac/interop/SynchronizationContext.hpp"
 #include "zelkon/platform/Addon.hpp"
 
 #include <boost/uuid/nil_generator.hpp>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace Corvane {
@@ -103,6 +105,40 @@ std::shared_ptr<BuildingMaterialAttribute> Distinct(const std::shared_ptr<Buildi
             return *same;
     }
 }
+
+const char* ToolName(API_ElemTypeID type) {
+    switch (type) {
+    case API_WallID:
+        return "wall";
+    case API_SlabID:
+        return "slab";
+    case API_RoofID:
+        return "roof";
+    case API_ShellID:
+        return "shell";
+    default:
+        return "element";
+    }
+}
+
+// The steps of writing a composite that the host refused, for one report at the end.
+class Refusals {
+public:
+    void Note(GSErrCode error, const std::string& what) {
+        if (error != NoError)
+            steps_ += (steps_.empty() ? "" : "; ") + what + " (" + HostErrorText(error) + ")";
+    }
+    // An alert naming every refused step; nothing when the host refused none.
+    void Report(const std::u16string& composite) const {
+        if (!steps_.empty())
+            WriteReport("The composite structure \"" + zelkon::S(composite) +
+                            "\" is in the project, but the host refused: " + steps_ + ".",
+                        true);
+    }
+
+private:
+    std::string steps_;
+};
 
 } // namespace
 
@@ -224,40 +260,60 @@ void CorvaneController::ApplyCompositeToPlan() {
             GS::UniString(tmpl.Name + u" (" + zelkon::U(utils::Message(pass.toolName)) + u")");
     }
 
-    {
+    try {
         SynchronizationContext context;
-        context.Model2API(composite);
+        // A refused overwrite leaves the project's composite of that name as it was: the tools
+        // must not be given that one.
+        if (context.Model2API(composite) == SyncResult::Failed)
+            throw zelkon::ZelkonException("the host refused it");
+    } catch (const std::exception& e) {
+        throw zelkon::ZelkonException(
+            "The composite structure could not be written: " + zelkon::S(tmpl.Name) + " (" + e.what() + ")");
     }
     const Int16 index = GetAttributeIndex(composite);
     // Tools and elements must not be given an index the project does not have.
     if (index <= 0)
         throw zelkon::ZelkonException("The composite structure could not be written: " + zelkon::S(tmpl.Name));
 
-    ACAPI_CallUndoableCommand(GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
-        for (std::size_t p = 0; p < ToolCount; ++p) {
-            const ToolPass& pass = ToolPasses[p];
-            if ((mask & pass.bit) == 0)
-                continue;
-            ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0);
-            if (pass.section != nullptr)
-                ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values[p]);
-            if (AddToFavorites)
-                AddFavorite(pass.type, APIVarId_Generic, favoriteNames[p], GS::UniString("Corvane"));
-            for (const API_Guid& element : SelectedElements) {
-                ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0);
+    // What the host refuses inside the command is reported once it has ended.
+    Refusals refused;
+    const GSErrCode commandError = ACAPI_CallUndoableCommand(
+        GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
+            for (std::size_t p = 0; p < ToolCount; ++p) {
+                const ToolPass& pass = ToolPasses[p];
+                if ((mask & pass.bit) == 0)
+                    continue;
+                const std::string tool = std::string("the ") + ToolName(pass.type) + " tool's ";
+                refused.Note(ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0),
+                             tool + "structure");
                 if (pass.section != nullptr)
-                    ChangeElementProperties(element, values[p]);
+                    refused.Note(ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values[p]),
+                                 tool + "listing properties");
+                if (AddToFavorites)
+                    refused.Note(
+                        AddFavorite(pass.type, APIVarId_Generic, favoriteNames[p], GS::UniString("Corvane")),
+                        tool + "favourite");
+                for (const API_Guid& element : SelectedElements) {
+                    refused.Note(
+                        ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0),
+                        "the structure of a selected element");
+                    if (pass.section != nullptr)
+                        refused.Note(ChangeElementProperties(element, values[p]),
+                                     "the listing properties of a selected element");
+                }
             }
-        }
-        return NoError;
-    });
+            return NoError;
+        });
+    refused.Note(commandError, "giving it to the tools and the selected elements");
 
     const API_ElemTypeID tool = ToolOfDefaultType(static_cast<std::uint16_t>(tmpl.DefaultElemType));
     if (tool != API_ZombieElemID) {
-        SelectToolbox(tool);
+        refused.Note(SelectToolbox(tool), std::string("choosing the ") + ToolName(tool) + " tool");
         if (OpenToolSettings)
-            OpenToolSettingsDialog(tool);
+            refused.Note(OpenToolSettingsDialog(tool),
+                         std::string("opening the ") + ToolName(tool) + " tool's settings");
     }
+    refused.Report(tmpl.Name);
 }
 
 void CorvaneController::ApplyGsmToPlan() {

@@ -6,6 +6,7 @@
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ void ReleaseMarquee(API_SelectionInfo& info) {
 // The editable selected elements, in selection order; none when nothing is selected. `failure`
 // is the host's error when it could not give the selection (then nothing is read).
 std::vector<API_Neig> ReadSelection(GSErrCode& failure) {
-    API_SelectionInfo info;
+    API_SelectionInfo info{};
     std::vector<API_Neig> selected;
     failure = NoError;
 #if HOST_VERSION <= 22
@@ -62,6 +63,11 @@ std::vector<API_Neig> ReadSelection(GSErrCode& failure) {
     if (err == NoError)
         selected.assign(neigs.begin(), neigs.end());
 #endif
+    if (err != NoError && err != APIERR_NOSEL)
+        zelkon::ac::interop::WriteReport("The selection could not be read (" +
+                                             zelkon::ac::interop::HostErrorText(err) +
+                                             "); the product manager opens without it.",
+                                         true);
     if (info.sel_nElem == 0)
         selected.clear();
     return selected;
@@ -147,19 +153,29 @@ bool CorvaneController::CheckSelection() {
     const std::vector<API_Neig> selection = ReadSelection(failure);
     // Without the selection no element may be changed; the command goes on as for none.
     if (failure != NoError) {
-        utils::ReportMessage(5, std::to_string(failure));
+        utils::ReportMessage(5, zelkon::ac::interop::HostErrorText(failure));
         return true;
     }
+    // Selected elements the host could not tell or give: left as they are, and the user is told.
+    int unread = 0;
+    GSErrCode unreadError = NoError;
     for (const API_Neig& neig : selection) {
         API_ElemTypeID type = API_ZombieElemID;
-        if (ACAPI_Goodies(APIAny_NeigIDToElemTypeID, const_cast<API_NeigID*>(&neig.neigID), &type) != NoError)
+        if (GSErrCode err =
+                ACAPI_Goodies(APIAny_NeigIDToElemTypeID, const_cast<API_NeigID*>(&neig.neigID), &type)) {
+            ++unread;
+            unreadError = err;
             continue;
+        }
         if (type != API_WallID && type != API_SlabID && type != API_RoofID && type != API_ShellID)
             continue;
-        API_Element element;
+        API_Element element{};
         element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError)
+        if (GSErrCode err = ACAPI_Element_Get(&element)) {
+            ++unread;
+            unreadError = err;
             continue;
+        }
         const std::optional<API_AttributeIndex> index = CompositeOf(element);
         if (!index)
             continue;
@@ -169,24 +185,43 @@ bool CorvaneController::CheckSelection() {
             return false;
         counted.Push(neig.guid);
     }
+    if (unread > 0)
+        zelkon::ac::interop::WriteReport(
+            std::to_string(unread) + " selected element(s) could not be read and are left as they are (" +
+                zelkon::ac::interop::HostErrorText(unreadError) + ").",
+            true);
     if (!composite)
         return true;
 
-    auto selected = std::make_shared<zelkon::ac::CompositeAttribute>();
-    API_Attribute attribute;
+    API_Attribute attribute{};
     GS::UniString name;
     attribute.header.typeID = API_CompWallID;
     attribute.header.index = *composite;
     attribute.header.uniStringNamePtr = &name;
-    ACAPI_Attribute_Get(&attribute);
+    // The skins are released also when reading a skin's material throws.
+    struct Skins {
+        API_AttributeDefExt defs{};
+        ~Skins() { ACAPI_DisposeAttrDefsHdlsExt(&defs); }
+    } skins;
+    API_AttributeDefExt& defs = skins.defs;
+    GSErrCode err = ACAPI_Attribute_Get(&attribute);
+    if (err == NoError)
+        err = ACAPI_Attribute_GetDefExt(API_CompWallID, *composite, &defs);
+    if (err != NoError) {
+        // Writing back a structure read only in part would lose its skins.
+        zelkon::ac::interop::WriteReport("The composite structure of the selection could not be read (" +
+                                             zelkon::ac::interop::HostErrorText(err) +
+                                             "); the product manager opens without it.",
+                                         true);
+        return true;
+    }
+    auto selected = std::make_shared<zelkon::ac::CompositeAttribute>();
     selected->name = zelkon::U(name);
     selected->flags = attribute.header.flags & 15;
 
     // Conductivity of each skin's layer: -1 when the catalogue's value stands.
     std::vector<double> lambdas;
     std::optional<GSSize> unreadable;
-    API_AttributeDefExt defs{};
-    ACAPI_Attribute_GetDefExt(API_CompWallID, *composite, &defs);
     if (defs.cwall_compItems != nullptr) {
         const GSSize stored = BMGetHandleSize(reinterpret_cast<GSHandle>(defs.cwall_compItems)) /
                               GSSize(sizeof(API_CWallComponent));
@@ -195,8 +230,12 @@ bool CorvaneController::CheckSelection() {
             const API_CWallComponent& skin = (*defs.cwall_compItems)[k];
             std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> material;
             double lambda = -1.0;
-            utils::AcquireACAttribute(skin.buildingMaterial, *this, material, &lambda);
             // Writing the composite back without that skin would lose a layer.
+            try {
+                utils::AcquireACAttribute(skin.buildingMaterial, *this, material, &lambda);
+            } catch (const zelkon::ZelkonException&) {
+                material = nullptr;
+            }
             if (!material) {
                 unreadable = k;
                 break;
@@ -211,7 +250,6 @@ bool CorvaneController::CheckSelection() {
             lambdas.push_back(lambda);
         }
     }
-    ACAPI_DisposeAttrDefsHdlsExt(&defs);
     // The modification is refused: the command goes on as without a selection.
     if (unreadable) {
         utils::ReportMessage(12, zelkon::S(selected->name) + ", " + std::to_string(*unreadable + 1));

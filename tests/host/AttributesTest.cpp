@@ -27,7 +27,7 @@ template <typename T> std::vector<T> RecordsOf(T** handle) {
 }
 
 API_Attribute Record(API_AttrTypeID type, GS::UniString* name) {
-    API_Attribute attribute;
+    API_Attribute attribute{};
     attribute.header.typeID = type;
     attribute.header.uniStringNamePtr = name;
     return attribute;
@@ -69,8 +69,12 @@ TEST_F(Attributes, CreatedVectorFillIsKeptAsACopyAndReadBack) {
     EXPECT_NE(fill.header.guid, APINULLGuid);
     // The project holds its own copy: what the caller does to its handles afterwards is not seen.
     (*defs.fill_lineLength)[0] = 99;
+    API_FillLine** lineItems = defs.fill_lineItems;
     ACAPI_DisposeAttrDefsHdlsExt(&defs);
-    EXPECT_EQ(defs.fill_lineItems, nullptr);
+    // Released, but the record's pointers are the caller's to clear.
+    EXPECT_EQ(defs.fill_lineItems, lineItems);
+    EXPECT_FALSE(Host::IsLiveHandle(reinterpret_cast<GSHandle>(lineItems)));
+    EXPECT_TRUE(Host::LiveBlocks().empty());
 
     GS::UniString readName;
     API_Attribute read = Record(API_FilltypeID, &readName);
@@ -322,7 +326,7 @@ TEST_F(Attributes, CompositeRefusals) {
 }
 
 TEST_F(Attributes, ZoneCategoryParametersAreCopiedWithTheirArrays) {
-    API_AddParType parameters[2];
+    API_AddParType parameters[2] = {};
     parameters[0].typeID = APIParT_Length;
     parameters[0].value.real = 1.5;
     parameters[1].typeID = APIParT_RealNum;

@@ -25,10 +25,75 @@ protected:
     }
 };
 
+// With a memo, every pointer of it is the host's answer: handles of what the tool's defaults
+// have (a zone its stamp's parameters), nullptr for the rest; a refused call touches nothing.
+TEST_F(ElementsTest, DefaultsBringTheirMemo) {
+    const Int32 stamp = AddLibPart(u"Stamp.gsm", 0, 0, {NumberParam("size", APIParT_Length, 2.5)});
+    API_Element zone = NewElement(API_ZoneID);
+    zone.zone.libInd = stamp;
+    SetToolDefaults(zone);
+    Host::ElementMemoData text;
+    text.text = "Default";
+    SetToolDefaultMemo(API_TextID, text);
+    Host::ElementMemoData line;
+    line.coords = {{-1, 0}, {0, 0}, {1, 1}};
+    line.subPolyEnds = {0, 2};
+    SetToolDefaultMemo(API_PolyLineID, line);
+
+    API_ElementMemo stray;
+    std::memset(static_cast<void*>(&stray), Host::UnclearedByte, sizeof stray);
+    const auto Defaults = [&](API_ElemTypeID type) {
+        API_Element element = NewElement(type);
+        API_ElementMemo memo = stray;
+        EXPECT_EQ(ACAPI_Element_GetDefaults(&element, &memo), NoError);
+        return memo;
+    };
+    auto Handle = [](auto** handle) { return reinterpret_cast<GSHandle>(handle); };
+
+    API_ElementMemo wallMemo = Defaults(API_WallID);
+    const API_ElementMemo none{};
+    EXPECT_EQ(std::memcmp(&wallMemo, &none, sizeof wallMemo), 0);
+
+    API_ElementMemo textMemo = Defaults(API_TextID);
+    ASSERT_NE(textMemo.textContent, nullptr);
+    EXPECT_EQ(std::string(*textMemo.textContent, BMGetHandleSize(Handle(textMemo.textContent))),
+              std::string("Default", 8));
+    EXPECT_EQ(textMemo.coords, nullptr);
+    ACAPI_DisposeElemMemoHdls(&textMemo);
+
+    API_ElementMemo lineMemo = Defaults(API_PolyLineID);
+    ASSERT_NE(lineMemo.coords, nullptr);
+    EXPECT_EQ(BMGetHandleSize(Handle(lineMemo.coords)), GSSize(3 * sizeof(API_Coord)));
+    EXPECT_DOUBLE_EQ((*lineMemo.coords)[2].y, 1);
+    EXPECT_EQ((*lineMemo.pends)[1], 2);
+    EXPECT_EQ(lineMemo.parcs, nullptr);
+    ACAPI_DisposeElemMemoHdls(&lineMemo);
+
+    API_Element object = NewElement(API_ObjectID);
+    object.object.libInd = stamp;
+    SetToolDefaults(object);
+    for (API_ElemTypeID type : {API_ZoneID, API_ObjectID}) {
+        SCOPED_TRACE(type);
+        API_ElementMemo partMemo = Defaults(type);
+        ASSERT_NE(partMemo.params, nullptr);
+        EXPECT_EQ(BMGetHandleSize(Handle(partMemo.params)), GSSize(sizeof(API_AddParType)));
+        EXPECT_STREQ((*partMemo.params)[0].name, "size");
+        EXPECT_DOUBLE_EQ((*partMemo.params)[0].value.real, 2.5);
+        ACAPI_DisposeElemMemoHdls(&partMemo);
+    }
+
+    Host::InjectFault("ACAPI_Element_GetDefaults", "", APIERR_GENERAL);
+    API_Element refused = NewElement(API_TextID);
+    API_ElementMemo untouched = stray;
+    EXPECT_EQ(ACAPI_Element_GetDefaults(&refused, &untouched), APIERR_GENERAL);
+    EXPECT_EQ(std::memcmp(&untouched, &stray, sizeof stray), 0);
+    EXPECT_TRUE(Host::LiveBlocks().empty());
+}
+
 TEST_F(ElementsTest, DefaultsAreReadByTypeAndVariation) {
-    API_Element element;
+    API_Element element{};
     element.header.typeID = API_WallID;
-    API_ElementMemo memo;
+    API_ElementMemo memo{};
     ASSERT_EQ(ACAPI_Element_GetDefaults(&element, &memo), NoError);
     EXPECT_EQ(element.header.typeID, API_WallID);
     EXPECT_EQ(element.wall.buildingMaterial, 7);
@@ -49,6 +114,7 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
         API_ElemTypeID type;
         void (*fill)(API_Element&, API_Element&); // record and mask
         void (*check)(const API_Element&);
+        GSErrCode answer = NoError;
     };
     const Case cases[] = {
         {API_WallID,
@@ -90,16 +156,18 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
              EXPECT_DOUBLE_EQ(d.window.openingBase.width, 0);
              EXPECT_DOUBLE_EQ(d.window.openingBase.height, 1.5);
          }},
-        {API_ObjectID, [](API_Element& e, API_Element&) { e.object.libInd = 5; }, // empty mask
-         [](const API_Element& d) { EXPECT_EQ(d.object.libInd, 0); }},
+        // A change that marks nothing is refused, not answered with success.
+        {API_ObjectID, [](API_Element& e, API_Element&) { e.object.libInd = 5; },
+         [](const API_Element& d) { EXPECT_EQ(d.object.libInd, 0); }, APIERR_BADPARS},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Host::ElemTypeName(c.type));
         API_Element element = NewElement(c.type);
         ASSERT_EQ(ACAPI_Element_GetDefaults(&element, nullptr), NoError);
-        API_Element mask;
+        API_Element mask{};
         c.fill(element, mask);
-        EXPECT_EQ(InCommand([&] { return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask); }), NoError);
+        EXPECT_EQ(InCommand([&] { return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask); }),
+                  c.answer);
         c.check(ToolDefaultsOf(c.type));
     }
     // The object's defaults were not changed: nothing was marked.
@@ -111,7 +179,7 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
 TEST_F(ElementsTest, TheSymbolLabelVariationHasDefaultsOfItsOwn) {
     API_Element label = NewElement(API_LabelID);
     ASSERT_EQ(ACAPI_Element_GetDefaults(&label, nullptr), NoError);
-    API_Element mask;
+    API_Element mask{};
     label.header.variationID = APIVarId_Symb;
     label.label.labelClass = APILblClass_Symbol;
     label.label.libInd = 9;
@@ -127,7 +195,7 @@ TEST_F(ElementsTest, TheSymbolLabelVariationHasDefaultsOfItsOwn) {
 
 TEST_F(ElementsTest, ProjectChangesOutsideACommandAreRefused) {
     API_Element element = NewElement(API_WallID);
-    API_Element mask;
+    API_Element mask{};
     ACAPI_ELEMENT_MASK_SETFULL(mask);
     element.wall.composite = 99;
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(&element, nullptr, &mask), APIERR_REFUSEDCMD);
@@ -155,13 +223,13 @@ TEST_F(ElementsTest, PlacedElementsAreReadAndChangedByGuid) {
     ASSERT_EQ(Host::PlacedElements().size(), 2u);
     EXPECT_EQ(Host::PlacedElements()[0].header.guid, first);
 
-    API_Element read;
+    API_Element read{};
     read.header.guid = first;
     ASSERT_EQ(ACAPI_Element_Get(&read), NoError);
     EXPECT_EQ(read.header.typeID, API_SlabID);
     EXPECT_DOUBLE_EQ(read.slab.thickness, 0.2);
 
-    API_Element mask;
+    API_Element mask{};
     read.slab.modelElemStructureType = API_CompositeStructure;
     read.slab.composite = 4;
     read.slab.thickness = 5;
@@ -177,15 +245,15 @@ TEST_F(ElementsTest, PlacedElementsAreReadAndChangedByGuid) {
     EXPECT_EQ(InCommand([&] { return ACAPI_Element_Change(&wrong, &mask, nullptr, 0, true); }),
               APIERR_BADPARS);
 
-    API_Element missing;
+    API_Element missing{};
     missing.header.guid = Host::NewGuid();
     EXPECT_EQ(ACAPI_Element_Get(&missing), APIERR_BADID);
 }
 
 TEST_F(ElementsTest, ToolboxSelectionAndSettingsDialogsAreRecorded) {
-    API_ToolBoxItem wall;
+    API_ToolBoxItem wall{};
     wall.typeID = API_WallID;
-    API_ToolBoxItem object;
+    API_ToolBoxItem object{};
     object.typeID = API_ObjectID;
     EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, &wall), NoError);
     EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, &object), NoError);
@@ -200,7 +268,7 @@ TEST_F(ElementsTest, ToolboxSelectionAndSettingsDialogsAreRecorded) {
     EXPECT_EQ(toolbox.settingsDialogs[1].typeID, API_WallID);
     EXPECT_EQ(CallsOf("ACAPI_Environment"), (std::vector<std::string>{"STBX", "STBX"}));
 
-    API_ToolBoxItem bad;
+    API_ToolBoxItem bad{};
     bad.typeID = API_ElemTypeID(999);
     EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, &bad), APIERR_BADPARS);
     EXPECT_EQ(ACAPI_Environment(APIEnv_SelectToolBoxItemID, nullptr), APIERR_BADPARS);
@@ -228,7 +296,7 @@ template <typename T> T** HandleOf(const std::vector<T>& records) {
 }
 
 API_ElementMemo MemoOf(const PolygonMemo& polygon) {
-    API_ElementMemo memo;
+    API_ElementMemo memo{};
     memo.coords = HandleOf(polygon.coords);
     memo.pends = HandleOf(polygon.ends);
     memo.parcs = polygon.arcs.empty() ? nullptr : HandleOf(polygon.arcs);
@@ -249,9 +317,13 @@ TEST_F(ElementsTest, CreatedElementsKeepTheirRecordAndMemo) {
     EXPECT_NE(hatch.header.guid, APINULLGuid);
     EXPECT_EQ(ElementOf(hatch.header.guid).hatch.fillInd, 1);
     // The host keeps copies: the caller releases its handles.
+    const API_ElementMemo released = memo;
     EXPECT_EQ(ACAPI_DisposeElemMemoHdls(&memo), NoError);
-    EXPECT_EQ(memo.coords, nullptr);
-    EXPECT_EQ(memo.parcs, nullptr);
+    // Released, but the memo's pointers are the caller's to clear.
+    EXPECT_EQ(memo.coords, released.coords);
+    EXPECT_FALSE(Host::IsLiveHandle(reinterpret_cast<GSHandle>(released.coords)));
+    EXPECT_FALSE(Host::IsLiveHandle(reinterpret_cast<GSHandle>(released.parcs)));
+    EXPECT_TRUE(Host::LiveBlocks().empty());
     const Host::ElementMemoData stored = HostTesting::MemoOf(hatch.header.guid);
     ASSERT_EQ(stored.coords.size(), 5u);
     EXPECT_EQ(stored.coords[3].y, 1);
@@ -260,13 +332,102 @@ TEST_F(ElementsTest, CreatedElementsKeepTheirRecordAndMemo) {
     EXPECT_EQ(stored.arcs[0].arcAngle, 1.5);
 
     API_Element text = NewElement(API_TextID);
-    API_ElementMemo textMemo;
+    API_ElementMemo textMemo{};
     textMemo.textContent = HandleOf(std::vector<char>{'a', 'b', '\0'});
     ASSERT_EQ(InCommand([&] { return ACAPI_Element_Create(&text, &textMemo); }), NoError);
     EXPECT_EQ(HostTesting::MemoOf(text.header.guid).text, "ab");
     ACAPI_DisposeElemMemoHdls(&textMemo);
     EXPECT_EQ(HostTesting::PlacedElementGuids(),
               (std::vector<API_Guid>{hatch.header.guid, text.header.guid}));
+}
+
+// A change of every drafting kind applies the masked fields, and with a memo its data; one that
+// marks nothing, or whose memo does not match the record, is refused and changes nothing.
+TEST_F(ElementsTest, ChangesOfDraftingElementsAreReal) {
+    HostTesting::AddFill(u"Solid");
+    const auto Created = [&](API_Element element, API_ElementMemo* memo) {
+        EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&element, memo); }), NoError);
+        return element.header.guid;
+    };
+    const auto Change = [&](API_Element element, const API_Element& mask, const API_ElementMemo* memo) {
+        return InCommand(
+            [&] { return ACAPI_Element_Change(&element, &mask, memo, memo ? ~UInt64(0) : 0, true); });
+    };
+    API_Element full{};
+    ACAPI_ELEMENT_MASK_SETFULL(full);
+    const API_Element none{};
+
+    struct Case {
+        API_ElemTypeID type;
+        std::function<void(API_Element&)> change;
+        std::function<bool(const API_Element&)> changed;
+    };
+    const std::vector<Case> cases = {
+        {API_HotspotID, [](API_Element& e) { e.hotspot.height = 2; },
+         [](const API_Element& e) { return e.hotspot.height == 2; }},
+        {API_LineID,
+         [](API_Element& e) {
+             e.line.endC = {3, 4};
+         },
+         [](const API_Element& e) { return e.line.endC.y == 4; }},
+        {API_CircleID, [](API_Element& e) { e.arc.r = 5; },
+         [](const API_Element& e) { return e.arc.r == 5; }},
+        {API_ArcID, [](API_Element& e) { e.arc.endAng = 1; },
+         [](const API_Element& e) { return e.arc.endAng == 1; }},
+        {API_TextID, [](API_Element& e) { e.text.size = 7; },
+         [](const API_Element& e) { return e.text.size == 7; }},
+        {API_HatchID, [](API_Element& e) { e.hatch.fillPen.penIndex = 9; },
+         [](const API_Element& e) { return e.hatch.fillPen.penIndex == 9; }},
+        {API_ZoneID, [](API_Element& e) { e.zone.roomName[0] = u'R'; },
+         [](const API_Element& e) { return e.zone.roomName[0] == u'R'; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Host::ElemTypeName(c.type));
+        API_Element element = NewElement(c.type);
+        API_ElementMemo memo{};
+        if (c.type == API_TextID)
+            memo.textContent = HandleOf(std::vector<char>{'a', '\0'});
+        if (c.type == API_HatchID)
+            element.hatch.fillInd = 1;
+        if (c.type == API_ZoneID)
+            element.zone.catInd =
+                HostTesting::AddAttribute(HostTesting::NewAttribute(API_ZoneCatID, u"Office"));
+        if (c.type == API_HatchID || c.type == API_ZoneID) {
+            element.hatch.poly = {4, 1, 0};
+            if (c.type == API_ZoneID)
+                element.zone.poly = {4, 1, 0};
+            memo = MemoOf(PolygonMemo());
+        }
+        element.header.guid = Created(element, &memo);
+        ACAPI_DisposeElemMemoHdls(&memo);
+        c.change(element);
+        EXPECT_EQ(Change(element, none, nullptr), APIERR_BADPARS);
+        EXPECT_FALSE(c.changed(ElementOf(element.header.guid)));
+        EXPECT_EQ(Change(element, full, nullptr), NoError);
+        EXPECT_TRUE(c.changed(ElementOf(element.header.guid)));
+    }
+
+    // The memo's data replaces the polygon; data that does not match the record changes nothing.
+    API_Element hatch = NewElement(API_HatchID);
+    hatch.hatch.fillInd = 1;
+    hatch.hatch.poly = {4, 1, 0};
+    API_ElementMemo memo = MemoOf(PolygonMemo());
+    hatch.header.guid = Created(hatch, &memo);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    PolygonMemo bigger;
+    bigger.coords = {{0, 0}, {0, 0}, {2, 0}, {2, 2}, {0, 0}};
+    memo = MemoOf(bigger);
+    EXPECT_EQ(Change(hatch, none, &memo), NoError);
+    EXPECT_EQ(HostTesting::MemoOf(hatch.header.guid).coords[2].x, 2);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    PolygonMemo open = bigger;
+    open.coords[4] = {5, 5};
+    memo = MemoOf(open);
+    hatch.hatch.fillPen.penIndex = 3;
+    EXPECT_EQ(Change(hatch, full, &memo), APIERR_BADPARS);
+    EXPECT_EQ(ElementOf(hatch.header.guid).hatch.fillPen.penIndex, 0);
+    EXPECT_EQ(HostTesting::MemoOf(hatch.header.guid).coords[4].x, 0);
+    ACAPI_DisposeElemMemoHdls(&memo);
 }
 
 TEST_F(ElementsTest, CreateRefusesWhatARealHostRefuses) {
@@ -346,7 +507,7 @@ TEST_F(ElementsTest, CreateRefusesWhatARealHostRefuses) {
     ACAPI_DisposeElemMemoHdls(&zoneMemo);
 
     API_Element text = NewElement(API_TextID);
-    API_ElementMemo textMemo;
+    API_ElementMemo textMemo{};
     EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&text, &textMemo); }), APIERR_BADPARS);
     textMemo.textContent = HandleOf(std::vector<char>{'a', 'b'});
     EXPECT_EQ(InCommand([&] { return ACAPI_Element_Create(&text, &textMemo); }), APIERR_BADPARS);

@@ -13,7 +13,7 @@ class FavoritesTest : public HostTest {};
 #if HOST_VERSION >= 23
 
 API_Favorite NewFavorite(const char* name, API_ElemTypeID type) {
-    API_Favorite favorite;
+    API_Favorite favorite{};
     favorite.name = GS::UniString(name);
     favorite.element.header.typeID = type;
     return favorite;
@@ -54,7 +54,7 @@ TEST_F(FavoritesTest, AChangeReplacesTheFavouriteOrTheMarkedFields) {
     API_Favorite changed = NewFavorite("Wall", API_WallID);
     changed.element.wall.composite = 5;
     changed.element.wall.thickness = 0.5;
-    API_Element mask;
+    API_Element mask{};
     ACAPI_ELEMENT_MASK_SET(mask, wall.composite);
     ASSERT_EQ(InCommand([&] { return ACAPI_Favorite_Change(&changed, &mask, 0); }), NoError);
     EXPECT_EQ(StoredFavorite(u"Wall")->element.wall.composite, 5);
@@ -79,7 +79,7 @@ const GSErrCode NameInUse = APIERR_NAMEALREADYUSED;
 #endif
 
 GSErrCode Create(const API_Element& element, const char* name, const API_Element* marker = nullptr) {
-    const API_ElementMemo memo;
+    const API_ElementMemo memo{};
     const GS::UniString favoriteName(name);
 #if HOST_VERSION >= 20
     const API_FavoriteFolderHierarchy folder{GS::UniString("Manufacturers"), GS::UniString("Corvane")};

@@ -34,7 +34,7 @@ TEST_F(LibPartsTest, SearchFindsTheExactFileName) {
                                                       {u"Window 1.gsm ", 0}};
     for (const auto& [name, index] : cases) {
         SCOPED_TRACE(GS::UniString(name).ToCStr().Get());
-        API_LibPart part;
+        API_LibPart part{};
         GSErrCode err = Search(name, &part);
         EXPECT_EQ(part.index, index);
         if (index == 0) {
@@ -50,12 +50,65 @@ TEST_F(LibPartsTest, SearchFindsTheExactFileName) {
 }
 
 TEST_F(LibPartsTest, SearchWithoutTerminatingZeroOrCreationIsRefused) {
-    API_LibPart part;
+    API_LibPart part{};
     std::fill(std::begin(part.file_UName), std::end(part.file_UName), u'a');
     EXPECT_EQ(ACAPI_LibPart_Search(&part, false), APIERR_BADPARS);
     EXPECT_EQ(Search(u"New.gsm", &part), APIERR_BADNAME);
     EXPECT_EQ(ACAPI_LibPart_Search(&part, true), APIERR_NOTSUPPORTED);
     EXPECT_EQ(part.location, nullptr);
+}
+
+// A document name is searched as such (the file name is not), both names must match when both
+// are given, and only placeable parts count when asked; a found record gets both names.
+TEST_F(LibPartsTest, SearchByDocumentNameAndOnlyAmongPlaceableParts) {
+    Host::LibParts()[0].docName = u"Ablak egy";
+    const Int32 macro = AddLibPart(u"Macro.gsm", 0, 0);
+    Host::LibParts()[static_cast<size_t>(macro) - 1].placeable = false;
+    struct Case {
+        const char* name;
+        std::u16string docName;
+        std::u16string fileName;
+        bool onlyPlaceable;
+        Int32 index;
+    };
+    const Case cases[] = {
+        {"document name", u"Ablak egy", u"", false, 1},
+        {"the file name as document name", u"Window 1.gsm", u"", false, 0},
+        {"both names", u"Ablak egy", u"Window 1.gsm", false, 1},
+        {"both names of different parts", u"Ablak egy", u"Macro.gsm", false, 0},
+        {"a macro", u"Macro", u"", false, macro},
+        {"a macro among placeable parts", u"Macro", u"", true, 0},
+        {"a window among placeable parts", u"", u"Window 1.gsm", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        API_LibPart part{};
+        std::copy(c.docName.begin(), c.docName.end(), part.docu_UName);
+        std::copy(c.fileName.begin(), c.fileName.end(), part.file_UName);
+        const GSErrCode err = ACAPI_LibPart_Search(&part, false, c.onlyPlaceable);
+        EXPECT_EQ(err, c.index != 0 ? NoError : APIERR_BADNAME);
+        EXPECT_EQ(part.index, c.index);
+        if (c.index == 0)
+            continue;
+        const Host::LibPartRecord& found = Host::LibParts()[static_cast<size_t>(c.index) - 1];
+        EXPECT_EQ(std::u16string(part.docu_UName), found.docName);
+        EXPECT_EQ(std::u16string(part.file_UName), found.fileName);
+        delete part.location;
+    }
+    API_LibPart nameless{};
+    EXPECT_EQ(ACAPI_LibPart_Search(&nameless, false), APIERR_BADPARS);
+}
+
+// The location a found record brings is the caller's to delete; one left is reported.
+TEST_F(LibPartsTest, HandedOutLocationsAreTrackedUntilDeleted) {
+    API_LibPart part{};
+    ASSERT_EQ(Search(u"Window 1.gsm", &part), NoError);
+    ASSERT_EQ(Host::HandedOutLocations().size(), 1u);
+    EXPECT_EQ(Host::HandedOutLocations()[0], part.location);
+    IO::Location copy = *part.location; // a copy is the caller's own
+    delete part.location;
+    EXPECT_TRUE(Host::HandedOutLocations().empty());
+    EXPECT_EQ(copy.Utf8Path(), "/Library/Window 1.gsm");
 }
 
 TEST_F(LibPartsTest, ParamsGiveSizesAndEveryKindOfEntry) {
@@ -97,8 +150,9 @@ TEST_F(LibPartsTest, ParamsGiveSizesAndEveryKindOfEntry) {
     EXPECT_EQ(std::u16string(p[5].value.uStr), u"Titel");
 
     // The list and its array handles are released together (the fixture fails on a leak).
+    API_AddParType** released = params;
     EXPECT_EQ(ACAPI_DisposeAddParHdl(&params), NoError);
-    EXPECT_EQ(params, nullptr);
+    EXPECT_EQ(params, released); // the caller clears it
     EXPECT_TRUE(Host::LiveBlocks().empty());
 }
 

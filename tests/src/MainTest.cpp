@@ -13,6 +13,7 @@
 #include "support/FileContent.hpp"
 
 #include "zelkon/Strings.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 
 #include <fstream>
 #include <iostream>
@@ -82,7 +83,7 @@ protected:
         std::stringstream err;
         std::streambuf* realOut = std::cout.rdbuf(out.rdbuf());
         std::streambuf* realErr = std::cerr.rdbuf(err.rdbuf());
-        API_MenuParams params;
+        API_MenuParams params{};
         params.menuItemRef.menuResID = number;
         params.menuItemRef.itemIndex = 1;
         GSErrCode result;
@@ -388,7 +389,7 @@ TEST_F(BundleTest, WithoutTheSharedFolderEveryCommandSaysSo) {
         const Lines report = Report();
         ASSERT_EQ(report.size(), 1u);
         EXPECT_EQ(report[0].first.rfind(MessageText(10, "").substr(0, 30), 0), 0u) << report[0].first;
-        EXPECT_NE(report[0].first.find(std::to_string(IO_ERR_NOTFOUND)), std::string::npos) << report[0].first;
+        EXPECT_NE(report[0].first.find(zelkon::ac::interop::HostErrorText(IO_ERR_NOTFOUND)), std::string::npos) << report[0].first;
         EXPECT_TRUE(report[0].second);
     }
     EXPECT_TRUE(Opened().empty());

@@ -418,7 +418,7 @@ TEST_F(OnlineUpdateTest, ACommandEndsWhenAnUpdateWasStarted) {
         Host::ResetProject();
         Serve({{AppPath, {200, AppVersions(Release("1.12", HostText(), "https://get.corvane.example/a.dmg"))}}});
         Host::ScriptAlertAnswer(answer);
-        API_MenuParams params;
+        API_MenuParams params{};
         params.menuItemRef.menuResID = 32503;
         params.menuItemRef.itemIndex = 1;
         EXPECT_EQ(InCommand([&] { return MenuCommandHandler(&params); }), NoError);

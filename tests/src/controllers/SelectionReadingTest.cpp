@@ -10,6 +10,7 @@
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 
 namespace {
 
@@ -134,6 +135,40 @@ TEST_F(SelectionReadingTest, TheCompositeBecomesTheWorkingTemplate) {
     EXPECT_TRUE(Host::LiveBlocks().empty());
 }
 
+// Records the host fills start zeroed: when the host refuses, what the add-on reads of them is
+// zero, not what the memory held.
+TEST_F(SelectionReadingTest, RecordsStartZeroedWhenTheHostRefusesToFillThem) {
+    const API_Guid wall = HostTesting::PlaceStructured(API_WallID, second_);
+    HostTesting::SelectElements({wall}, true);
+
+    Host::InjectFault("ACAPI_Selection_Get", "", APIERR_GENERAL);
+    auto unread = Build();
+    unread->CheckSelection();
+    EXPECT_TRUE(unread->SelectedElements.IsEmpty());
+    ASSERT_EQ(Host::SessionReport().size(), 1u);
+    EXPECT_TRUE(Host::SessionReport()[0].alert);
+    EXPECT_EQ(Host::Misuses(), std::vector<std::string>{});
+    Host::Misuses().clear();
+
+    // The composite's record or its skins cannot be read: no modification mode, rather than a
+    // structure of stray bits or without its skins, and the user is told.
+    for (const char* call : {"ACAPI_Attribute_Get", "ACAPI_Attribute_GetDefExt"}) {
+        SCOPED_TRACE(call);
+        Host::SessionReport().clear();
+        Host::InjectFault(call, std::to_string(API_CompWallID) + " #" + std::to_string(second_),
+                          APIERR_GENERAL);
+        auto controller = Build();
+        EXPECT_TRUE(controller->CheckSelection());
+        EXPECT_EQ(controller->SelectedComposite, nullptr);
+        EXPECT_TRUE(controller->SelectedElements.IsEmpty());
+        EXPECT_EQ(controller->WorkingTemplate->ElemTypeMask, 0);
+        EXPECT_TRUE(controller->WorkingTemplate->Layers.empty());
+        ASSERT_EQ(Host::SessionReport().size(), 1u);
+        EXPECT_TRUE(Host::SessionReport()[0].alert);
+        EXPECT_TRUE(Host::LiveBlocks().empty());
+    }
+}
+
 } // namespace
 
 namespace {
@@ -187,7 +222,7 @@ TEST_F(SelectionReadingTest, ASelectionThatCannotBeReadWholeIsReportedAndNothing
         std::string message;
     };
     const Case cases[] = {
-        {"the selection", "ACAPI_Selection_Get", "", Corvane::utils::Message(5, std::to_string(APIERR_GENERAL))},
+        {"the selection", "ACAPI_Selection_Get", "", Corvane::utils::Message(5, zelkon::ac::interop::HostErrorText(APIERR_GENERAL))},
         {"a skin's material", "ACAPI_Attribute_Get",
          std::to_string(API_BuildingMaterialID) + " #" + std::to_string(lost), Corvane::utils::Message(12, "Three, 2")},
     };

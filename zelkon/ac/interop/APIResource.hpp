@@ -11,7 +11,20 @@ namespace detail {
 
 // A zero-filled handle of count records (definition data, memo), released by the resource.
 template <typename R> R** AllocateRecords(size_t count) {
-    return reinterpret_cast<R**>(BMAllocateHandle(static_cast<GSSize>(count * sizeof(R)), ALLOCATE_CLEAR, 0));
+    auto** handle =
+        reinterpret_cast<R**>(BMAllocateHandle(static_cast<GSSize>(count * sizeof(R)), ALLOCATE_CLEAR, 0));
+    if (handle == nullptr)
+        throw ZelkonException("The host has no memory left for the data of a project attribute or element!");
+    return handle;
+}
+
+// A memo handle of count records in place of the one the tool's defaults brought, which is
+// released first.
+template <typename R> void ReplaceRecords(R**& handle, size_t count) {
+    GSHandle brought = reinterpret_cast<GSHandle>(handle);
+    BMKillHandle(&brought);
+    handle = nullptr;
+    handle = AllocateRecords<R>(count);
 }
 
 } // namespace detail

@@ -91,7 +91,7 @@ protected:
         return ACAPI_Attribute_Get(&attribute);
     }
 
-    API_Attribute attribute;
+    API_Attribute attribute{};
     API_AttributeDefExt definitions{};
     GS::UniString name;
 };

@@ -1,5 +1,6 @@
 #include "zelkon/ac/interop/AttributeResources.hpp"
 
+#include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/CopyString.hpp"
 
 #include <Location.hpp>
@@ -29,14 +30,20 @@ template <size_t N> std::u16string FieldText(const GS::UniChar::Layout (&field)[
 // Writes obj through the context and gives its host index.
 template <typename T>
 API_AttributeIndex WrittenIndex(const std::shared_ptr<T>& obj, SynchronizationContext& context) {
-    context.Model2API(obj);
+    // A refused write of an object written before keeps its earlier proxy: the referring
+    // object must not be written over what the host did not take.
+    if (context.Model2API(obj) == SyncResult::Failed) {
+        context.GetProxy(obj); // never written: its "not imported yet"
+        throw ZelkonException("The host refused to write the " + std::string(obj->DisplayName()) + " \"" +
+                              S(obj->name) + "\"");
+    }
     return context.GetProxy(obj).index;
 }
 
-// The host index of the library part with that file name; false when the host has none.
-bool SearchLibraryPart(const std::u16string& fileName, Int32& index) {
-    API_LibPart part;
-    CopyString(part.file_UName, fileName);
+// The host index of the library part with that document name; false when the host has none.
+bool SearchLibraryPart(const std::u16string& documentName, Int32& index) {
+    API_LibPart part{};
+    CopyString(part.docu_UName, documentName);
     const GSErrCode err = ACAPI_LibPart_Search(&part, false, false);
     delete part.location;
     index = part.index;

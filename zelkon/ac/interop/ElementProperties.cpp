@@ -10,9 +10,13 @@ bool IsEqualGroupName(const GS::UniString&, const API_Guid&, GroupNameCache&) {
     return false;
 }
 
-void ChangeDefaultElemProperties(API_ElemTypeID, API_ElemVariationID, const PropertyList&) {}
+GSErrCode ChangeDefaultElemProperties(API_ElemTypeID, API_ElemVariationID, const PropertyList&) {
+    return NoError;
+}
 
-void ChangeElementProperties(const API_Guid&, const PropertyList&) {}
+GSErrCode ChangeElementProperties(const API_Guid&, const PropertyList&) {
+    return NoError;
+}
 
 #else
 
@@ -46,8 +50,8 @@ struct DefaultElement {
     bool IsEditable(const API_Guid& definition) const {
         return ACAPI_Element_IsPropertyDefinitionValueEditableDefault(type, variation, definition);
     }
-    void Write(const GS::Array<API_Property>& properties) const {
-        ACAPI_Element_SetPropertiesOfDefaultElem(type, variation, properties);
+    GSErrCode Write(const GS::Array<API_Property>& properties) const {
+        return ACAPI_Element_SetPropertiesOfDefaultElem(type, variation, properties);
     }
 #else
     GSErrCode Read(GS::Array<API_Property>& properties) const {
@@ -60,8 +64,8 @@ struct DefaultElement {
     bool IsEditable(const API_Guid&) const {
         return true;
     }
-    void Write(const GS::Array<API_Property>& properties) const {
-        ACAPI_Element_SetPropertiesDefault(type, variation, properties);
+    GSErrCode Write(const GS::Array<API_Property>& properties) const {
+        return ACAPI_Element_SetPropertiesDefault(type, variation, properties);
     }
 #endif
 };
@@ -93,8 +97,8 @@ struct PlacedElement {
         return true;
     }
 #endif
-    void Write(const GS::Array<API_Property>& properties) const {
-        ACAPI_Element_SetProperties(element, properties);
+    GSErrCode Write(const GS::Array<API_Property>& properties) const {
+        return ACAPI_Element_SetProperties(element, properties);
     }
 };
 
@@ -129,10 +133,10 @@ API_Property Filled(const API_Property& property, const PropertyBase& value) {
     return filled;
 }
 
-template <typename Target> void ChangeProperties(const Target& target, const PropertyList& values) {
+template <typename Target> GSErrCode ChangeProperties(const Target& target, const PropertyList& values) {
     GS::Array<API_Property> properties;
-    if (target.Read(properties) != NoError)
-        return;
+    if (GSErrCode error = target.Read(properties))
+        return error;
     for (const auto& value : values)
         value->applied = false;
     GroupNameCache cache;
@@ -146,7 +150,7 @@ template <typename Target> void ChangeProperties(const Target& target, const Pro
         value->applied = true;
         writeList.Push(Filled(property, *value));
     }
-    target.Write(writeList);
+    return target.Write(writeList);
 }
 
 } // namespace
@@ -163,13 +167,13 @@ bool IsEqualGroupName(const GS::UniString& groupName, const API_Guid& groupId, G
     return group.name == groupName;
 }
 
-void ChangeDefaultElemProperties(API_ElemTypeID type, API_ElemVariationID variation,
-                                 const PropertyList& values) {
-    ChangeProperties(DefaultElement{type, variation}, values);
+GSErrCode ChangeDefaultElemProperties(API_ElemTypeID type, API_ElemVariationID variation,
+                                      const PropertyList& values) {
+    return ChangeProperties(DefaultElement{type, variation}, values);
 }
 
-void ChangeElementProperties(const API_Guid& elementId, const PropertyList& values) {
-    ChangeProperties(PlacedElement{elementId}, values);
+GSErrCode ChangeElementProperties(const API_Guid& elementId, const PropertyList& values) {
+    return ChangeProperties(PlacedElement{elementId}, values);
 }
 
 #endif

@@ -20,10 +20,11 @@ bool IsEqualGroupName(const GS::UniString& groupName, const API_Guid& groupId, G
 // Each editable host property takes the first value not yet applied whose group name and property
 // name equal its own; real and text properties get the value's number or text, others are written
 // back as they were. The applied flags of the values are cleared first and then mark the values
-// used. Host errors end them silently; host 19 has no properties and nothing happens.
-void ChangeDefaultElemProperties(API_ElemTypeID type, API_ElemVariationID variation,
-                                 const PropertyList& values);
-void ChangeElementProperties(const API_Guid& elementId, const PropertyList& values);
+// used. A host error of the read or the write ends them and is handed back; host 19 has no
+// properties and nothing happens.
+GSErrCode ChangeDefaultElemProperties(API_ElemTypeID type, API_ElemVariationID variation,
+                                      const PropertyList& values);
+GSErrCode ChangeElementProperties(const API_Guid& elementId, const PropertyList& values);
 
 } // namespace interop
 } // namespace ac

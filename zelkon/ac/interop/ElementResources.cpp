@@ -48,9 +48,9 @@ void WritePolygon(const geom::Shape2<double>& shape, API_Polygon& poly, API_Elem
     poly.nSubPolys = static_cast<Int32>(loops.size());
     poly.nArcs = arcCount;
 
-    memo.coords = AllocateRecords<API_Coord>(static_cast<size_t>(coordCount) + 1);
-    memo.pends = AllocateRecords<Int32>(loops.size() + 1);
-    memo.parcs = AllocateRecords<API_PolyArc>(static_cast<size_t>(arcCount));
+    ReplaceRecords(memo.coords, static_cast<size_t>(coordCount) + 1);
+    ReplaceRecords(memo.pends, loops.size() + 1);
+    ReplaceRecords(memo.parcs, static_cast<size_t>(arcCount));
     API_Coord* coords = *memo.coords;
     Int32* ends = *memo.pends;
     coords[0] = API_Coord{0, 0};
@@ -79,7 +79,7 @@ void WritePolygon(const geom::Shape2<double>& shape, API_Polygon& poly, API_Elem
 Int32 DefaultFillIndex() {
     Int32 firstSolid = 0;
     for (Int32 index = 1; index <= 255; ++index) {
-        API_Attribute fill;
+        API_Attribute fill{};
         fill.header.typeID = API_FilltypeID;
         fill.header.index = index;
         if (ACAPI_Attribute_Get(&fill) != NoError)
@@ -151,9 +151,9 @@ void PolyLineResource::Model2ApiImpl(PolyLineElement& obj, SynchronizationContex
     poly.nArcs =
         static_cast<Int32>(boost::distance(geom::SelectCurves<geom::CircularArc2<double>>(curve.Edges())));
 
-    memo.coords = detail::AllocateRecords<API_Coord>(n + 1);
-    memo.pends = detail::AllocateRecords<Int32>(2);
-    memo.parcs = detail::AllocateRecords<API_PolyArc>(static_cast<size_t>(poly.nArcs));
+    detail::ReplaceRecords(memo.coords, n + 1);
+    detail::ReplaceRecords(memo.pends, 2);
+    detail::ReplaceRecords(memo.parcs, static_cast<size_t>(poly.nArcs));
     API_Coord* coords = *memo.coords;
     coords[0] = API_Coord{-1, 0};
     (*memo.pends)[0] = 0;
@@ -194,7 +194,7 @@ void TextResource::Model2ApiImpl(TextElement& obj, SynchronizationContext& conte
     text.width = 0;
     text.height = 0;
     text.fixedSize = true;
-    memo.textContent = detail::AllocateRecords<char>(obj.content.size() + 1);
+    detail::ReplaceRecords(memo.textContent, obj.content.size() + 1);
     std::memcpy(*memo.textContent, obj.content.data(), obj.content.size());
 }
 
@@ -221,6 +221,7 @@ void ZoneResource::Model2ApiImpl(ZoneElement& obj, SynchronizationContext& conte
 
     // The stamp's own defaults, then the zone's values over them.
     ACAPI_DisposeAddParHdl(&memo.params);
+    memo.params = nullptr; // released, not cleared: a refused call below must not leave it here
     double a = 0;
     double b = 0;
     Int32 count = 0;

@@ -60,7 +60,7 @@ public:
 protected:
     ElementApiResource() { element.header.typeID = static_cast<API_ElemTypeID>(T::Type); }
 
-    API_Element element;
+    API_Element element{};
     API_ElementMemo memo{};
 };
 

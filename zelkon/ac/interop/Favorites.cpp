@@ -44,45 +44,44 @@ void DropUnsetProperties(API_ElemTypeID type, API_ElemVariationID variation,
     }
 }
 
-// The favourite's settings, properties and classifications from the tool's defaults; false on a
+// The favourite's settings, properties and classifications from the tool's defaults; the first
 // host error.
-bool CaptureDefaults(API_ElemTypeID type, API_ElemVariationID variation, API_Favorite& favorite) {
-    if (ACAPI_Element_GetDefaults(&favorite.element, &favorite.memo) != NoError)
-        return false;
+GSErrCode CaptureDefaults(API_ElemTypeID type, API_ElemVariationID variation, API_Favorite& favorite) {
+    if (GSErrCode error = ACAPI_Element_GetDefaults(&favorite.element, &favorite.memo))
+        return error;
     GS::Array<API_PropertyDefinition> definitions;
     favorite.properties = GS::Array<API_Property>();
-    if (ACAPI_Element_GetPropertyDefinitionsOfDefaultElem(
-            type, variation, API_PropertyDefinitionFilter_UserDefined, definitions) != NoError ||
-        ACAPI_Element_GetPropertyValuesOfDefaultElem(type, variation, definitions,
-                                                     favorite.properties.Get()) != NoError)
-        return false;
+    if (GSErrCode error = ACAPI_Element_GetPropertyDefinitionsOfDefaultElem(
+            type, variation, API_PropertyDefinitionFilter_UserDefined, definitions))
+        return error;
+    if (GSErrCode error = ACAPI_Element_GetPropertyValuesOfDefaultElem(type, variation, definitions,
+                                                                       favorite.properties.Get()))
+        return error;
     DropUnsetProperties(type, variation, favorite.properties.Get());
     favorite.classifications = GS::Array<GS::Pair<API_Guid, API_Guid>>();
-    return ACAPI_Element_GetClassificationItemsDefault(type, variation, favorite.classifications.Get()) ==
-           NoError;
+    return ACAPI_Element_GetClassificationItemsDefault(type, variation, favorite.classifications.Get());
 }
 
 } // namespace
 
-void AddFavorite(API_ElemTypeID type, API_ElemVariationID variation, const GS::UniString& name,
-                 const GS::UniString& folderName) {
+GSErrCode AddFavorite(API_ElemTypeID type, API_ElemVariationID variation, const GS::UniString& name,
+                      const GS::UniString& folderName) {
     Int32 count = 0;
     GS::Array<API_FavoriteFolderHierarchy> folders;
     GS::Array<GS::UniString> names;
-    if (ACAPI_Favorite_GetNum(type, variation, &count, &folders, &names) != NoError)
-        return;
+    if (GSErrCode error = ACAPI_Favorite_GetNum(type, variation, &count, &folders, &names))
+        return error;
 
-    API_Favorite favorite;
+    API_Favorite favorite{};
     favorite.name = name;
     favorite.element.header.typeID = type;
     SetFolder(favorite, folders, folderName);
-    if (CaptureDefaults(type, variation, favorite)) {
-        if (names.Contains(name))
-            ACAPI_Favorite_Change(&favorite, nullptr, 0);
-        else
-            ACAPI_Favorite_Create(favorite);
-    }
+    GSErrCode error = CaptureDefaults(type, variation, favorite);
+    if (error == NoError)
+        error = names.Contains(name) ? ACAPI_Favorite_Change(&favorite, nullptr, 0)
+                                     : ACAPI_Favorite_Create(favorite);
     ACAPI_DisposeElemMemoHdls(&favorite.memo);
+    return error;
 }
 
 #else
@@ -137,13 +136,13 @@ GSErrCode Delete(const GS::UniString& name) {
 
 } // namespace
 
-void AddFavorite(API_ElemTypeID type, API_ElemVariationID, const GS::UniString& name,
-                 const GS::UniString& folderName) {
+GSErrCode AddFavorite(API_ElemTypeID type, API_ElemVariationID, const GS::UniString& name,
+                      const GS::UniString& folderName) {
 #if HOST_VERSION >= 20
     const API_FavoriteFolderHierarchy folder = FolderPath(type, folderName);
 #endif
-    API_Element element;
-    API_ElementMemo memo;
+    API_Element element{};
+    API_ElementMemo memo{};
     element.header.typeID = type;
     auto create = [&] {
 #if HOST_VERSION >= 21
@@ -156,10 +155,11 @@ void AddFavorite(API_ElemTypeID type, API_ElemVariationID, const GS::UniString& 
 #endif
     };
     // A favourite of that name is replaced: deleted, then made once more.
-    if (ACAPI_Element_GetDefaults(&element, &memo) == NoError && create() == NameInUse &&
-        Delete(name) == NoError)
-        create();
+    GSErrCode error = ACAPI_Element_GetDefaults(&element, &memo);
+    if (error == NoError && (error = create()) == NameInUse && Delete(name) == NoError)
+        error = create();
     ACAPI_DisposeElemMemoHdls(&memo);
+    return error;
 }
 
 #endif

@@ -184,40 +184,42 @@ GSErrCode CopyTexts(const std::vector<std::vector<std::u16string>>& rows, API_Ad
 
 } // namespace
 
-void SelectToolbox(API_ElemTypeID type) {
+GSErrCode SelectToolbox(API_ElemTypeID type) {
     API_ToolBoxItem item = ToolOf(type);
-    ACAPI_Environment(APIEnv_SelectToolBoxItemID, &item);
+    return ACAPI_Environment(APIEnv_SelectToolBoxItemID, &item);
 }
 
-void OpenToolSettingsDialog(API_ElemTypeID type) {
+GSErrCode OpenToolSettingsDialog(API_ElemTypeID type) {
     API_ToolBoxItem item = ToolOf(type);
-    ACAPI_Interface(APIIo_SettingsDialogID, &item);
+    return ACAPI_Interface(APIIo_SettingsDialogID, &item);
 }
 
-void ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType kind, Int16 index,
-                            double thickness) {
-    API_Element element;
+GSErrCode ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType kind, Int16 index,
+                                 double thickness) {
+    API_Element element{};
     element.header.typeID = type;
-    if (ACAPI_Element_GetDefaults(&element, nullptr) != NoError)
-        return;
+    if (GSErrCode error = ACAPI_Element_GetDefaults(&element, nullptr))
+        return error;
     API_Element mask = ClearedMask();
     SetStructure(type, element, mask, kind, index, thickness);
-    ACAPI_Element_ChangeDefaults(&element, nullptr, &mask);
+    return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask);
 }
 
-void ChangeElementStructure(API_ElemTypeID type, const API_Guid& guid, API_ModelElemStructureType kind,
-                            Int16 index, double thickness) {
-    API_Element element;
+GSErrCode ChangeElementStructure(API_ElemTypeID type, const API_Guid& guid, API_ModelElemStructureType kind,
+                                 Int16 index, double thickness) {
+    API_Element element{};
     element.header.guid = guid;
-    if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != type)
-        return;
+    if (GSErrCode error = ACAPI_Element_Get(&element))
+        return error;
+    if (element.header.typeID != type)
+        return NoError;
     API_Element mask = ClearedMask();
     SetStructure(type, element, mask, kind, index, thickness);
-    ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
+    return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
 }
 
 void ChangeDefaultLibPart(API_ElemTypeID type, int libPartIndex) {
-    API_Element element;
+    API_Element element{};
     element.header.typeID = type;
     if (ACAPI_Element_GetDefaults(&element, nullptr) != NoError)
         return;
@@ -275,7 +277,7 @@ int GetLibPartId(const std::u16string& name) {
 }
 
 bool IsExistingAttribute(API_AttrTypeID type, const std::u16string& name) {
-    API_Attribute attribute;
+    API_Attribute attribute{};
     attribute.header.typeID = type;
     const std::string narrow = S(name);
     if (narrow.size() >= sizeof attribute.header.name)

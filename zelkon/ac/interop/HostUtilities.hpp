@@ -14,17 +14,18 @@ namespace zelkon {
 namespace ac {
 namespace interop {
 
-// The host's answer is not looked at.
-void SelectToolbox(API_ElemTypeID type);
-void OpenToolSettingsDialog(API_ElemTypeID type);
+// The host's answer is handed back for the caller to report.
+GSErrCode SelectToolbox(API_ElemTypeID type);
+GSErrCode OpenToolSettingsDialog(API_ElemTypeID type);
 
 // For walls, slabs, roofs and shells: a composite structure (kind != 0) by its index, or a building
-// material of `thickness` (kind 0). Host errors end them silently; other types change nothing.
-void ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType kind, Int16 index,
-                            double thickness);
-// The same on a placed element; nothing happens when it cannot be read or is of another type.
-void ChangeElementStructure(API_ElemTypeID type, const API_Guid& guid, API_ModelElemStructureType kind,
-                            Int16 index, double thickness);
+// material of `thickness` (kind 0). A host error ends them and is handed back; other types change
+// nothing.
+GSErrCode ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType kind, Int16 index,
+                                 double thickness);
+// The same on a placed element; an element of another type is left alone (NoError).
+GSErrCode ChangeElementStructure(API_ElemTypeID type, const API_Guid& guid, API_ModelElemStructureType kind,
+                                 Int16 index, double thickness);
 // Makes the library part, with its default sizes A and B, the default of the window, door,
 // skylight, object or label tool. Host errors end it silently.
 void ChangeDefaultLibPart(API_ElemTypeID type, int libPartIndex);

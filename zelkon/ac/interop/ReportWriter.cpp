@@ -1,5 +1,7 @@
 #include "zelkon/ac/interop/ReportWriter.hpp"
 
+#include <cstdio>
+
 #include <ACAPinc.h>
 
 namespace zelkon {
@@ -30,6 +32,12 @@ void WriteReport(const std::string& text, bool withAlert) {
 #else
     ACAPI_WriteReport(GS::UniString(EscapeFormat(text)), withAlert);
 #endif
+}
+
+std::string HostErrorText(int error) {
+    char code[16];
+    std::snprintf(code, sizeof code, "%08X", static_cast<unsigned>(error));
+    return std::string("host error 0x") + code;
 }
 
 void StreamWriter::Flush() {

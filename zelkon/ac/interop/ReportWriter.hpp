@@ -13,6 +13,8 @@ namespace interop {
 // Writes `text` (UTF-8) into the host's session report exactly as it stands, a per-cent sign
 // included; with `withAlert` the host also shows it as an alert.
 void WriteReport(const std::string& text, bool withAlert);
+// "host error 0x81060001": how a refusal of the host is named in a report.
+std::string HostErrorText(int error);
 
 // Redirects one output stream into a capture stream until it is destroyed.
 class StreamWriter {

@@ -32,7 +32,7 @@ enum class DefinitionLevel : int { Header = 0, Definitions = 1 };
 // The host-side handle of a written object.
 struct PlanObjectProxy {
     Int16 index = 0; // the host attribute index; 0 for elements
-    API_Guid guid;
+    API_Guid guid{};
 };
 
 class SyncException : public GSException {

@@ -344,6 +344,20 @@ TEST_F(AttributeResourcesTest, AnUnwrittenDependencyStopsEverythingThatRefersToI
     }
 }
 
+// A dependency written before keeps its first proxy when its overwrite is refused: what refers to
+// it is not written over values the host did not take.
+TEST_F(AttributeResourcesTest, ARefusedOverwriteOfAWrittenDependencyStopsWhatRefersToIt) {
+    auto fill = Named<VectorFillAttribute>(u"Hatch");
+    auto material = Named<BuildingMaterialAttribute>(u"Material");
+    material->cutFill = fill;
+    SynchronizationContext context;
+    ASSERT_EQ(context.Model2API(fill), SyncResult::Created);
+    Host::InjectFault("ACAPI_Attribute_ModifyExt", "4 Hatch", APIERR_GENERAL);
+    EXPECT_EQ(MessageOf([&] { context.Model2API(material); }),
+              "The host refused to write the VectorFillAttribute \"Hatch\"");
+    EXPECT_TRUE(AttributeNames(API_BuildingMaterialID).empty());
+}
+
 TEST_F(AttributeResourcesTest, ARefusalInsideTheChainKeepsWhatWasWritten) {
     Wall wall;
     Host::InjectFault("ACAPI_Attribute_CreateExt", BM + " Brick", APIERR_REFUSEDCMD);
@@ -375,6 +389,7 @@ TEST_F(AttributeResourcesTest, ALayerIsItsName) {
 TEST_F(AttributeResourcesTest, ZoneCategoryWithAndWithoutItsStamp) {
     Host::LibPartRecord stamp;
     stamp.fileName = u"Zone Stamp.gsm";
+    stamp.docName = u"Irodai pecsét";
     Host::LibPartParam height;
     height.name = "height";
     height.real = 2.75;
@@ -385,26 +400,33 @@ TEST_F(AttributeResourcesTest, ZoneCategoryWithAndWithoutItsStamp) {
     widths.dim2 = 1;
     widths.numbers = {0.5, 0.75};
     stamp.params = {height, widths};
-    Host::AddLibPart(Host::LibPartRecord{u"Other.gsm", "", 0, 0, {}});
+    Host::AddLibPart(Host::LibPartRecord{u"Other.gsm", "", 0, 0, {}, u"Other"});
     const Int32 stampIndex = Host::AddLibPart(stamp);
 
     auto office = Named<ZoneCategoryAttribute>(u"Office");
     office->code = u"OF";
-    office->stampName = u"Zone Stamp.gsm";
+    // The stamp is named by its document name, not its file name.
+    office->stampName = u"Irodai pecsét";
     office->color = {0.25, 0.5, 0.75};
     auto storage = Named<ZoneCategoryAttribute>(u"Storage");
-    storage->stampName = u"Missing Stamp.gsm";
+    storage->stampName = u"Missing Stamp";
     storage->stampIndex = 7;
+    auto hall = Named<ZoneCategoryAttribute>(u"Hall");
+    hall->stampName = u"Zone Stamp.gsm";
+    hall->stampIndex = 7;
 
     SynchronizationContext context;
     ASSERT_EQ(context.Model2API(office), SyncResult::Created);
     ASSERT_EQ(context.Model2API(storage), SyncResult::Created);
+    ASSERT_EQ(context.Model2API(hall), SyncResult::Created);
     EXPECT_EQ(office->stampIndex, stampIndex);
     EXPECT_EQ(storage->stampIndex, 7);
+    EXPECT_EQ(hall->stampIndex, 7);
+    EXPECT_TRUE(AttributeNamed(API_ZoneCatID, u"Hall")->additionalParameters.empty());
 
     const Host::AttributeEntry* stored = AttributeNamed(API_ZoneCatID, u"Office");
     EXPECT_EQ(std::u16string(stored->record.zoneCat.code), u"OF");
-    EXPECT_EQ(std::u16string(stored->record.zoneCat.stampName), u"Zone Stamp.gsm");
+    EXPECT_EQ(std::u16string(stored->record.zoneCat.stampName), u"Irodai pecsét");
     EXPECT_EQ(stored->record.zoneCat.rgb.blue, 0.75);
     ASSERT_EQ(stored->additionalParameters.size(), 2u);
     EXPECT_EQ(stored->additionalParameters[0].value.real, 2.75);
@@ -416,7 +438,7 @@ TEST_F(AttributeResourcesTest, ZoneCategoryWithAndWithoutItsStamp) {
         (*tooLong).*field = std::u16string(256, u'z');
         EXPECT_EQ(MessageOf([&] { context.Model2API(tooLong); }), "CopyString: limit exceeded!");
     }
-    EXPECT_EQ(AttributeNames(API_ZoneCatID), (std::vector<std::u16string>{u"Office", u"Storage"}));
+    EXPECT_EQ(AttributeNames(API_ZoneCatID), (std::vector<std::u16string>{u"Office", u"Storage", u"Hall"}));
 }
 
 // A resource that reads the host attribute of a name.
@@ -430,9 +452,9 @@ TEST_F(AttributeResourcesTest, ReadBackMaterialsAndZoneCategories) {
     wall.plaster->shine = 12;
     auto zone = Named<ZoneCategoryAttribute>(u"Hall");
     zone->code = u"H";
-    zone->stampName = u"Stamp.gsm";
+    zone->stampName = u"Stamp";
     zone->color = {1, 0, 0.5};
-    const Int32 stamp = Host::AddLibPart(Host::LibPartRecord{u"Stamp.gsm", "", 0, 0, {}});
+    const Int32 stamp = Host::AddLibPart(Host::LibPartRecord{u"Stamp.gsm", "", 0, 0, {}, u"Stamp"});
     SynchronizationContext context;
     ASSERT_EQ(context.Model2API(wall.composite), SyncResult::Created);
     ASSERT_EQ(context.Model2API(zone), SyncResult::Created);
@@ -466,7 +488,7 @@ TEST_F(AttributeResourcesTest, ReadBackMaterialsAndZoneCategories) {
     ZoneCategoryAttribute readZone;
     zoneReader.Api2ModelImpl(readZone, context, DefinitionLevel::Definitions);
     EXPECT_EQ(readZone.code, u"H");
-    EXPECT_EQ(readZone.stampName, u"Stamp.gsm");
+    EXPECT_EQ(readZone.stampName, u"Stamp");
     EXPECT_EQ(readZone.color.blue, 0.5);
     EXPECT_EQ(readZone.stampIndex, stamp);
 }

@@ -90,8 +90,8 @@ protected:
         other = AddPropertyGroup(u"Other");
     }
 
-    API_Guid listing;
-    API_Guid other;
+    API_Guid listing{};
+    API_Guid other{};
 };
 
 TEST_F(ElementProperties, GroupNamesMatchExactlyAndAreAskedForOncePerCache) {
@@ -185,7 +185,7 @@ protected:
 #endif
     }
 
-    API_Guid wall;
+    API_Guid wall{};
 };
 
 TEST_P(PropertyWrites, TextAndRealPropertiesTakeTheValueInTheirType) {

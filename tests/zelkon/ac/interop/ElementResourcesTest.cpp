@@ -65,7 +65,7 @@ protected:
     std::shared_ptr<ZoneCategoryAttribute> WrittenCategory(SynchronizationContext& context) {
         auto category = std::make_shared<ZoneCategoryAttribute>();
         category->name = u"Office";
-        category->stampName = u"Zone Stamp.gsm";
+        category->stampName = u"Zone Stamp";
         EXPECT_EQ(Write(context, category), SyncResult::Created);
         return category;
     }
@@ -548,6 +548,65 @@ TEST_F(ElementResourcesTest, ZoneStampThatCannotBeFilled) {
         } else {
             ASSERT_FALSE(memo.params.empty());
             EXPECT_EQ(memo.params[0].value.real, c.fillPen);
+        }
+    }
+}
+
+// The memo the tool's defaults bring is released before a writer puts its own handles there,
+// and a released parameter list is never handed on: a refused stamp leaves the zone without
+// parameters, nothing held and nothing released twice.
+TEST_F(ElementResourcesTest, TheDefaultsMemoIsReleasedBeforeItIsReplaced) {
+    HostTesting::AddFill(u"Solid", APIFill_Solid);
+    AddStamp();
+    Host::ElementMemoData defaults;
+    defaults.coords = {{0, 0}, {7, 7}, {8, 8}, {7, 7}};
+    defaults.subPolyEnds = {0, 3};
+    defaults.arcs = {{1, 2, 0.5}};
+    defaults.text = "from the tool";
+    for (API_ElemTypeID type : {API_PolyLineID, API_HatchID, API_TextID, API_ZoneID})
+        HostTesting::SetToolDefaultMemo(type, defaults);
+    API_Element zoneTool = HostTesting::NewElement(API_ZoneID);
+    zoneTool.zone.libInd = 1; // the stamp
+    HostTesting::SetToolDefaults(zoneTool);
+    // The zone tool's own parameters: none, so it brings the stamp's.
+    Host::ToolDefaultMemo(API_ZoneID, APIVarId_Generic).params.clear();
+
+    SynchronizationContext context;
+    auto category = WrittenCategory(context);
+    auto polyline = std::make_shared<PolyLineElement>();
+    polyline->curve = PolyCurve2<double>(PolyBuilder2<double>({{0, 0}, {1, 0}}));
+    auto hatch = std::make_shared<HatchElement>();
+    hatch->shape = Shape2<double>(Around({{0, 0}, {1, 0}, {1, 1}}));
+    auto text = std::make_shared<TextElement>();
+    text->content = "mine";
+    struct Case {
+        const char* name;
+        std::shared_ptr<Element> element;
+        bool refuseStamp;
+        size_t coords; // with coordinate 0
+    };
+    const Case cases[] = {
+        {"polyline", polyline, false, 3},
+        {"hatch", hatch, false, 5},
+        {"text", text, false, 0},
+        {"zone", Zone(category), false, 6},
+        {"zone whose stamp is refused", Zone(category), true, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refuseStamp)
+            Host::InjectFault("ACAPI_LibPart_GetParams", "1", APIERR_BADINDEX);
+        ASSERT_EQ(Write(context, c.element), SyncResult::Created);
+        EXPECT_TRUE(Host::LiveBlocks().empty());
+        EXPECT_EQ(Host::Misuses(), std::vector<std::string>{});
+        Host::Misuses().clear();
+        const Host::ElementMemoData memo = MemoOf(PlacedElementGuids().back());
+        EXPECT_EQ(memo.coords.size(), c.coords);
+        if (c.element == text) {
+            EXPECT_EQ(memo.text, "mine");
+        }
+        if (c.element->DisplayName() == std::string("ZoneElement")) {
+            EXPECT_EQ(memo.params.empty(), c.refuseStamp);
         }
     }
 }

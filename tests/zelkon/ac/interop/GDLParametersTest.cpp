@@ -32,7 +32,7 @@ GDLParameter ByName(const std::string& name, Rows numbers, TextRows texts = {}) 
 class ParameterList {
 public:
     explicit ParameterList(const std::vector<Host::LibPartParam>& params) {
-        const Int32 part = Host::AddLibPart({u"Stamp.gsm", "/Library/Stamp.gsm", 0, 0, params});
+        const Int32 part = Host::AddLibPart({u"Stamp.gsm", "/Library/Stamp.gsm", 0, 0, params, u"Stamp"});
         double a = 0, b = 0;
         EXPECT_EQ(ACAPI_LibPart_GetParams(part, &a, &b, &count, &list), NoError);
     }

@@ -61,7 +61,7 @@ Structure StructureOf(API_Element element) {
 }
 
 API_Element WithStructureFields(API_ElemTypeID type, Structure s) {
-    API_Element element;
+    API_Element element{};
     element.header.typeID = type;
     WithStructure(element, [&](auto& r) {
         r.modelElemStructureType = API_ModelElemStructureType(s.kind);
@@ -118,7 +118,7 @@ TEST_F(HostUtilities, DefaultStructureOfEachStructuredTool) {
 }
 
 TEST_F(HostUtilities, DefaultStructureOfAnotherToolChangesNothing) {
-    API_Element object;
+    API_Element object{};
     object.header.typeID = API_ObjectID;
     object.object.libInd = 5;
     object.object.xRatio = 1.5;
@@ -133,11 +133,12 @@ TEST_F(HostUtilities, DefaultStructureOfAnotherToolChangesNothing) {
 TEST_F(HostUtilities, DefaultStructureStopsWhenTheDefaultsCannotBeRead) {
     Host::ToolDefaults(API_WallID, APIVarId_Generic) = WithStructureFields(API_WallID, before);
     Host::InjectFault("ACAPI_Element_GetDefaults", "", APIERR_GENERAL);
-    InCommand([] { ChangeDefaultStructure(API_WallID, API_CompositeStructure, 7, 0); });
+    EXPECT_EQ(InCommand([] { return ChangeDefaultStructure(API_WallID, API_CompositeStructure, 7, 0); }),
+              APIERR_GENERAL);
     EXPECT_TRUE(CallsOf("ACAPI_Element_ChangeDefaults").empty());
     EXPECT_EQ(StructureOf(Host::ToolDefaults(API_WallID, APIVarId_Generic)), before);
-    // The refusal outside a command is not reported either.
-    EXPECT_NO_THROW(ChangeDefaultStructure(API_WallID, API_CompositeStructure, 7, 0));
+    // The refusal outside a command is handed back, not thrown.
+    EXPECT_EQ(ChangeDefaultStructure(API_WallID, API_CompositeStructure, 7, 0), APIERR_REFUSEDCMD);
     EXPECT_EQ(StructureOf(Host::ToolDefaults(API_WallID, APIVarId_Generic)), before);
 }
 
@@ -147,10 +148,12 @@ TEST_F(HostUtilities, ElementStructureOfAPlacedElementOfThatType) {
     const API_Guid roof = Host::PlaceElement(WithStructureFields(API_RoofID, before));
 
     InCommand([&] {
-        ChangeElementStructure(API_WallID, wall, API_CompositeStructure, 8, 0.9);
-        ChangeElementStructure(API_RoofID, roof, API_BasicStructure, 11, 0.4);
-        ChangeElementStructure(API_WallID, slab, API_CompositeStructure, 8, 0);
-        ChangeElementStructure(API_WallID, Host::NewGuid(), API_CompositeStructure, 8, 0);
+        EXPECT_EQ(ChangeElementStructure(API_WallID, wall, API_CompositeStructure, 8, 0.9), NoError);
+        EXPECT_EQ(ChangeElementStructure(API_RoofID, roof, API_BasicStructure, 11, 0.4), NoError);
+        // Another type is left alone; an element the host does not have is its refusal.
+        EXPECT_EQ(ChangeElementStructure(API_WallID, slab, API_CompositeStructure, 8, 0), NoError);
+        EXPECT_EQ(ChangeElementStructure(API_WallID, Host::NewGuid(), API_CompositeStructure, 8, 0),
+                  APIERR_BADID);
     });
     EXPECT_EQ(StructureOf(*Host::FindElement(wall)), (Structure{API_CompositeStructure, 8, 4, 0.25}));
     EXPECT_EQ(StructureOf(*Host::FindElement(roof)), (Structure{API_BasicStructure, 3, 11, 0.4}));
@@ -159,7 +162,7 @@ TEST_F(HostUtilities, ElementStructureOfAPlacedElementOfThatType) {
 }
 
 TEST_F(HostUtilities, DefaultLibPartWithItsSizes) {
-    const Int32 part = Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0.6, 0.8, {}});
+    const Int32 part = Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0.6, 0.8, {}, u"Chair"});
     for (API_ElemTypeID type : {API_WindowID, API_DoorID, API_SkylightID, API_ObjectID}) {
         SCOPED_TRACE(type);
         InCommand([&] { ChangeDefaultLibPart(type, part); });
@@ -181,7 +184,7 @@ TEST_F(HostUtilities, DefaultLibPartWithItsSizes) {
 }
 
 TEST_F(HostUtilities, DefaultLibPartOfTheLabelToolIsASymbolLabelWithoutSizes) {
-    const Int32 part = Host::AddLibPart({u"Tag.gsm", "/Library/Tag.gsm", 0.6, 0.8, {}});
+    const Int32 part = Host::AddLibPart({u"Tag.gsm", "/Library/Tag.gsm", 0.6, 0.8, {}, u"Tag"});
     InCommand([&] { ChangeDefaultLibPart(API_LabelID, part); });
     const API_Element& symbol = Host::ToolDefaults(API_LabelID, APIVarId_Symb);
     EXPECT_EQ(symbol.label.labelClass, APILblClass_Symbol);
@@ -194,7 +197,7 @@ TEST_F(HostUtilities, DefaultLibPartStopsAtAnUnknownPartAndIgnoresOtherTools) {
     EXPECT_TRUE(CallsOf("ACAPI_Element_ChangeDefaults").empty());
     EXPECT_EQ(Host::ToolDefaults(API_ObjectID, APIVarId_Generic).object.libInd, 0);
 
-    const Int32 part = Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0.6, 0.8, {}});
+    const Int32 part = Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0.6, 0.8, {}, u"Chair"});
     Host::ToolDefaults(API_WallID, APIVarId_Generic) = WithStructureFields(API_WallID, before);
     InCommand([&] { ChangeDefaultLibPart(API_WallID, part); });
     EXPECT_EQ(CallsOf("ACAPI_Element_ChangeDefaults").size(), 1u);
@@ -202,10 +205,10 @@ TEST_F(HostUtilities, DefaultLibPartStopsAtAnUnknownPartAndIgnoresOtherTools) {
 }
 
 TEST_F(HostUtilities, LibPartIdSearchesTheNameWithItsExtension) {
-    Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0, 0, {}});
-    Host::AddLibPart({u"Szék ünnepi.gsm", "/Library/Szék ünnepi.gsm", 0, 0, {}});
+    Host::AddLibPart({u"Chair.gsm", "/Library/Chair.gsm", 0, 0, {}, u"Chair"});
+    Host::AddLibPart({u"Szék ünnepi.gsm", "/Library/Szék ünnepi.gsm", 0, 0, {}, u"Szék ünnepi"});
     const std::u16string longest(251, u'x');
-    const Int32 longPart = Host::AddLibPart({longest + u".gsm", "/Library/long.gsm", 0, 0, {}});
+    const Int32 longPart = Host::AddLibPart({longest + u".gsm", "/Library/long.gsm", 0, 0, {}, longest});
 
     EXPECT_EQ(GetLibPartId(u"Szék ünnepi"), 2);
     EXPECT_EQ(GetLibPartId(u"Chair"), 1);
