@@ -3,6 +3,7 @@
 #include "Main.hpp"
 #include "UpdateInstallation.hpp"
 #include "UpdateTransfer.hpp"
+#include "Versions.hpp"
 #include "db/CatalogueVersion.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -37,36 +38,13 @@ bool LoadOnlineXml(const std::string& address, pugi::xml_document& document) {
     return GetOnlineContent(address.c_str(), content) && document.load_string(content.c_str());
 }
 
-// The numbers of a dotted version ("2024.10" gives 2024 and 10) as digit texts without leading
-// zeros; false for anything else.
-bool VersionNumbers(const std::string& version, std::vector<std::string>& numbers) {
-    numbers.clear();
-    size_t start = 0;
-    for (;;) {
-        const size_t dot = std::min(version.find('.', start), version.size());
-        if (dot == start)
-            return false;
-        for (size_t i = start; i < dot; ++i)
-            if (!std::isdigit(static_cast<unsigned char>(version[i])))
-                return false;
-        const size_t first = std::min(version.find_first_not_of('0', start), dot - 1);
-        numbers.push_back(version.substr(first, dot - first));
-        if (dot == version.size())
-            return true;
-        start = dot + 1;
-    }
-}
-
-// Compares two digit texts without leading zeros as numbers, of any length.
-int CompareNumbers(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    const int order = a.compare(b);
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
-}
-
 std::string AddOnVersion() {
     return zelkon::S(Corvane::version_ustr);
+}
+
+// Whether `version` is a version greater than `than`.
+bool Newer(const std::string& version, const std::string& than) {
+    return CompareVersions(version, than).value_or(0) > 0;
 }
 
 // Whether one of the host versions the "ac" text lists (numbers with anything between them) is
@@ -138,28 +116,6 @@ bool GetOnlineContent(const char* address, std::string& content) {
     content = std::move(received);
     return true;
 }
-
-std::optional<int> CompareVersions(const std::string& a, const std::string& b) {
-    std::vector<std::string> left, right;
-    if (!VersionNumbers(a, left) || !VersionNumbers(b, right))
-        return std::nullopt;
-    // Missing numbers count as 0: 1.11 is 1.11.0.
-    for (size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
-        const int order = CompareNumbers(i < left.size() ? left[i] : "0", i < right.size() ? right[i] : "0");
-        if (order != 0)
-            return order;
-    }
-    return 0;
-}
-
-namespace {
-
-// Whether `version` is a version greater than `than`.
-bool Newer(const std::string& version, const std::string& than) {
-    return CompareVersions(version, than).value_or(0) > 0;
-}
-
-} // namespace
 
 void CheckApplicationUpdate(const std::string& address, std::vector<std::string>& offers) {
     offers.clear();
@@ -242,8 +198,7 @@ bool CheckOnlineUpdate() {
         const std::string installer = GetUserConfirmationForAppUpdate(offers);
         if (installer.empty())
             return false;
-        UpdateApplication(installer);
-        return true;
+        return UpdateApplication(installer);
     }
     std::string archive;
     CheckDatabaseUpdate(root + "database/version.xml", archive);

@@ -5,7 +5,6 @@
 // numbers compared number by number, so 1.11 is newer than 1.9.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,6 @@ namespace utils {
 // True when an add-on or catalogue update was started (installed or failed); the menu command
 // then ends.
 bool CheckOnlineUpdate();
-
-// Below 0, 0 or above 0 as version `a` is older than, the same as or newer than `b`; nothing
-// when either is not a dotted number ("1", "1.11", "2024.10"). Missing numbers count as 0.
-std::optional<int> CompareVersions(const std::string& a, const std::string& b);
 
 // The body of a GET of `address`; false (and `content` empty) when no complete answer came or
 // the answer is an HTTP error.

@@ -1,6 +1,7 @@
 #include "UpdateInstallation.hpp"
 
 #include "LibraryHelpers.hpp"
+#include "Messages.hpp"
 #include "UpdateTransfer.hpp"
 #include "db/CorvaneImportContext.hpp"
 
@@ -12,14 +13,15 @@
 #include "zelkon/platform/Opener.hpp"
 #include "zelkon/platform/Paths.hpp"
 
+#include <boost/algorithm/string/predicate.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <zip.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
+#include <locale>
 #include <memory>
 #include <set>
 #include <vector>
@@ -51,12 +53,6 @@ struct ArchiveEntry {
     bool folder;
 };
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The entry's path below the destination; false for an absolute path, a ".." part or a "\",
 // which is a separator on another platform the add-on is built for.
 bool RelativeEntryPath(const std::string& name, fs::path& relative) {
@@ -78,10 +74,11 @@ bool RelativeEntryPath(const std::string& name, fs::path& relative) {
     return true;
 }
 
-// The user's own products and templates: no catalogue update brings them. Compared without case,
-// as the data folder's file system may do.
+// The user's own products and templates, and the copies of them kept aside ("addon_data.xml.bak",
+// ...): no catalogue update brings them. Compared without case, as the data folder's file system
+// may do.
 bool IsOwnData(const fs::path& relative) {
-    return Lower(relative.begin()->string()) == OwnDataFile;
+    return boost::algorithm::istarts_with(relative.begin()->string(), OwnDataFile, std::locale::classic());
 }
 
 bool IsLink(zip_t* archive, zip_uint64_t index) {
@@ -166,22 +163,6 @@ bool Extract(zip_t* archive, const ArchiveEntry& entry, const fs::path& target, 
     return read == 0 && !out.fail();
 }
 
-bool SameContent(const fs::path& a, const fs::path& b) {
-    boost::system::error_code error;
-    if (!fs::is_regular_file(b, error) || fs::file_size(a, error) != fs::file_size(b, error) || error)
-        return false;
-    std::ifstream left = zelkon::platform::TryOpenIfstream(a, std::ios::binary);
-    std::ifstream right = zelkon::platform::TryOpenIfstream(b, std::ios::binary);
-    std::vector<char> one(1 << 16), other(1 << 16);
-    while (left && right) {
-        left.read(one.data(), std::streamsize(one.size()));
-        right.read(other.data(), std::streamsize(other.size()));
-        if (left.gcount() != right.gcount() || !std::equal(one.begin(), one.begin() + left.gcount(), other.begin()))
-            return false;
-    }
-    return left.eof() && right.eof();
-}
-
 // Removes the temporary folder on every way out, unless its path was cleared.
 struct TemporaryFolder {
     fs::path path;
@@ -201,7 +182,7 @@ bool AcceptCatalogue(const std::string& staged, const std::vector<std::string>& 
     if (changed.empty())
         return false;
     for (const std::string& file : changed) {
-        if (Lower(file) != Lower(CatalogueFile))
+        if (!boost::algorithm::iequals(file, CatalogueFile, std::locale::classic()))
             continue;
         try {
             const CorvaneDB catalogue = zelkon::ImportFromXmlFile<CorvaneImportContext, CorvaneDB>(
@@ -217,9 +198,13 @@ bool AcceptCatalogue(const std::string& staged, const std::vector<std::string>& 
 
 } // namespace
 
-void UpdateApplication(const std::string& address) {
-    zelkon::platform::OpenUrl(address);
+bool UpdateApplication(const std::string& address) {
+    if (!zelkon::platform::OpenUrl(address)) {
+        ReportMessage(18, address);
+        return false;
+    }
     zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(17771, 6), true);
+    return true;
 }
 
 CatalogueUpdate UpdateDatabase(const std::string& address) {
@@ -286,7 +271,8 @@ bool ZipUnCompressFile(const std::string& archivePath, const std::string& folder
         if (!seen.insert(relative + (entry.folder ? "/" : "")).second)
             continue;
         swapped.push_back(relative + (entry.folder ? "/" : ""));
-        if (!entry.folder && !SameContent(temporary.path / entry.relative, destination / entry.relative))
+        if (!entry.folder &&
+            !zelkon::platform::SameFileContent(temporary.path / entry.relative, destination / entry.relative))
             changed.push_back(relative);
     }
     if (accept && !accept(temporary.path.string(), changed))

@@ -14,8 +14,9 @@
 namespace Corvane {
 namespace utils {
 
-// Opens the installer's address in the browser and tells the user.
-void UpdateApplication(const std::string& address);
+// Opens the installer's address in the browser and tells the user; false, with the user told so,
+// when the address was refused or no browser could be started.
+bool UpdateApplication(const std::string& address);
 
 enum class CatalogueUpdate {
     Installed,
@@ -46,8 +47,8 @@ using StagedCheck = std::function<bool(const std::string& staged, const std::vec
 // checked, and only then swapped in (SwapIntoPlace). False, with `folder` unchanged, for an
 // archive that cannot be read whole, has more entries or more unpacked bytes than the limits, an
 // entry that is a link, has an absolute path, a ".." part or a "\" (a separator elsewhere), names
-// the user's own data "addon_data.xml", or would be written through a link or over a folder, and
-// when `accept` refuses.
+// the user's own data "addon_data.xml" or its copies aside, or would be written through a link or
+// over a folder, and when `accept` refuses.
 bool ZipUnCompressFile(const std::string& archive, const std::string& folder, const UpdateLimits& limits,
                        const StagedCheck& accept = {});
 

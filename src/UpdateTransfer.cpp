@@ -1,9 +1,12 @@
 #include "UpdateTransfer.hpp"
 
+#include <boost/algorithm/string/case_conv.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <locale>
 #include <memory>
 
 namespace Corvane {
@@ -27,12 +30,6 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback, std::uint64_t ma
     return value;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The scheme and host of an absolute address, lower case; false when it has none.
 bool SchemeAndHost(const std::string& address, std::string& scheme, std::string& host) {
     std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
@@ -41,11 +38,11 @@ bool SchemeAndHost(const std::string& address, std::string& scheme, std::string&
     char* part = nullptr;
     if (curl_url_get(url.get(), CURLUPART_SCHEME, &part, 0) != CURLUE_OK)
         return false;
-    scheme = Lower(part);
+    scheme = boost::algorithm::to_lower_copy(std::string(part), std::locale::classic());
     curl_free(part);
     if (curl_url_get(url.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
         return false;
-    host = Lower(part);
+    host = boost::algorithm::to_lower_copy(std::string(part), std::locale::classic());
     curl_free(part);
     return !host.empty();
 }

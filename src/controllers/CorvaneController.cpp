@@ -86,13 +86,15 @@ void CorvaneController::LoadOwnDataIntoDB() {
         skipped.push_back(std::move(record));
     // Only a reset writes here. When that fails the old file stays whole beside its copy, and the
     // catalogue works without own data.
+    bool saved = true;
     try {
         OwnData.XmlHandler.Close();
     } catch (const zelkon::ZelkonException& error) {
         zelkon::ac::interop::WriteReport(error.what(), true);
+        saved = false;
     }
     if (reset.Done)
-        utils::ReportMessage(1, reset.Backup);
+        utils::ReportMessage(saved ? 1 : 17, reset.Backup);
     else if (!reset.Failure.empty())
         utils::ReportMessage(2, OwnData.XmlHandler.FilePath() + " (" + reset.Failure + ")");
     if (!skipped.empty()) {

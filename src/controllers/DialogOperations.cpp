@@ -35,6 +35,16 @@ void OpenAddress(const std::u16string& address) {
         zelkon::platform::OpenUrl(zelkon::S(address));
 }
 
+// The first of "<prefix>10", "<prefix>11", ... that is not taken: own records are numbered from 10,
+// a number freed by a deletion is taken again first.
+template <typename Taken> std::u16string FreeOwnId(const std::u16string& prefix, Taken taken) {
+    for (int n = 10;; ++n) {
+        std::u16string id = prefix + zelkon::U(std::to_string(n));
+        if (!taken(id))
+            return id;
+    }
+}
+
 std::shared_ptr<Template>& Present(std::shared_ptr<Template>& tmpl) {
     if (!tmpl)
         throw zelkon::ZelkonException("No layer build-up is being edited!");
@@ -152,18 +162,12 @@ void CorvaneController::SaveTemplateToOwndata() {
         const std::shared_ptr<Product>& product = layer->CurrentProduct;
         if (!product || (!product->Id.empty() && DB.ContainsProduct(product->Id)))
             continue;
-        int k = 10;
-        while (DB.ContainsProduct(u"OwnProduct" + zelkon::U(std::to_string(k))))
-            ++k;
-        product->Id = u"OwnProduct" + zelkon::U(std::to_string(k));
+        product->Id = FreeOwnId(u"OwnProduct", [&](const std::u16string& id) { return DB.ContainsProduct(id); });
         product->IsOwnProduct = true;
         OwnData.SaveProduct(product);
         DB.AddProduct(product);
     }
-    int n = 10;
-    while (DB.ContainsTemplate(u"OwnTemplate" + zelkon::U(std::to_string(n))))
-        ++n;
-    saved->Id = u"OwnTemplate" + zelkon::U(std::to_string(n));
+    saved->Id = FreeOwnId(u"OwnTemplate", [&](const std::u16string& id) { return DB.ContainsTemplate(id); });
     std::shared_ptr<FeluletiEllenallas> resistances;
     if (View) {
         View->GetGeneralCompositeInfo(OpenToolSettings, AddToFavorites, resistances, UValue);

@@ -4,14 +4,17 @@
 #include "ListHelpers.hpp"
 #include "Main.hpp"
 #include "Messages.hpp"
+#include "Versions.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/importers/Converters.hpp"
 #include "zelkon/platform/Addon.hpp"
+#include "zelkon/platform/Files.hpp"
 
 #include <boost/algorithm/string/split.hpp>
 #include <boost/algorithm/string/trim.hpp>
+#include <utf8.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -116,60 +119,50 @@ std::string ValueOf(const AttributeList& record, const char* name) {
     return {};
 }
 
-// Runs load for each record of the section; a record it cannot resolve is skipped, and its id and
-// the reason are kept for the user.
+// Runs load for each record of the section; a record it cannot resolve, or whose text is no
+// UTF-8 (a file edited in another encoding), is skipped, and its id and the reason are kept for the
+// user, as UTF-8.
 template <typename Fn>
 std::vector<std::string> LoadEach(zelkon::PugiXmlHandler& store, const std::string& record,
                                   const std::string& section, Fn load) {
     std::vector<std::string> skipped;
+    auto skip = [&](const AttributeList& attributes, const char* reason) {
+        skipped.push_back(utf8::replace_invalid(record + " \"" + ValueOf(attributes, "id") + "\": " + reason));
+    };
     for (const AttributeList& attributes : store.GetNodes(record, section)) {
         try {
             load(attributes);
         } catch (const zelkon::ZelkonException& error) {
-            skipped.push_back(record + " \"" + ValueOf(attributes, "id") + "\": " + error.what());
+            skip(attributes, error.what());
+        } catch (const utf8::exception&) {
+            skip(attributes, "Text that is not UTF-8");
         }
     }
     return skipped;
 }
 
-// A version text as its numbers: "1.11" is 1, 11. Empty when it is not numbers separated by dots.
-std::vector<unsigned long> VersionNumbers(const std::string& text) {
-    std::vector<unsigned long> numbers;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('.', start);
-        const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (piece.empty() || piece.size() > 9 ||
-            !std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return {};
-        numbers.push_back(std::stoul(piece));
-        if (end == std::string::npos)
-            return numbers;
-        start = end + 1;
-    }
-}
-
 // Whether the version is older than the add-on's, number by number ("1.9" < "1.10" < "1.11";
 // "1.11.0" is the same); a missing or unreadable version counts as older.
 bool IsOlderVersion(const std::string& version, const std::string& addon) {
-    std::vector<unsigned long> file = VersionNumbers(version);
-    std::vector<unsigned long> own = VersionNumbers(addon);
-    if (file.empty())
-        return true;
-    const std::size_t length = std::max(file.size(), own.size());
-    file.resize(length, 0);
-    own.resize(length, 0);
-    return file < own;
+    return utils::CompareVersions(version, addon).value_or(-1) < 0;
 }
 
 // Copies the file to the first free name "<file>.bak", "<file>.bak2", ... beside it, never over
-// another file; the copy's path, or the reason it could not be made.
+// another file; the copy's path, or the reason it could not be made. A copy already there with the
+// same bytes is the copy: a reset that could not be saved, tried again, makes no second one.
 bool CopyAside(const std::string& path, std::string& backup, std::string& failure) {
     namespace fs = std::filesystem;
     const fs::path source = path;
     for (int n = 1; n < 1000; ++n) {
         const fs::path target = source.string() + ".bak" + (n == 1 ? std::string() : std::to_string(n));
         std::error_code error;
+        if (fs::symlink_status(target, error).type() == fs::file_type::regular &&
+            !fs::equivalent(source, target, error) && !error &&
+            zelkon::platform::SameFileContent(zelkon::platform::ToPath(source.string()),
+                                              zelkon::platform::ToPath(target.string()))) {
+            backup = target.string();
+            return true;
+        }
         if (fs::copy_file(source, target, fs::copy_options::none, error)) {
             backup = target.string();
             return true;

@@ -10,6 +10,7 @@
 #include "AttributeBuilders.hpp"
 #include "SelectionBuilders.hpp"
 #include "support/Fifo.hpp"
+#include "support/FileContent.hpp"
 
 #include "zelkon/Strings.hpp"
 
@@ -39,13 +40,6 @@ struct MenuEntry {
     GSResID prompt;
 };
 const MenuEntry AddOnMenus[] = {{32502, 32522}, {32503, 32523}, {32504, 32524}};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // The name and description the add-on gave, in this host version's form of the record.
 std::pair<std::string, std::string> AddOnInfo(const API_EnvirParams& envir) {
@@ -283,12 +277,12 @@ TEST_F(BundleTest, TheVideoCommandOpensTheAddressOfTheFirstVideoRecord) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteCatalogue(c.texts);
-        const std::string before = ReadAll(DataFolder() / "Corvane_DB.xml");
+        const std::string before = TestSupport::FileContent(DataFolder() / "Corvane_DB.xml");
         ForgetOpened();
         EXPECT_EQ(Run(32504), NoError);
         EXPECT_EQ(Opened(), c.opened);
         // The catalogue is only read.
-        EXPECT_EQ(ReadAll(DataFolder() / "Corvane_DB.xml"), before);
+        EXPECT_EQ(TestSupport::FileContent(DataFolder() / "Corvane_DB.xml"), before);
     }
     EXPECT_TRUE(Host::Alerts().empty());
 }

@@ -1,8 +1,10 @@
 #include "OnlineUpdate.hpp"
 
 #include "Main.hpp"
+#include "Messages.hpp"
 #include "UpdateInstallation.hpp"
 #include "UpdateTest.hpp"
+#include "Versions.hpp"
 
 #include "LibraryList.hpp"
 
@@ -378,6 +380,34 @@ TEST_F(OnlineUpdateTest, ANewerAddOnIsOfferedBeforeAnyCatalogue) {
         if (taken)
             alerts.push_back(ReportAlert(Resource(17771, 6)));
         EXPECT_EQ(Alerts(), alerts);
+    }
+}
+
+// Mended: an installer address the browser was never given was told as a started download, and
+// the command ended.
+TEST_F(OnlineUpdateTest, AnInstallerTheBrowserIsNotGivenIsReportedAndTheCommandGoesOn) {
+    struct Case {
+        const char* name;
+        std::string installer;
+        bool openerMissing;
+    };
+    const Case cases[] = {
+        {"refused address", "ftp://get.corvane.example/Corvane.dmg", false},
+        {"no browser", "https://get.corvane.example/Corvane.dmg", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        if (c.openerMissing) {
+            SetEnvironment("CORVANE_OPEN_LOG", "");
+            SetEnvironment("CORVANE_OPENER", (TempDir() / "no-such-browser").string());
+        }
+        Serve({{AppPath, {200, AppVersions(Release("1.12", HostText(), c.installer))}}});
+        Host::ScriptAlertAnswer(1);
+        EXPECT_FALSE(InCommand(CheckOnlineUpdate));
+        EXPECT_EQ(Opened(), Strings{});
+        EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{AppQuestion(DownloadButton("DMG")),
+                                                     ReportAlert(Corvane::utils::Message(18, c.installer))}));
     }
 }
 

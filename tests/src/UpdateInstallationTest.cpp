@@ -135,6 +135,8 @@ TEST_F(UpdateInstallationTest, AFailedUpdateLeavesEveryFileAsItWas) {
         {"a file over a folder", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"CorvaneLibrary", "file"}})}},
         {"the user's own data", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"addon_data.xml", "<Root/>"}})}},
         {"the user's own data in capitals", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"./ADDON_DATA.XML", "<Root/>"}})}},
+        {"a copy of the user's own data",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"addon_data.xml.bak", "<Root/>"}})}},
         {"a catalogue that does not parse", {200, Zip({{"Corvane_DB.xml", "<Root ver=\"1.3\"><TGProducts>"}})}},
         {"a catalogue that cannot be read",
          {200, Zip({{"Corvane_DB.xml", "<Root ver=\"1.3\"><TGProductGroups><TGProductGroup id=\"G\"/>"

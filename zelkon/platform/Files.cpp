@@ -2,7 +2,9 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace zelkon {
 namespace platform {
@@ -25,6 +27,23 @@ std::ofstream TryOpenOfstream(const boost::filesystem::path& path, std::ios::ope
 
 void TryOpenOfstream(std::ofstream& stream, const boost::filesystem::path& path, std::ios::openmode mode) {
     stream.open(path.string(), mode | std::ios::out);
+}
+
+bool SameFileContent(const boost::filesystem::path& a, const boost::filesystem::path& b) {
+    boost::system::error_code error;
+    if (!boost::filesystem::is_regular_file(a, error) || !boost::filesystem::is_regular_file(b, error) ||
+        boost::filesystem::file_size(a, error) != boost::filesystem::file_size(b, error) || error)
+        return false;
+    std::ifstream left = TryOpenIfstream(a, std::ios::binary);
+    std::ifstream right = TryOpenIfstream(b, std::ios::binary);
+    std::vector<char> one(1 << 16), other(1 << 16);
+    while (left && right) {
+        left.read(one.data(), std::streamsize(one.size()));
+        right.read(other.data(), std::streamsize(other.size()));
+        if (left.gcount() != right.gcount() || !std::equal(one.begin(), one.begin() + left.gcount(), other.begin()))
+            return false;
+    }
+    return left.eof() && right.eof();
 }
 
 std::int64_t ReadFile(const char* path, char*& buffer) {

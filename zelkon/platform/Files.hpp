@@ -36,6 +36,9 @@ void TryOpenOfstream(std::ofstream& stream, const boost::filesystem::path& path,
 // it does not have) returns the bytes really read; the array may be longer than that.
 std::int64_t ReadFile(const char* path, char*& buffer);
 
+// Whether both are regular files (or links to them) with the same bytes.
+bool SameFileContent(const boost::filesystem::path& a, const boost::filesystem::path& b);
+
 namespace detail {
 // ReadFile's work on an opened stream.
 std::int64_t ReadWhole(std::istream& stream, char*& buffer);

@@ -60,7 +60,7 @@ void Refuse(const char* function, const std::string& text, const char* reason) {
 
 // The intermediate child starts the opener and exits at once, so the opener is reparented and
 // reaped by the system; only the intermediate is waited for.
-void Launch(const char* function, const std::string& target) {
+bool Launch(const char* function, const std::string& target) {
     const char* setting = std::getenv("CORVANE_OPENER");
     std::string program = setting && *setting ? setting : DefaultOpener;
     std::string argument = target;
@@ -69,7 +69,7 @@ void Launch(const char* function, const std::string& target) {
     const pid_t child = fork();
     if (child < 0) {
         std::cerr << function << ": cannot start " << program << std::endl;
-        return;
+        return false;
     }
     if (child == 0) {
         pid_t opener;
@@ -79,21 +79,23 @@ void Launch(const char* function, const std::string& target) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::cerr << function << ": cannot start " << program << std::endl;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return true;
+    std::cerr << function << ": cannot start " << program << std::endl;
+    return false;
 }
 
-void Hand(const char* function, const std::string& target) {
+bool Hand(const char* function, const std::string& target) {
     const char* log = std::getenv("CORVANE_OPEN_LOG");
-    if (!log || !*log) {
-        Launch(function, target);
-        return;
-    }
+    if (!log || !*log)
+        return Launch(function, target);
     std::ofstream out(log, std::ios::binary | std::ios::app);
     out << target << '\n';
     out.close();
-    if (!out)
-        std::cerr << function << ": cannot write " << log << std::endl;
+    if (out)
+        return true;
+    std::cerr << function << ": cannot write " << log << std::endl;
+    return false;
 }
 
 bool IsBelow(const boost::filesystem::path& file, const boost::filesystem::path& folder) {
@@ -106,12 +108,12 @@ bool IsBelow(const boost::filesystem::path& file, const boost::filesystem::path&
 
 } // namespace
 
-void OpenUrl(const std::string& address) {
+bool OpenUrl(const std::string& address) {
     if (!IsWebAddress(address)) {
         Refuse("OpenUrl", address, "not an http or https address");
-        return;
+        return false;
     }
-    Hand("OpenUrl", address);
+    return Hand("OpenUrl", address);
 }
 
 void OpenFile(const std::string& path, const std::string& allowedFolder) {

@@ -4,7 +4,7 @@
 // "xdg-open", on macOS "open"); it is started without a shell, with the address or file as its one
 // argument, and is not waited for. When CORVANE_OPEN_LOG names a file, the address or file is
 // appended to it as one line instead, and nothing is started. A refused address or file writes a
-// short diagnostic to std::cerr and opens nothing; nothing is reported to the caller.
+// short diagnostic to std::cerr and opens nothing.
 #pragma once
 
 #include <string>
@@ -13,8 +13,10 @@ namespace zelkon {
 namespace platform {
 
 // Only absolute http:// and https:// addresses (scheme in any case) with a host part are opened;
-// other schemes, bare paths and addresses with control characters are refused.
-void OpenUrl(const std::string& address);
+// other schemes, bare paths and addresses with control characters are refused. True when the
+// address was handed to the opener (or logged); false when it was refused or the opener could not
+// be started.
+bool OpenUrl(const std::string& address);
 
 // Opens an existing regular file, handed over as its resolved absolute path. When `allowedFolder`
 // is not empty the resolved file must lie below the resolved folder; symbolic links that lead out

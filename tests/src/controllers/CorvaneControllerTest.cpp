@@ -3,6 +3,7 @@
 #include "PropertyImport.hpp"
 #include "Report.hpp"
 #include "support/ExceptionMessage.hpp"
+#include "support/FileContent.hpp"
 #include "support/FileSizeLimit.hpp"
 
 #include "Messages.hpp"
@@ -256,12 +257,8 @@ TEST_F(CorvaneControllerTest, AMissingOrDamagedDataFileEndsTheConstruction) {
 // or emptied the own data without a word.
 TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoesOn) {
     const std::string file = (DataFolder() / "addon_data.xml").string();
-    auto readFile = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
     UseSamples();
-    std::string stale = readFile(file);
+    std::string stale = TestSupport::FileContent(file);
     const std::string ref = "ACFillRef=\"FILL_PLASTER_COARSE\"";
     ASSERT_NE(stale.find(ref), std::string::npos);
     stale.replace(stale.find(ref), ref.size(), "ACFillRef=\"F_RENDER\"");
@@ -277,7 +274,7 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
     EXPECT_NE(report.find("Product \"OWN_CLAY_PLASTER\": Invalid ACFill id: F_RENDER"), std::string::npos);
     EXPECT_NE(report.find("Template \"OWN_T_BRICK_HEMP\": Invalid Product id: OWN_CLAY_PLASTER"),
               std::string::npos);
-    EXPECT_EQ(readFile(file), stale);
+    EXPECT_EQ(TestSupport::FileContent(file), stale);
 
     Host::SessionReport().clear();
     const std::string older = "<AddonData version=\"1.9\"><OwnProducts><Product id=\"mine\"/></OwnProducts></AddonData>";
@@ -287,7 +284,21 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
     ASSERT_EQ(Host::SessionReport().size(), 1u);
     EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text), Corvane::utils::Message(1, file + ".bak"));
     EXPECT_NE(Corvane::utils::Message(1, file + ".bak").find(file + ".bak"), std::string::npos);
-    EXPECT_EQ(readFile(file + ".bak"), older);
+    EXPECT_EQ(TestSupport::FileContent(file + ".bak"), older);
+
+    // A reset that cannot be saved (a full disk) says so, and trying again makes no second copy.
+    const std::string tiny = "<AddonData version=\"1.9\"/>";
+    WriteData("addon_data.xml", tiny);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Host::SessionReport().clear();
+        ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(tiny.size(), [&] { controller = Build(); }));
+        ASSERT_EQ(Host::SessionReport().size(), 2u);
+        EXPECT_EQ(zelkon::S(Host::SessionReport()[1].text), Corvane::utils::Message(17, file + ".bak2"));
+        EXPECT_EQ(TestSupport::FileContent(file), tiny);
+        EXPECT_EQ(TestSupport::FileContent(file + ".bak2"), tiny);
+    }
+    EXPECT_FALSE(fs::exists(file + ".bak3"));
 }
 
 
@@ -309,16 +320,13 @@ TEST_F(CorvaneControllerTest, PreparingTheDataWritesNoFile) {
     UseSamples();
     UseSample("TG_listazasDB.xml");
     const fs::path own = DataFolder() / "addon_data.xml";
-    std::ifstream in(own, std::ios::binary);
-    const std::string content = "<!-- my own data -->\n" +
-                                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string content = "<!-- my own data -->\n" + TestSupport::FileContent(own);
     WriteData("addon_data.xml", content);
     std::unique_ptr<Corvane::CorvaneController> controller;
     ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(0, [&] { controller = Build(); }));
     ASSERT_TRUE(controller);
     EXPECT_TRUE(controller->DB.ContainsTemplate(u"OWN_T_BRICK_HEMP"));
-    std::ifstream after(own, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), content);
+    EXPECT_EQ(TestSupport::FileContent(own), content);
     EXPECT_TRUE(Host::SessionReport().empty());
 }
 

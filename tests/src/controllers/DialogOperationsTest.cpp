@@ -2,6 +2,7 @@
 
 #include "AttributeBuilders.hpp"
 #include "Report.hpp"
+#include "support/FileContent.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -188,20 +189,17 @@ TEST_F(DialogOperationsTest, OwnTemplatesTakeTheFirstFreeNumberAndAreKeptInTheFi
     EXPECT_FALSE(Build()->DB.ContainsTemplate(u"OwnTemplate11"));
 
     // An unknown id leaves the file and the view alone.
-    std::ifstream before(file);
-    const std::string content((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    const std::string content = TestSupport::FileContent(file);
     view_.calls.clear();
     EXPECT_THROW(controller_->DeleteOwnTemplate(u"OwnTemplate99"), zelkon::ZelkonException);
     EXPECT_TRUE(view_.calls.empty());
-    std::ifstream after(file);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), content);
+    EXPECT_EQ(TestSupport::FileContent(file), content);
 }
 
 // Mended: a bar in a layer name was saved as it stood, and the names of the later layers shifted.
 TEST_F(DialogOperationsTest, ALayerNameWithABarIsRefusedAndNothingIsSaved) {
     const std::string file = (DataFolder() / "addon_data.xml").string();
-    std::ifstream before(file);
-    const std::string content((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    const std::string content = TestSupport::FileContent(file);
     auto& working = *controller_->WorkingTemplate;
     working.Name = u"Mine";
     working.Layers = {LayerOf(u"P_BRICK_30", u"Brick | outer"), LayerOf(u"P_PLASTER_LIME", u"Plaster")};
@@ -214,8 +212,7 @@ TEST_F(DialogOperationsTest, ALayerNameWithABarIsRefusedAndNothingIsSaved) {
     ASSERT_EQ(Host::SessionReport().size(), 1u);
     EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text), Corvane::OwnXmlHandler::LayerNameMessage(u"Brick | outer"));
     EXPECT_TRUE(Host::SessionReport()[0].alert);
-    std::ifstream after(file);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), content);
+    EXPECT_EQ(TestSupport::FileContent(file), content);
 }
 
 TEST_F(DialogOperationsTest, PlacingAnObjectNeedsAnObjectOnlyProductWithALibraryPart) {

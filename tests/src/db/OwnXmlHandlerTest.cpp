@@ -6,6 +6,7 @@
 #include "HostTest.hpp"
 #include "support/ExceptionMessage.hpp"
 #include "support/FileSizeLimit.hpp"
+#include "support/FileContent.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -152,14 +153,8 @@ protected:
         loaded->outcome = Prepare(loaded->db, loaded->attributes);
         return loaded;
     }
-    static std::string ReadFile(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
-    std::string File() const { return ReadFile(path); }
+    std::string File() const { return TestSupport::FileContent(path); }
     void WriteOwnData(const std::string& content) const { WriteFile("Corvane/addon_data.xml", content); }
 
     // The records of one section as the file holds them.
@@ -488,19 +483,22 @@ TEST_F(OwnXmlHandlerTest, AFileOfAnOlderVersionIsCopiedAsideBeforeItIsReset) {
         } else {
             EXPECT_EQ(File(), Skeleton);
             EXPECT_EQ(loaded->outcome.reset.Backup, path + ".bak");
-            EXPECT_EQ(ReadFile(path + ".bak"), content);
+            EXPECT_EQ(TestSupport::FileContent(path + ".bak"), content);
         }
     }
 
-    // A second reset keeps the first copy.
-    for (const char* id : {"own1", "own2"}) {
+    // A second reset keeps the first copy; the same file again (a reset whose save failed) reuses
+    // its copy.
+    const std::pair<const char*, const char*> resets[] = {{"own1", ".bak"}, {"own2", ".bak2"}, {"own1", ".bak"}};
+    for (const auto& [id, backup] : resets) {
         SCOPED_TRACE(id);
         WriteOwnData("<AddonData version=\"1.0\"><OwnProducts><Product id=\"" + std::string(id) +
                      "\"/></OwnProducts></AddonData>");
-        EXPECT_EQ(Reload()->outcome.reset.Backup, path + (id == std::string("own1") ? ".bak" : ".bak2"));
+        EXPECT_EQ(Reload()->outcome.reset.Backup, path + backup);
     }
-    EXPECT_NE(ReadFile(path + ".bak").find("own1"), std::string::npos);
-    EXPECT_NE(ReadFile(path + ".bak2").find("own2"), std::string::npos);
+    EXPECT_NE(TestSupport::FileContent(path + ".bak").find("own1"), std::string::npos);
+    EXPECT_NE(TestSupport::FileContent(path + ".bak2").find("own2"), std::string::npos);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"addon_data.xml", "addon_data.xml.bak", "addon_data.xml.bak2"}));
 }
 
 TEST_F(OwnXmlHandlerTest, AnOlderFileThatCannotBeCopiedAsideIsLeftAsItIsAndNotUsed) {
@@ -592,8 +590,7 @@ TEST_F(OwnXmlHandlerTest, FailedSaveLeavesThePreviousFileWhole) {
     OwnXmlHandler nowhere(plain + "/addon_data.xml");
     EXPECT_THROW(nowhere.SaveProduct(OwnProduct(u"own1", u"Mine")), zelkon::ZelkonException);
     EXPECT_THROW(nowhere.SaveMainDialogState(true, true), zelkon::ZelkonException);
-    std::ifstream in(plain);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a folder");
+    EXPECT_EQ(TestSupport::FileContent(plain), "not a folder");
 }
 
 TEST_F(OwnXmlHandlerTest, UnsaveableTemplateWritesNothing) {
@@ -647,6 +644,10 @@ TEST_F(OwnXmlHandlerTest, BadRecordsAreSkippedWithAReportAndStayInTheFile) {
         {"", "<Template id=\"T1\" FeluletiEll_Ref=\"R9\"/>", "Template \"T1\": Invalid FeluletiEllenallas id: R9"},
         {"", "<Template id=\"T1\" layerRefs=\"P1,GL1\" " + thickness3 + "/>",
          "Template \"T1\": " + zelkon::platform::GetLocalizedString(23000, 2)},
+        // Text in another encoding than UTF-8; the report names the record in UTF-8.
+        {"<Product id=\"own1\" nameHun=\"T\xE9gla\"/>", "", "Product \"own1\": Text that is not UTF-8"},
+        {"", "<Template id=\"T1\" nameHun=\"F\xFCrdo\"/>", "Template \"T1\": Text that is not UTF-8"},
+        {"<Product id=\"own1\xE9\"/>", "", "Product \"own1\uFFFD\": Text that is not UTF-8"},
         // A template on a product that was skipped is skipped too.
         {"<Product id=\"own1\" ACFillRef=\"F9\"/>", "<Template id=\"T1\" layerRefs=\"own1\" layerThicknesses=\"1\"/>",
          "Template \"T1\": Invalid Product id: own1"},
@@ -671,7 +672,7 @@ TEST_F(OwnXmlHandlerTest, BadRecordsAreSkippedWithAReportAndStayInTheFile) {
 
         // A later save keeps the skipped record for a catalogue that has it again.
         OwnXmlHandler(path).SaveProduct(OwnProduct(u"own3", u"New"));
-        EXPECT_NE(File().find(c.products.empty() ? "\"T1\"" : "\"own1\""), std::string::npos);
+        EXPECT_NE(File().find(c.products.empty() ? "\"T1\"" : "\"own1"), std::string::npos);
     }
 }
 

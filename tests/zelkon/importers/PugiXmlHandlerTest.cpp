@@ -4,6 +4,7 @@
 
 #include "support/ExceptionMessage.hpp"
 #include "support/FileSizeLimit.hpp"
+#include "support/FileContent.hpp"
 #include <HostTest.hpp>
 #include <gtest/gtest.h>
 
@@ -27,12 +28,6 @@ protected:
     }
     std::string Write(const std::string& content, const std::string& name = "addon_data.xml") const {
         return WriteFile(name, content).string();
-    }
-    static std::string Read(const std::string& path) {
-        std::ifstream stream(path, std::ios::binary);
-        std::stringstream content;
-        content << stream.rdbuf();
-        return content.str();
     }
     // What is in the folder besides the store's own file: leftovers of a save.
     std::vector<std::string> Others(const std::string& keep) const {
@@ -63,7 +58,7 @@ TEST_F(PugiXmlHandlerTest, AMissingFileIsCreatedByTheFirstChangeOnly) {
     store.Open();
     store.AddNode("Product", {{"id", "A"}}, "OwnProducts");
     store.Close();
-    EXPECT_EQ(Read(path), std::string(kDeclaration) + "<AddonData version=\"1.11\">\n"
+    EXPECT_EQ(TestSupport::FileContent(path), std::string(kDeclaration) + "<AddonData version=\"1.11\">\n"
                                                       "\t<OwnProducts>\n"
                                                       "\t\t<Product id=\"A\" />\n"
                                                       "\t</OwnProducts>\n"
@@ -95,7 +90,7 @@ TEST_F(PugiXmlHandlerTest, AReadLeavesTheFileAsItIs) {
         store.GetVersion(version);
         EXPECT_FALSE(store.IsChanged());
         store.Close();
-        EXPECT_EQ(Read(path), content);
+        EXPECT_EQ(TestSupport::FileContent(path), content);
     }
 
     // A link stays a link, and a read needs no room on the disk nor a folder it may write to.
@@ -114,7 +109,7 @@ TEST_F(PugiXmlHandlerTest, AReadLeavesTheFileAsItIs) {
         }
     }));
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Read(target), "<AddonData><OwnProducts><Product id=\"A\"/></OwnProducts></AddonData>");
+    EXPECT_EQ(TestSupport::FileContent(target), "<AddonData><OwnProducts><Product id=\"A\"/></OwnProducts></AddonData>");
 }
 
 TEST_F(PugiXmlHandlerTest, AChangeCreatesAMissingRootAndSection) {
@@ -132,7 +127,7 @@ TEST_F(PugiXmlHandlerTest, AChangeCreatesAMissingRootAndSection) {
         const std::string path = Write(c.content);
         PugiXmlHandler store(path, "AddonData", "1.11");
         store.AddNode("MainDialog", {}, "GUIstate");
-        EXPECT_EQ(Read(path), kDeclaration + std::string(c.expected));
+        EXPECT_EQ(TestSupport::FileContent(path), kDeclaration + std::string(c.expected));
     }
 }
 
@@ -216,7 +211,7 @@ TEST_F(PugiXmlHandlerTest, GetVersionReadsTheRootsAttribute) {
         std::string version = "stale";
         store.GetVersion(version);
         EXPECT_EQ(version, c.version);
-        EXPECT_EQ(Read(path), c.content);
+        EXPECT_EQ(TestSupport::FileContent(path), c.content);
     }
 }
 
@@ -226,7 +221,7 @@ TEST_F(PugiXmlHandlerTest, AChangeWritesWhatTheParserKeptIndentedWithTabs) {
                                    "    </S>\n    <Unknown><Child>text</Child></Unknown>\n</R>\n");
     PugiXmlHandler store(path, "R", "1");
     store.AddNode("T", {{"a", "2"}}, "S");
-    EXPECT_EQ(Read(path), std::string(kDeclaration) +
+    EXPECT_EQ(TestSupport::FileContent(path), std::string(kDeclaration) +
                               "<R version=\"1\">\n\t<S>\n\t\t<T a=\"1\" />\n\t\t<T a=\"2\" />\n\t</S>\n"
                               "\t<Unknown>\n\t\t<Child>text</Child>\n\t</Unknown>\n</R>\n");
 }
@@ -238,33 +233,33 @@ TEST_F(PugiXmlHandlerTest, EraseContent) {
     store.EraseContent();
     store.AddNode("T", {{"id", "new"}}, "S");
     store.Close();
-    EXPECT_EQ(Read(path), std::string(kDeclaration) +
+    EXPECT_EQ(TestSupport::FileContent(path), std::string(kDeclaration) +
                               "<R version=\"1.11\">\n\t<S>\n\t\t<T id=\"new\" />\n\t</S>\n</R>\n");
 
     store.EraseContent();
-    EXPECT_EQ(Read(path), kDeclaration) << "a closed store writes the empty document at once";
+    EXPECT_EQ(TestSupport::FileContent(path), kDeclaration) << "a closed store writes the empty document at once";
 }
 
 TEST_F(PugiXmlHandlerTest, AnOpenStoreWritesOnceAtClose) {
     const std::string path = PathOf();
     PugiXmlHandler closed(path, "R", "1");
     closed.AddNode("T", {{"n", "1"}}, "S");
-    const std::string afterFirst = Read(path);
+    const std::string afterFirst = TestSupport::FileContent(path);
     EXPECT_NE(afterFirst.find("n=\"1\""), std::string::npos) << "a closed store writes every operation";
     closed.AddNode("T", {{"n", "2"}}, "S");
-    EXPECT_NE(Read(path).find("n=\"2\""), std::string::npos);
+    EXPECT_NE(TestSupport::FileContent(path).find("n=\"2\""), std::string::npos);
 
     PugiXmlHandler open(path, "R", "1");
     open.Open();
     open.AddNode("T", {{"n", "3"}}, "S");
     open.AddNode("T", {{"n", "4"}}, "S");
-    EXPECT_EQ(Read(path).find("n=\"3\""), std::string::npos) << "nothing written before Close";
+    EXPECT_EQ(TestSupport::FileContent(path).find("n=\"3\""), std::string::npos) << "nothing written before Close";
     open.Open(); // already open: does not re-read
     PugiXmlHandler::AttributeList record;
     EXPECT_TRUE(open.GetNode("T", 3, "S", record));
     open.Close();
     open.Close(); // already closed: nothing
-    const std::string both = Read(path);
+    const std::string both = TestSupport::FileContent(path);
     EXPECT_NE(both.find("n=\"3\""), std::string::npos);
     EXPECT_NE(both.find("n=\"4\""), std::string::npos);
 
@@ -273,7 +268,7 @@ TEST_F(PugiXmlHandlerTest, AnOpenStoreWritesOnceAtClose) {
         dropped.Open();
         dropped.AddNode("T", {{"n", "5"}}, "S");
     }
-    EXPECT_EQ(Read(path), both) << "a store destroyed while open loses its changes";
+    EXPECT_EQ(TestSupport::FileContent(path), both) << "a store destroyed while open loses its changes";
 }
 
 // Mended: the parse outcome was ignored and the next close wrote back what little was parsed,
@@ -295,7 +290,7 @@ TEST_F(PugiXmlHandlerTest, AFileThatDoesNotParseIsReportedAndNeverWritten) {
         EXPECT_THROW(store.GetNode("Product", 0, "OwnProducts", record), zelkon::ZelkonException);
         EXPECT_THROW(store.AddNode("Product", {{"id", "B"}}, "OwnProducts"), zelkon::ZelkonException);
         EXPECT_THROW(store.EraseContent(), zelkon::ZelkonException);
-        EXPECT_EQ(Read(path), content);
+        EXPECT_EQ(TestSupport::FileContent(path), content);
         EXPECT_TRUE(Others("addon_data.xml").empty());
     }
 }
@@ -348,7 +343,7 @@ TEST_F(PugiXmlHandlerTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
         1024, [&] { message = MessageOf<zelkon::ZelkonException>([&] { store.Close(); }); }));
 
     EXPECT_EQ(message.rfind("Xml file could not be saved: " + path + " (", 0), 0u) << message;
-    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(TestSupport::FileContent(path), old);
     EXPECT_TRUE(Others("addon_data.xml").empty()) << "the temporary file is removed";
     EXPECT_FALSE(store.IsOpen());
     PugiXmlHandler::AttributeList record;
@@ -373,7 +368,7 @@ TEST_F(PugiXmlHandlerTest, SavingKeepsTheFilesPermissionsAndLinks) {
     PugiXmlHandler store(link, "R", "1");
     store.AddNode("T", {{"id", "1"}}, "S");
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_NE(Read(target).find("id=\"1\""), std::string::npos);
+    EXPECT_NE(TestSupport::FileContent(target).find("id=\"1\""), std::string::npos);
     EXPECT_EQ(fs::status(target).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }

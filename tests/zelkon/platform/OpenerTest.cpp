@@ -1,6 +1,7 @@
 #include "zelkon/platform/Opener.hpp"
 
 #include "HostTest.hpp"
+#include "support/FileContent.hpp"
 
 #include <cerrno>
 #include <chrono>
@@ -39,13 +40,6 @@ private:
     std::optional<std::string> old_;
 };
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // Every test records what would be opened in its own log file.
 class Opener : public HostTesting::HostTest {
 protected:
@@ -58,7 +52,7 @@ protected:
         logEnv_.reset();
         HostTest::TearDown();
     }
-    std::string Opened() const { return ReadAll(log_); }
+    std::string Opened() const { return TestSupport::FileContent(log_); }
 
     std::filesystem::path log_;
     std::optional<ScopedEnv> logEnv_;
@@ -76,7 +70,7 @@ TEST_F(Opener, WebAddressesAreLoggedExactlyAsGiven) {
     for (const auto& address : addresses) {
         SCOPED_TRACE(address);
         testing::internal::CaptureStderr();
-        OpenUrl(address);
+        EXPECT_TRUE(OpenUrl(address));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         expected += address + "\n";
         EXPECT_EQ(Opened(), expected);
@@ -106,7 +100,7 @@ TEST_F(Opener, OtherAddressesAreRefusedWithADiagnostic) {
     for (const auto& address : refused) {
         SCOPED_TRACE(address);
         testing::internal::CaptureStderr();
-        OpenUrl(address);
+        EXPECT_FALSE(OpenUrl(address));
         const std::string diagnostic = testing::internal::GetCapturedStderr();
         EXPECT_NE(diagnostic.find("OpenUrl"), std::string::npos) << diagnostic;
         EXPECT_EQ(diagnostic.find('\r'), std::string::npos);
@@ -189,7 +183,7 @@ protected:
     std::string Recorded() const {
         for (int i = 0; i < 2000 && !std::filesystem::exists(record_); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return ReadAll(record_);
+        return TestSupport::FileContent(record_);
     }
 
     std::filesystem::path record_;
@@ -200,7 +194,7 @@ protected:
 TEST_F(RealOpener, AddressIsTheOpenersOneArgumentAndNoShellRunsIt) {
     const std::string address =
         "https://corvane.example/a b';touch " + (TempDir() / "pwned").string() + ";'$(id)";
-    OpenUrl(address);
+    EXPECT_TRUE(OpenUrl(address));
     EXPECT_EQ(Recorded(), "1\n" + address + "\n");
     EXPECT_FALSE(std::filesystem::exists(TempDir() / "pwned"));
     // The opener was not left as a child of ours to become a zombie.
@@ -218,7 +212,7 @@ TEST_F(RealOpener, FileIsTheOpenersOneArgument) {
 TEST_F(RealOpener, MissingOpenerIsReported) {
     ScopedEnv missing("CORVANE_OPENER", (TempDir() / "no-such-opener").c_str());
     testing::internal::CaptureStderr();
-    OpenUrl("https://corvane.example");
+    EXPECT_FALSE(OpenUrl("https://corvane.example"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot start"), std::string::npos);
 }
 
