@@ -26,7 +26,8 @@ public:
             return false;
         children.push_back(child);
         auto& self = static_cast<Parent&>(*this);
-        std::shared_ptr<Parent> parent = std::dynamic_pointer_cast<Parent>(self.shared_from_this());
+        // `self` is the Parent: a pointer to it that shares its ownership needs no checked cast.
+        std::shared_ptr<Parent> parent(self.shared_from_this(), &self);
         static_cast<HasParent<Parent>&>(*child).parent = parent;
         return true;
     }

@@ -198,6 +198,8 @@ void CorvaneController::LoadTemplatesIntoEntities() {
             }
     }
     TemplateLinks links;
+    links.offered.reserve(DB.ProdGroups().size());
+    links.received.reserve(DB.ProdGroups().size());
     for (const auto& group : DB.ProdGroups()) {
         const auto found = groupTemplates.find(group.get());
         if (found != groupTemplates.end())

@@ -8,8 +8,6 @@
 
 #include <ACAPinc.h>
 
-#include <boost/algorithm/string/case_conv.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -47,7 +45,11 @@ bool InsideTGProducts(const pugi::xml_node& element) {
 }
 
 std::string Lower(const std::string& text) {
-    return boost::algorithm::to_lower_copy(text, std::locale());
+    // The global locale's lower case, its facet looked up once for the whole text.
+    std::string word = text;
+    const std::locale locale;
+    std::use_facet<std::ctype<char>>(locale).tolower(word.data(), word.data() + word.size());
+    return word;
 }
 
 // A double attribute is parsed only when its text is not empty; otherwise the field keeps its value.

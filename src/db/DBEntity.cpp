@@ -86,6 +86,8 @@ ProdGroup::~ProdGroup() {
 }
 
 std::shared_ptr<Product> ProdGroup::GetFirstProduct() const {
+    if (!children.empty())
+        return children.front();
     std::vector<const ProdGroup*> pending{this};
     while (!pending.empty()) {
         const ProdGroup* group = pending.back();

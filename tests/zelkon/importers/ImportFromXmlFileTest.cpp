@@ -8,6 +8,7 @@
 #include <utf8.h>
 
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -89,6 +90,26 @@ TEST_F(ImportFromXmlFileTest, FileErrorsNameThePathAndTheQuery) {
         const std::string path = Write(c.content, c.name);
         EXPECT_EQ(MessageOf<zelkon::ZelkonException>([&] { Read(path); }),
                   "Xml object Drawing not found in " + path);
+    }
+}
+
+TEST_F(ImportFromXmlFileTest, TheEncodingIsDetectedFromTheFile) {
+    // The drawing in UTF-16 with a byte-order mark, little and big endian.
+    std::u16string units;
+    const std::string utf8 = kDrawing;
+    utf8::utf8to16(utf8.begin(), utf8.end(), std::back_inserter(units));
+    for (const bool little : {true, false}) {
+        SCOPED_TRACE(little ? "little endian" : "big endian");
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t unit : units) {
+            const char low = static_cast<char>(unit & 0xFF);
+            const char high = static_cast<char>(unit >> 8);
+            bytes += little ? std::string{low, high} : std::string{high, low};
+        }
+        const Drawing drawing = Read(Write(bytes, "utf16.xml"));
+        ASSERT_EQ(drawing.squares.size(), 5u);
+        EXPECT_EQ(drawing.squares[0]->tag, "t\xC3\xA9");
+        EXPECT_EQ(drawing.circles.back()->name, u"lost");
     }
 }
 
