@@ -14,7 +14,7 @@ function(corvane_add_version V)
                                PRIVATE ${PROJECT_SOURCE_DIR}/host/src)
     target_compile_definitions(achost-ac${V} PUBLIC ${def})
     target_compile_options(achost-ac${V} PRIVATE ${CORVANE_WARNINGS})
-    target_link_libraries(achost-ac${V} PUBLIC corvane_deps)
+    target_link_libraries(achost-ac${V} PUBLIC corvane_deps PRIVATE PkgConfig::DIALOG_DRAWING)
 
     add_library(corvane-code-ac${V} OBJECT ${ADDON_SOURCES})
     target_include_directories(corvane-code-ac${V} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
