@@ -77,6 +77,26 @@ TEST_F(Panels, OpenResizeAndIdleReachTheirHandlers) {
     EXPECT_EQ(dialog.initializations, 1);
 }
 
+TEST_F(Panels, ATooltipRequestGivesThePanelsToolTipHandlerTheItemId) {
+    ToolkitDialog dialog(Cache());
+    std::vector<std::u16string> tips;
+    Script script;
+    script.In(DialogId).ToolTip(PlainButton);
+    script.Do([&] {
+        tips.push_back(World().lastToolTip);
+        dialog.ToolTipHandler = [](short itemId, GS::UniString* text) {
+            *text = GS::UniString(u"item " + zelkon::U(std::to_string(itemId)));
+        };
+    });
+    script.ToolTip(PlainButton).ToolTip(Check);
+    script.Do([&] { tips.push_back(World().lastToolTip); });
+    script.CloseBox();
+    HostTesting::Play(script);
+    dialog->Invoke();
+    // Without a handler the text stays as the host gave it.
+    EXPECT_EQ(tips, (std::vector<std::u16string>{u"", u"item 11"}));
+}
+
 // The tab page of tab 1 of the dialog's tab control, with every panel handler assigned.
 class CountingPage : public zelkon::ac::dgx::TabPageX {
 public:
