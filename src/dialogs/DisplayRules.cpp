@@ -30,7 +30,10 @@ std::shared_ptr<IIconOwner> LayerTypeIconOf(Corvane::Layer_Type type) {
 
 std::shared_ptr<ContentIcon> FindPicture(const std::u16string& fileName, const BoxSize& size,
                                          ApplicationContentCache& cache) {
-    // The cache refuses names that would leave its Pictures folder.
+    // An entity without a picture is not looked up; the cache refuses names that would leave
+    // its Pictures folder.
+    if (fileName.empty())
+        return nullptr;
     return cache.Find<ContentIcon>(S(fileName), size);
 }
 

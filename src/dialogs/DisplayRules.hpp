@@ -22,7 +22,7 @@ namespace dgx {
 using BoxSize = std::optional<glm::dvec2>;
 
 // The picture file of the data folder's Pictures folder, shrunk into the size when one is given;
-// empty when the name is empty or unsafe, or the file gives nothing.
+// empty when the name is empty (nothing is looked up) or unsafe, or the file gives nothing.
 std::shared_ptr<ContentIcon> FindPicture(const std::u16string& fileName, const BoxSize& size,
                                          ApplicationContentCache& cache);
 
