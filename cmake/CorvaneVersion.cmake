@@ -33,9 +33,12 @@ function(corvane_add_version V)
 
     # The resource file beside the bundle, named after it.
     set(bundle_resources ${bundle_dir}/corvane-ac${V}.rsrc.xml)
+    # The icon files the resource file names, relative to it.
+    file(GLOB resource_icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/*)
     add_custom_command(OUTPUT ${bundle_resources}
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/Corvane.rsrc.xml ${bundle_resources}
-        DEPENDS ${PROJECT_SOURCE_DIR}/resources/Corvane.rsrc.xml
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources/icons ${bundle_dir}/icons
+        DEPENDS ${PROJECT_SOURCE_DIR}/resources/Corvane.rsrc.xml ${resource_icons}
         COMMENT "Resources of corvane-ac${V}")
     add_custom_target(corvane-resources-ac${V} DEPENDS ${bundle_resources})
     add_dependencies(corvane-ac${V} corvane-resources-ac${V})

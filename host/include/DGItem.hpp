@@ -78,6 +78,8 @@ public:
     void SetPosition(short x, short y);
     void SetPosition(const Point& position) { SetPosition(position.x, position.y); }
     Point GetPosition() const;
+    short GetX() const { return GetPosition().x; }
+    short GetY() const { return GetPosition().y; }
     void SetSize(short width, short height);
     void SetWidth(short width);
     void SetHeight(short height);
