@@ -159,13 +159,16 @@ public:
         this->GetItem().DeselectItem(0);
     }
 
-    // Row 1 inserts at the top, -1 at the end, otherwise before the row now at `row`.
+    // Row 1 inserts at the top, -1 at the end, otherwise before the row now at `row`; a row
+    // beyond the end + 1 inserts nothing.
     void InsertEntity(const T& value, short row) {
         short index = 0;
         if (row == LastItemPosition)
             index = static_cast<short>(Entities.size());
         else if (row != 1)
             index = static_cast<short>(this->EntityPositionOf(row) - 1);
+        if (index < 0 || index > static_cast<short>(Entities.size()))
+            return;
         Cells cells;
         if (!CellsOf(value, cells))
             return;

@@ -87,6 +87,9 @@ TEST_F(ListBoxes, InsertPutsTheValueAtTheRowAsked) {
         {-1, {u"A", u"B", u"C", u"New"}},
         {2, {u"A", u"New", u"B", u"C"}},
         {4, {u"A", u"B", u"C", u"New"}},
+        // Rows no caller asks for insert nothing.
+        {0, {u"A", u"B", u"C"}},
+        {6, {u"A", u"B", u"C"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
