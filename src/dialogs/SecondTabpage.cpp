@@ -154,8 +154,16 @@ public:
             zelkon::ac::interop::SynchronizationContext context;
             for (const auto& fill : database.fills.items)
                 Add(context, fill, API_FilltypeID, fills_);
-            for (const auto& surface : database.surfaceMaterials.items)
-                Add(context, surface, API_MaterialID, surfaces_);
+            for (const auto& surface : database.surfaceMaterials.items) {
+                // Writing a surface writes its fill too: a fill the user has under that name
+                // stays untouched, and the temporary surface goes without it.
+                std::shared_ptr<zelkon::ac::SurfaceMaterialAttribute> written = surface;
+                if (surface->fill && zelkon::ac::interop::IsExistingAttribute(API_FilltypeID, surface->fill->name)) {
+                    written = std::make_shared<zelkon::ac::SurfaceMaterialAttribute>(*surface);
+                    written->fill.reset();
+                }
+                Add(context, written, API_MaterialID, surfaces_);
+            }
         } catch (...) {
             Delete();
             throw;

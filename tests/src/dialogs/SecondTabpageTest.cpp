@@ -9,6 +9,7 @@
 #include "Report.hpp"
 
 #include "zelkon/Strings.hpp"
+#include "zelkon/ac/interop/HostUtilities.hpp"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,240 @@ TEST_F(EditorTest, EditingMovingAndDeletingKeepTheListThePreviewAndTheTotalsInSt
     EXPECT_TRUE(page_->BuildUpChanged);
     // The catalogue's template itself was not edited.
     EXPECT_EQ(4u, TemplateOf(u"T_WALL_ETICS")->Layers.size());
+}
+
+TEST_F(EditorTest, TheLayerSettingsLeaveTheProjectsAttributesAsTheUserHasThem) {
+    // The user's own fill of a name the attribute database also has, of another kind; and the
+    // brick layer's fill, which the database does not take (solid).
+    const API_AttributeIndex usersBrick = HostTesting::AddFill(u"Corvane Brick", APIFill_Solid);
+    const API_AttributeIndex layerFill = HostTesting::AddFill(u"Brick", APIFill_Solid);
+    const API_AttributeIndex otherSolid = HostTesting::AddFill(u"Other Solid", APIFill_Solid);
+    const auto fillsBefore = HostTesting::AttributeNames(API_FilltypeID);
+    const auto surfacesBefore = HostTesting::AttributeNames(API_MaterialID);
+    LoadEtics(u"P_FACADE_100");
+    const auto brick = page_->Layers.Entities[1];
+    const auto brickFill = brick->Fill;
+    ASSERT_TRUE(brickFill);
+
+    const auto unchanged = [&] {
+        EXPECT_EQ(fillsBefore, HostTesting::AttributeNames(API_FilltypeID));
+        EXPECT_EQ(surfacesBefore, HostTesting::AttributeNames(API_MaterialID));
+        EXPECT_EQ(APIFill_Solid, HostTesting::AttributeAt(API_FilltypeID, usersBrick)->record.filltype.subType);
+    };
+    const auto allThere = [&] {
+        for (const auto& fill : controller_->fills.items)
+            EXPECT_NE(nullptr, HostTesting::AttributeNamed(API_FilltypeID, fill->name)) << zelkon::S(fill->name);
+        for (const auto& surface : controller_->surfaceMaterials.items)
+            EXPECT_NE(nullptr, HostTesting::AttributeNamed(API_MaterialID, surface->name)) << zelkon::S(surface->name);
+        EXPECT_EQ(APIFill_Solid, HostTesting::AttributeAt(API_FilltypeID, usersBrick)->record.filltype.subType);
+        EXPECT_EQ(layerFill, Item(19, SettingsPage).value);
+    };
+    Script script = OnEditor();
+    script.SelectRow(14, 2)
+        .Click(40)
+        .In(Settings)
+        .Check(allThere)
+        .Page(SettingsPage)
+        .Number(30, 777)
+        .Page(0)
+        .Click(2)
+        .In(Frame)
+        .Page(Editor)
+        .Check([&] {
+            unchanged();
+            EXPECT_NE(777, brick->Priority);
+        })
+        // OK with the fill untouched keeps the layer's fill, though the database would not take it.
+        .SelectRow(14, 2)
+        .Click(40)
+        .In(Settings)
+        .Page(SettingsPage)
+        .Number(30, 777)
+        .Page(0)
+        .Click(1)
+        .In(Frame)
+        .Page(Editor)
+        .Check([&] {
+            unchanged();
+            EXPECT_EQ(777, brick->Priority);
+            EXPECT_EQ(brickFill, brick->Fill);
+            EXPECT_TRUE(Reports().empty());
+            EXPECT_EQ(0, Item(14).SelectedRow());
+            EXPECT_EQ(-1, page_->Preview.SelectedIndex);
+        })
+        // A fill the database does not take keeps the previous one, and the user is told.
+        .SelectRow(14, 2)
+        .Click(40)
+        .In(Settings)
+        .Page(SettingsPage)
+        .Pick(19, otherSolid)
+        .Page(0)
+        .Click(1)
+        .In(Frame)
+        .Page(Editor)
+        .Check([&] {
+            unchanged();
+            EXPECT_EQ(brickFill, brick->Fill);
+            ASSERT_EQ(1u, Reports().size());
+            EXPECT_NE(std::string::npos, Reports()[0].find("keeps its previous one"));
+        });
+    Run(script);
+}
+
+TEST_F(EditorTest, AnOwnProductAndAnOwnTemplateAreSavedAsTheyWereWhenSaved) {
+    const API_AttributeIndex hatch = HostTesting::AddFill(u"My Hatch", APIFill_Vector);
+    const API_AttributeIndex surface = HostTesting::AddSurfaceMaterial(u"My Surface");
+    LoadEtics(u"P_FACADE_100");
+    std::vector<std::u16string> own;
+    for (const auto& product : controller_->DB.Products())
+        if (product->IsOwnProduct && !product->Hidden)
+            own.push_back(product->Name);
+    std::shared_ptr<Template> saved;
+    Script script = OnEditor();
+    script.Click(34)
+        .In(Chooser)
+        .Click(7)
+        .Check([&] { EXPECT_EQ(own, Column(1, 4, Chooser)); })
+        .Click(12)
+        .In(OwnProduct)
+        .Check([] { EXPECT_FALSE(Item(1, OwnProduct).enabled); })
+        .Type(5, u"   ")
+        .Check([] { EXPECT_FALSE(Item(1, OwnProduct).enabled); })
+        .Type(5, u"Saját szigetelés")
+        .Check([] { EXPECT_TRUE(Item(1, OwnProduct).enabled); })
+        .Number(7, 80)
+        .Number(9, 0.04)
+        .Pick(11, hatch)
+        .Pick(13, surface)
+        .Click(1)
+        .In(Chooser)
+        .Check([&] {
+            own.push_back(u"Saját szigetelés");
+            EXPECT_EQ(own, Column(1, 4, Chooser));
+        })
+        .SelectRow(4, static_cast<short>(own.size() + 1))
+        .Click(1)
+        .In(Frame)
+        .Page(Editor)
+        .Check([this] {
+            EXPECT_EQ(u"Saját szigetelés", Column(2).back());
+            EXPECT_EQ(u"80 mm", Column(3).back());
+        })
+        .Click(39)
+        .In(TemplateName)
+        .Type(3, u" \t ")
+        .Check([] { EXPECT_FALSE(Item(1, TemplateName).enabled); })
+        .Type(3, u"Saját fal")
+        .Click(1)
+        .In(Frame)
+        .Page(Editor)
+        .Check([&] {
+            saved = page_->OwnTemplates.GetSelectedEntity();
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(u"Saját fal", saved->Name);
+            EXPECT_EQ(u"dummy_template", page_->NormalTemplates.GetSelectedEntity()->Id);
+            for (std::size_t i = 0; i < saved->Layers.size(); ++i)
+                EXPECT_NE(page_->Layers.Entities[i], saved->Layers[i]);
+        })
+        // Later edits on screen do not reach the saved template.
+        .SelectRow(14, 5)
+        .Number(8, 120)
+        .Check([&] {
+            EXPECT_DOUBLE_EQ(120, page_->Layers.Entities[4]->Thickness);
+            EXPECT_DOUBLE_EQ(80, saved->Layers[4]->Thickness);
+        });
+    Run(script);
+
+    // The next command finds both as they were saved.
+    auto next = Build();
+    ASSERT_TRUE(next->DB.ContainsTemplate(saved->Id));
+    const auto& reloaded = next->DB.FindTemplate(saved->Id);
+    EXPECT_EQ(u"Saját fal", reloaded->Name);
+    ASSERT_EQ(5u, reloaded->Layers.size());
+    EXPECT_DOUBLE_EQ(80, reloaded->Layers[4]->Thickness);
+    EXPECT_EQ(u"Saját szigetelés", reloaded->Layers[4]->CurrentProduct->Name);
+    EXPECT_EQ(u"My Hatch", reloaded->Layers[4]->CurrentProduct->Fill->Name);
+    EXPECT_EQ(u"Corvane Homlokzati lemez 100 mm", reloaded->Layers[2]->CurrentProduct->Name);
+}
+
+TEST_F(EditorTest, AFailingHandlerIsReportedAndLeavesThePageAsItWas) {
+    // A template whose layer has no type, offered beside the facade board's templates.
+    auto bad = std::make_shared<Template>();
+    bad->Id = u"T_BAD";
+    bad->Name = u"Hibás";
+    auto layer = std::make_shared<Template::TLayer>();
+    layer->SetProductData(ProductOf(u"GL_CONCRETE"));
+    layer->LayerType = Corvane::Layer_Type::none;
+    bad->Layers.push_back(layer);
+    controller_->DB.AddTemplate(bad);
+    ProductOf(u"P_FACADE_100")->Templates.push_back(bad);
+    LoadEtics(u"P_FACADE_100");
+    const auto etics = TemplateOf(u"T_WALL_ETICS");
+    const auto rows = page_->Layers.Entities;
+
+    Script script = OnEditor();
+    script.Choose(25, u"Hibás")
+        .Check([&] {
+            EXPECT_EQ(rows, page_->Layers.Entities);
+            EXPECT_EQ(4u, page_->Preview.Components.size());
+            EXPECT_EQ(etics, controller_->CurrentTemplate);
+            EXPECT_EQ(u"0.175 W/m²K", TextOf(19));
+            ASSERT_EQ(1u, Reports().size());
+            EXPECT_EQ("Unknown layer type!", Reports()[0]);
+        })
+        // A row whose type icon is none of the three offers no editors and stays unselected.
+        .Do([] { Item(14).rows[1].cells[4].icon = DG::Icon(ACAPI_GetOwnResModule(), 32504); })
+        .SelectRow(14, 2)
+        .Check([&] {
+            EXPECT_EQ(0, Item(14).SelectedRow());
+            EXPECT_EQ(-1, page_->Preview.SelectedIndex);
+            ASSERT_EQ(2u, Reports().size());
+            EXPECT_EQ("Unknown layer type!", Reports()[1]);
+        });
+    Run(script);
+}
+
+TEST_F(EditorTest, CreateCollectsEachLayersOwnOptionChoiceAndAsksTheName) {
+    LoadEtics(u"P_FACADE_100");
+    Script script = OnEditor();
+    script.Choose(29, u"Durva (2 mm)")
+        .Click(21)
+        .In(32504)
+        .Type(3, u"Saját homlokzat")
+        .Click(1);
+    Run(script);
+
+    const Template& working = *controller_->WorkingTemplate;
+    EXPECT_EQ(u"Saját homlokzat", working.Name);
+    ASSERT_EQ(page_->Layers.Entities, working.Layers);
+    const std::vector<std::vector<std::string>> results = {{"FILL_PLASTER_COARSE"}, {}, {}, {"FILL_PLASTER_COARSE"}};
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(results[i], working.Layers[i]->ParameterResults);
+    }
+}
+
+TEST_F(EditorTest, TheLoadedTemplatesOwnSetCountsOnlyInTheHost19Build) {
+    // A copy of the ETICS build-up whose set the pop-up does not hold (no resistances at all).
+    LoadEtics(u"P_FACADE_100");
+    auto copy = std::make_shared<Template>();
+    copy->Id = u"T_COPY";
+    copy->Name = u"Másolat";
+    copy->Layers = Corvane::dialogs::CopiedLayers(TemplateOf(u"T_WALL_ETICS")->Layers, false);
+    copy->SurfaceResistance = std::make_shared<Corvane::FeluletiEllenallas>();
+    page_->LoadTemplate(copy);
+    // R without resistances is 5.53158...; with those of the wall still chosen 5.70158...
+    EXPECT_EQ(HOST_VERSION == 19 ? u"0.18 W/m²K" : u"0.175 W/m²K", TextOf(19));
+}
+
+TEST_F(EditorTest, ModificationModeShowsTheTemplateNameAndMovesTheSaveButtonUp) {
+    const short saveY = Item(39).y;
+    page_->SwitchToModificationMode();
+    for (const short item : {1, 2, 23, 24, 25, 37, 38, 41})
+        EXPECT_FALSE(Item(item).visible) << item;
+    EXPECT_TRUE(Item(3).visible && Item(4).visible);
+    EXPECT_EQ(saveY - 99, Item(39).y);
+    EXPECT_EQ(zelkon::ac::interop::GetLocalizedUString(17770, 32), page_->CreateButton.Caption);
 }
 
 } // namespace
