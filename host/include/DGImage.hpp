@@ -23,8 +23,9 @@ public:
 
     bool operator==(const Image& other) const {
         return module_ == other.module_ && resourceId_ == other.resourceId_ &&
-               image_.Buffer() == other.image_.Buffer();
+               (image_.Buffer() == other.image_.Buffer() || (image_.IsEmpty() && other.image_.IsEmpty()));
     }
+    bool operator!=(const Image& other) const { return !(*this == other); }
 
 private:
     GSResModule module_ = 0;
