@@ -144,6 +144,14 @@ TEST_F(Panels, APanelIsCreatedOnce) {
     EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>([&] { dialog.Init(DialogId); }),
               "Control already initialized!");
     EXPECT_EQ(dialog->GetId(), panelId);
+
+    int pageCalls = 0;
+    CountingPage page(dialog.tabs.GetItem(), Cache(), pageCalls);
+    const short pageId = page->GetId();
+    EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>(
+                  [&] { page.Init(dialog.tabs.GetItem(), 2, PageId); }),
+              "Control already initialized!");
+    EXPECT_EQ(page->GetId(), pageId);
 }
 
 TEST_F(Panels, DialogsComeFromTheAddOnsOwnResources) {

@@ -103,6 +103,25 @@ TEST_F(PopUps, SelectFindsTheFirstEqualValueAndKeepsTheSelectionOtherwise) {
     EXPECT_EQ(dialog.swatches.GetSelectedEntities(0), std::vector<SwatchPtr>{stone});
 }
 
+// Nothing in the add-on inserts separators, but the positions of those listed are skipped.
+TEST_F(PopUps, SelectionSkipsListedSeparators) {
+    ToolkitDialog dialog(Cache());
+    const auto a = MakeSwatch(u"A");
+    const auto b = MakeSwatch(u"B");
+    dialog.swatches.AppendEntity(a, false);
+    dialog.swatches->AppendSeparator();
+    dialog.swatches.SeparatorPositions = {2};
+    dialog.swatches.AppendEntity(b, false);
+    ASSERT_EQ(Record(SwatchPopUp).popUp.size(), 3u);
+
+    EXPECT_TRUE(dialog.swatches.Select(b));
+    EXPECT_EQ(Record(SwatchPopUp).selected, 3);
+    EXPECT_EQ(dialog.swatches.GetSelectedEntity(), b);
+    EXPECT_TRUE(dialog.swatches.Select(a));
+    EXPECT_EQ(Record(SwatchPopUp).selected, 1);
+    EXPECT_EQ(dialog.swatches.GetSelectedEntity(), a);
+}
+
 TEST_F(PopUps, WithNothingSelectedTheSelectedValueIsEmpty) {
     ToolkitDialog dialog(Cache());
     EXPECT_EQ(dialog.swatches.GetSelectedEntity(), nullptr);
