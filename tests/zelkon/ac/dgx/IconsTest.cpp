@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -92,6 +93,13 @@ TEST_F(Icons, APictureIsShrunkIntoItsBoxAndNeverEnlarged) {
         ASSERT_NE(natural, nullptr);
         EXPECT_EQ(natural->NativeImage().GetWidth(), static_cast<UInt32>(c.width));
     }
+}
+
+TEST_F(Icons, AKeyThatIsNoBoxIsRefused) {
+    WritePicture("tile.png", 40, 40);
+    const std::string path = (TempDir() / "Pictures" / "tile.png").string();
+    EXPECT_THROW(ContentIcon(path, zelkon::AnyKey(std::string("40x40"))), std::bad_cast);
+    EXPECT_EQ(ContentIcon(path, zelkon::AnyKey()).NativeImage().GetWidth(), 40u);
 }
 
 TEST_F(Icons, EachNameAndBoxIsReadAndDecodedOnce) {
