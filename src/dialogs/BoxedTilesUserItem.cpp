@@ -79,7 +79,9 @@ void DrawCentered(NewDisplay::NativeContext& context, const GS::UniString& text,
 template <typename T>
 BoxedTilesUserItem<T>::BoxedTilesUserItem(const DG::Panel& panel, short itemId, zelkon::ApplicationContentCache& cache)
     : zelkon::ac::dgx::UserItemX<BoxedTilesUserItem<T>, DG::UserItem>(panel, itemId, cache),
-      NameColor(0, 0, 0, 255), SecondaryColor(0, 0, 0, 255) {}
+      NameColor(0, 0, 0, 255), SecondaryColor(0, 0, 0, 255) {
+    shown_.emplace(&pool_);
+}
 
 template <typename T>
 void BoxedTilesUserItem<T>::InitCellContentSettings(bool nameBelowPicture, float pictureHeight, bool nameCentered,
@@ -104,7 +106,7 @@ void BoxedTilesUserItem<T>::InitCellContentSettings(bool nameBelowPicture, float
 }
 
 template <typename T> void BoxedTilesUserItem<T>::AppendEntity(const T& entity) {
-    if (!shown_.insert(entity.get()).second)
+    if (!shown_->insert(entity.get()).second)
         return;
     Entities.push_back(entity);
 }
@@ -117,7 +119,9 @@ template <typename T> T BoxedTilesUserItem<T>::GetSelectedEntity() const {
 
 template <typename T> void BoxedTilesUserItem<T>::Clear() {
     Entities.clear();
-    shown_.clear();
+    shown_.reset();
+    pool_.release();
+    shown_.emplace(&pool_);
     SelectedIndex = -1;
     FirstVisibleIndex = 0;
     Redraw();

@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory_resource>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -99,8 +101,10 @@ private:
     void DrawPaging(NewDisplay::NativeContext& context, std::int64_t rows, bool overflow);
     void Redraw() { this->GetItem().Redraw(true, false); }
 
-    // The objects of Entities, for AppendEntity's identity check.
-    std::unordered_set<const void*> shown_;
+    // The objects of Entities, for AppendEntity's identity check. Its nodes come from a pool that
+    // Clear releases at once: a group of 10,000 products is refilled at every navigation step.
+    std::pmr::monotonic_buffer_resource pool_;
+    std::optional<std::pmr::unordered_set<const void*>> shown_;
 };
 
 } // namespace dialogs

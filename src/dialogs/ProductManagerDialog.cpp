@@ -241,33 +241,36 @@ void ProductManagerDialog::LoadSiblingsOfEntityToTopBoxes(const std::shared_ptr<
     TopTiles.Clear();
     const auto group = std::dynamic_pointer_cast<ProdGroup>(entity);
     const auto product = std::dynamic_pointer_cast<Product>(entity);
-    std::vector<std::shared_ptr<BoxableEntity>> shown;
-    const TileLayout* layout = nullptr;
-    if (group && group->ParentGroup.lock()) {
-        layout = &SubgroupSiblings;
-        for (const auto& sibling : group->ParentGroup.lock()->SubGroups)
+    const std::shared_ptr<ProdGroup> parent = group ? group->ParentGroup.lock() : nullptr;
+    const std::shared_ptr<ProdGroup> productGroup = product ? product->parent.lock() : nullptr;
+    if (parent)
+        ApplyLayout(TopTiles, SubgroupSiblings);
+    else if (productGroup)
+        ApplyLayout(TopTiles, GroupProducts);
+    else if (group)
+        ApplyLayout(TopTiles, RootGroups);
+    else
+        return;
+    // The entity's own tile is the first shown one of its id.
+    std::int64_t selected = -1;
+    const auto show = [&](const std::shared_ptr<BoxableEntity>& shown) {
+        TopTiles.AppendEntity(shown);
+        if (selected < 0 && shown->Id == entity->Id)
+            selected = static_cast<std::int64_t>(TopTiles.Entities.size()) - 1;
+    };
+    if (parent) {
+        for (const auto& sibling : parent->SubGroups)
             if (HasShownContent(*sibling))
-                shown.push_back(sibling);
-    } else if (const auto productGroup = product ? product->parent.lock() : nullptr) {
-        layout = &GroupProducts;
-        shown.reserve(productGroup->children.size());
+                show(sibling);
+    } else if (productGroup) {
+        TopTiles.Entities.reserve(productGroup->children.size());
         for (const auto& sibling : productGroup->children)
             if (!sibling->Hidden)
-                shown.push_back(sibling);
-    } else if (group) {
-        layout = &RootGroups;
+                show(sibling);
+    } else {
         for (const auto& root : controller_.DB.ProdGroups())
             if (!root->ParentGroup.lock() && HasShownContent(*root))
-                shown.push_back(root);
-    } else {
-        return;
-    }
-    ApplyLayout(TopTiles, *layout);
-    std::int64_t selected = -1;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        TopTiles.AppendEntity(shown[i]);
-        if (selected < 0 && shown[i]->Id == entity->Id)
-            selected = static_cast<std::int64_t>(i);
+                show(root);
     }
     TopTiles.SelectedIndex = selected;
     TopTiles->Redraw(true, false);
