@@ -14,7 +14,7 @@ struct ControlTypeMapping {
     Int32 userControlType;
 };
 // Types 5 and 7 have no counterpart.
-constexpr ControlTypeMapping ControlTypes[] = {{1, 0},  {2, 6},  {3, 15}, {4, 16}, {6, 18},
+constexpr ControlTypeMapping ControlTypes[] = {{1, 0},  {2, 6},  {3, 15},  {4, 16}, {6, 18},
                                                {8, 19}, {9, 18}, {10, 26}, {11, 28}};
 
 // The host's answer is not looked at: a refused registration leaves the control in use.

@@ -168,7 +168,8 @@ public:
     using ItemControlX<D, DGT>::ItemControlX;
 };
 
-template <typename D, typename DGT> class TextEditBaseX : public EditControlX<D, DGT>, public HasTextPropertyX<D> {
+template <typename D, typename DGT>
+class TextEditBaseX : public EditControlX<D, DGT>, public HasTextPropertyX<D> {
 public:
     using EditControlX<D, DGT>::EditControlX;
 
@@ -193,7 +194,8 @@ public:
     Handler<void(double)> ChangeHandler;
 };
 
-template <typename D, typename DGT> class StaticTextX : public ItemControlX<D, DGT>, public HasTextPropertyX<D> {
+template <typename D, typename DGT>
+class StaticTextX : public ItemControlX<D, DGT>, public HasTextPropertyX<D> {
 public:
     using ItemControlX<D, DGT>::ItemControlX;
 };

@@ -20,7 +20,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 NewDisplay::NativeImage::Encoding IIconOwner::_GetEncoding(const std::string& path) {
     std::string lower(path);
     const std::locale locale;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [&](char c) { return std::tolower(c, locale); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [&](char c) { return std::tolower(c, locale); });
     if (EndsWith(lower, ".png"))
         return NewDisplay::NativeImage::Encoding::PNG;
     if (EndsWith(lower, ".jpg") || EndsWith(lower, ".jpeg"))
@@ -33,7 +34,8 @@ ResourceIcon::ResourceIcon(short id) : icon_(ACAPI_GetOwnResModule(), id) {}
 SystemIcon::SystemIcon(short id) : icon_(DG::SystemResModule, id) {}
 
 IconData::IconData(const char* bytes, int size, NewDisplay::NativeImage::Encoding encoding)
-    : nativeImage_(bytes, static_cast<USize>(size), encoding), image_(nativeImage_), icon_(image_.ToDGIcon()) {}
+    : nativeImage_(bytes, static_cast<USize>(size), encoding), image_(nativeImage_),
+      icon_(image_.ToDGIcon()) {}
 
 void IconData::Scale(const glm::dvec2& box) {
     double width = static_cast<double>(image_.GetWidth(false));
@@ -53,10 +55,11 @@ void IconData::Scale(const glm::dvec2& box) {
     if (factor >= 1.0)
         return;
     // The scaled sides, truncated: 22 * (15 / 22) is just below 15 and gives 14.
-    NewDisplay::NativeImage scaled(static_cast<UInt32>(width), static_cast<UInt32>(height), nativeImage_, 1.0);
+    NewDisplay::NativeImage scaled(static_cast<UInt32>(width), static_cast<UInt32>(height), nativeImage_,
+                                   1.0);
     NewDisplay::NativeContext context = scaled.GetContext();
-    context.DrawImage(nativeImage_, static_cast<float>(factor), static_cast<float>(factor), 0, 0, 0, false, 1.0,
-                      BilinearFiltering, nullptr);
+    context.DrawImage(nativeImage_, static_cast<float>(factor), static_cast<float>(factor), 0, 0, 0, false,
+                      1.0, BilinearFiltering, nullptr);
     nativeImage_ = scaled;
     Rebuild();
 }
@@ -72,7 +75,8 @@ ContentIcon::ContentIcon(const std::string& path, const AnyKey& key)
         Scale(key.Get<glm::dvec2>());
 }
 
-IconData::Bytes ContentIcon::Read(ApplicationContentObject& content, const std::string& path, const AnyKey& key) {
+IconData::Bytes ContentIcon::Read(ApplicationContentObject& content, const std::string& path,
+                                  const AnyKey& key) {
     content.Init(path.c_str(), key);
     return {content.data.get(), static_cast<int>(content.size)};
 }

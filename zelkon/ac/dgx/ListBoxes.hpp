@@ -102,7 +102,8 @@ public:
             return;
         DGT& item = this->GetItem();
         const short row = event.GetListItem();
-        if (DGListGetTabItemIcon(item.GetPanelId(), item.GetId(), row, column).GetResourceId() == GrabAreaIcon)
+        if (DGListGetTabItemIcon(item.GetPanelId(), item.GetId(), row, column).GetResourceId() ==
+            GrabAreaIcon)
             *area = 1;
     }
 

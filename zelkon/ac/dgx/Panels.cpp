@@ -4,7 +4,8 @@ namespace zelkon {
 namespace ac {
 namespace dgx {
 
-TabPageX::TabPageX(const DG::TabControl& tabControl, short tabIndex, short resId, ApplicationContentCache& cache)
+TabPageX::TabPageX(const DG::TabControl& tabControl, short tabIndex, short resId,
+                   ApplicationContentCache& cache)
     : PanelBaseX(cache) {
     Init(tabControl, tabIndex, resId);
 }

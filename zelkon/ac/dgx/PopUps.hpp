@@ -26,7 +26,8 @@ public:
     using ItemControlX<D, DGT>::ItemControlX;
 };
 
-template <typename D, typename T, typename DGT, bool> class ListViewControlX : public EntityBoundControlX<D, T, DGT> {
+template <typename D, typename T, typename DGT, bool>
+class ListViewControlX : public EntityBoundControlX<D, T, DGT> {
 public:
     using EntityBoundControlX<D, T, DGT>::EntityBoundControlX;
 
@@ -41,7 +42,8 @@ public:
     }
     void HandleWheelTrackManipulate(const DG::ItemWheelTrackEvent& event) override {
         if (WheelTrackHandler)
-            WheelTrackHandler(static_cast<short>(event.GetXTrackValue()), static_cast<short>(event.GetYTrackValue()));
+            WheelTrackHandler(static_cast<short>(event.GetXTrackValue()),
+                              static_cast<short>(event.GetYTrackValue()));
     }
     void HandleWheelTrackEnd(const DG::ItemWheelEvent&) override {
         if (WheelTrackEndHandler)

@@ -64,7 +64,8 @@ public:
     }
     void HandleWheelTrackManipulate(const DG::ItemWheelTrackEvent& event) override {
         if (WheelTrackHandler)
-            WheelTrackHandler(static_cast<short>(event.GetXTrackValue()), static_cast<short>(event.GetYTrackValue()));
+            WheelTrackHandler(static_cast<short>(event.GetXTrackValue()),
+                              static_cast<short>(event.GetYTrackValue()));
     }
     void HandleWheelTrackEnd(const DG::ItemWheelEvent&) override {
         if (WheelTrackEndHandler)

@@ -2,8 +2,8 @@
 
 #include "support/ExceptionMessage.hpp"
 
-#include "APIEnvir.h"
 #include "ACAPinc.h"
+#include "APIEnvir.h"
 
 #include <optional>
 
@@ -23,8 +23,9 @@ TEST_F(Controls, AClickRunsTheClickHandlerFirstAndTheHostDefaultSecond) {
     EXPECT_FALSE(dialog->Invoke());
 
     // The OK button has no handler: only the host's default runs for it.
-    EXPECT_EQ(JournalOf({"handler", "base SpecClicked"}),
-              (std::vector<std::string>{"handler click", "base SpecClicked 32700/3", "base SpecClicked 32700/1"}));
+    EXPECT_EQ(
+        JournalOf({"handler", "base SpecClicked"}),
+        (std::vector<std::string>{"handler click", "base SpecClicked 32700/3", "base SpecClicked 32700/1"}));
 }
 
 TEST_F(Controls, ValueItemsHandTheirNewValueToTheirHandler) {
@@ -64,7 +65,12 @@ TEST_F(Controls, ValueItemsHandTheirNewValueToTheirHandler) {
 TEST_F(Controls, ValueItemsWithoutHandlersLeaveTheEventsToTheHost) {
     ToolkitDialog dialog(Cache());
     Script script;
-    script.In(DialogId).Click(Check).Type(NameEdit, u"x").Pick(MaterialPicker, 2).Scroll(Scroll, 5).CloseBox();
+    script.In(DialogId)
+        .Click(Check)
+        .Type(NameEdit, u"x")
+        .Pick(MaterialPicker, 2)
+        .Scroll(Scroll, 5)
+        .CloseBox();
     HostTesting::Play(script);
     EXPECT_FALSE(dialog->Invoke());
     EXPECT_EQ(JournalOf({"base ItemChanged", "base ScrollBarChanged"}),
@@ -82,8 +88,8 @@ TEST_F(Controls, TheScrollHandlerGetsThePreviousValueFirst) {
     HostTesting::Play(script);
     dialog->Invoke();
     EXPECT_EQ(JournalOf({"handler", "base ScrollBarChanged"}),
-              (std::vector<std::string>{"handler 0 -> 30", "base ScrollBarChanged 32700/16", "handler 30 -> 12",
-                                        "base ScrollBarChanged 32700/16"}));
+              (std::vector<std::string>{"handler 0 -> 30", "base ScrollBarChanged 32700/16",
+                                        "handler 30 -> 12", "base ScrollBarChanged 32700/16"}));
 }
 
 TEST_F(Controls, TooltipsOfPlainItemsReachNeitherHookNorHostDefault) {
@@ -118,8 +124,9 @@ TEST_F(Controls, EveryWrappedItemIsShownWhateverItsResourceSays) {
 
 TEST_F(Controls, AWrapperIsInitialisedOnce) {
     ToolkitDialog dialog(Cache());
-    EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>([&] { dialog.label.Init(dialog.GetItem(), Group); }),
-              "Control already initalized!");
+    EXPECT_EQ(
+        TestSupport::MessageOf<zelkon::ZelkonException>([&] { dialog.label.Init(dialog.GetItem(), Group); }),
+        "Control already initalized!");
     EXPECT_EQ(dialog.label->GetId(), Label);
 }
 
@@ -148,8 +155,9 @@ TEST(UserControlTypes, EachPickerKindMapsToItsHostTypeOrIsRefused) {
         Int32 controlType;
         std::optional<Int32> hostType;
     };
-    const Case cases[] = {{1, 0},  {2, 6},  {3, 15}, {4, 16},  {5, std::nullopt}, {6, 18}, {7, std::nullopt},
-                          {8, 19}, {9, 18}, {10, 26}, {11, 28}, {0, std::nullopt}, {12, std::nullopt}};
+    const Case cases[] = {
+        {1, 0},  {2, 6},  {3, 15},  {4, 16},  {5, std::nullopt}, {6, 18},           {7, std::nullopt},
+        {8, 19}, {9, 18}, {10, 26}, {11, 28}, {0, std::nullopt}, {12, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.controlType);
         if (c.hostType) {
@@ -173,8 +181,9 @@ public:
 TEST_F(Controls, APickerOfAnUnmappableKindFailsTheDialogAndRegistersNothing) {
     for (const short resId : {short(32702), short(32703)}) {
         SCOPED_TRACE(resId);
-        EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>([&] { PickerDialog dialog(resId, Cache()); }),
-                  "Cannot map UC::UC257::ControlType to API_UserControlType!");
+        EXPECT_EQ(
+            TestSupport::MessageOf<zelkon::ZelkonException>([&] { PickerDialog dialog(resId, Cache()); }),
+            "Cannot map UC::UC257::ControlType to API_UserControlType!");
         EXPECT_EQ(World().FindByResource(resId), nullptr);
     }
     EXPECT_TRUE(World().registrations.empty());

@@ -24,9 +24,9 @@ TEST(IconEncoding, OnlyTheEndOfThePathCountsInAnyCase) {
         Encoding encoding;
     };
     const Case cases[] = {
-        {"a.png", Encoding::PNG},          {"Pictures/B.PnG", Encoding::PNG}, {"x.jpg", Encoding::JPEG},
-        {"X.JPEG", Encoding::JPEG},        {"dir.png/x.Jpeg", Encoding::JPEG}, {"a.gif", Encoding::Other},
-        {"png", Encoding::Other},          {"a.png.bak", Encoding::Other},    {"jpg.png/a", Encoding::Other},
+        {"a.png", Encoding::PNG},   {"Pictures/B.PnG", Encoding::PNG},  {"x.jpg", Encoding::JPEG},
+        {"X.JPEG", Encoding::JPEG}, {"dir.png/x.Jpeg", Encoding::JPEG}, {"a.gif", Encoding::Other},
+        {"png", Encoding::Other},   {"a.png.bak", Encoding::Other},     {"jpg.png/a", Encoding::Other},
         {"", Encoding::Other},
     };
     for (const Case& c : cases) {

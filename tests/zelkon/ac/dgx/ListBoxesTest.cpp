@@ -26,7 +26,9 @@ protected:
             names.push_back(swatch->name);
         return names;
     }
-    short IconAt(short row, short column) { return Record().rows[row - 1].cells[column - 1].icon.GetResourceId(); }
+    short IconAt(short row, short column) {
+        return Record().rows[row - 1].cells[column - 1].icon.GetResourceId();
+    }
 };
 
 TEST_F(ListBoxes, TheListGetsItsColumnsAndOnlyItsOwnObserver) {
@@ -244,7 +246,11 @@ TEST_F(ListBoxes, AClickOnAColumnBorderOrRightOfTheColumnsChangesNoIcon) {
     int clicks = 0;
     dialog.list.ClickHandler = [&] { ++clicks; };
     Script script;
-    script.In(DialogId).ClickRow(SwatchList, 1, 0).ClickRow(SwatchList, 1, 20).ClickRow(SwatchList, 1, 210).CloseBox();
+    script.In(DialogId)
+        .ClickRow(SwatchList, 1, 0)
+        .ClickRow(SwatchList, 1, 20)
+        .ClickRow(SwatchList, 1, 210)
+        .CloseBox();
     HostTesting::Play(script);
     dialog->Invoke();
     EXPECT_EQ(IconAt(1, 1), -4);

@@ -127,7 +127,14 @@ TEST_F(Panels, ATabPageGetsNoPanelEventsAndNoInitializeComponents) {
     dialog.IdleHandler = [&] { ++dialogCalls; };
     page.button.ClickHandler = [&] { Note("page button"); };
     Script script;
-    script.In(DialogId).SelectTab(Tabs, 1).Page(PageId).Click(1).Resize(450, 350).Idle().ToolTip(1, 0).CloseBox();
+    script.In(DialogId)
+        .SelectTab(Tabs, 1)
+        .Page(PageId)
+        .Click(1)
+        .Resize(450, 350)
+        .Idle()
+        .ToolTip(1, 0)
+        .CloseBox();
     HostTesting::Play(script);
 
     // The page's refusing close handler is never asked: the close box closes the dialog.
@@ -148,9 +155,9 @@ TEST_F(Panels, APanelIsCreatedOnce) {
     int pageCalls = 0;
     CountingPage page(dialog.tabs.GetItem(), Cache(), pageCalls);
     const short pageId = page->GetId();
-    EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>(
-                  [&] { page.Init(dialog.tabs.GetItem(), 2, PageId); }),
-              "Control already initialized!");
+    EXPECT_EQ(
+        TestSupport::MessageOf<zelkon::ZelkonException>([&] { page.Init(dialog.tabs.GetItem(), 2, PageId); }),
+        "Control already initialized!");
     EXPECT_EQ(page->GetId(), pageId);
 }
 

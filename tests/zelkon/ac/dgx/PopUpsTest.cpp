@@ -136,16 +136,14 @@ TEST_F(PopUps, DeletingKeepsHostItemsAndValuesTogether) {
         std::vector<std::u16string> left;
     };
     const Case cases[] = {
-        {0, {u"A", u"B", u"C"}},
-        {4, {u"A", u"B", u"C"}},
-        {-1, {u"A", u"B", u"C"}},
-        {2, {u"A", u"C"}},
-        {3, {u"A", u"B"}},
+        {0, {u"A", u"B", u"C"}}, {4, {u"A", u"B", u"C"}}, {-1, {u"A", u"B", u"C"}},
+        {2, {u"A", u"C"}},       {3, {u"A", u"B"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
         ToolkitDialog dialog(Cache());
-        dialog.swatches.Fill(std::vector<SwatchPtr>{MakeSwatch(u"A"), MakeSwatch(u"B"), MakeSwatch(u"C")}, false);
+        dialog.swatches.Fill(std::vector<SwatchPtr>{MakeSwatch(u"A"), MakeSwatch(u"B"), MakeSwatch(u"C")},
+                             false);
         dialog.swatches.DeleteEntityFromIndex(c.position);
         EXPECT_EQ(Texts(SwatchPopUp), c.left);
         std::vector<std::u16string> names;
@@ -193,7 +191,9 @@ TEST_F(PopUps, TheUsersChoiceReachesTheSelectionHandlerWithItsValue) {
 TEST_F(PopUps, AWheelGestureCallsBeginTrackAndEndInOrder) {
     ToolkitDialog dialog(Cache());
     dialog.shades.WheelTrackBeginHandler = [&] { Note("begin"); };
-    dialog.shades.WheelTrackHandler = [&](short x, short y) { Note(std::to_string(x) + "," + std::to_string(y)); };
+    dialog.shades.WheelTrackHandler = [&](short x, short y) {
+        Note(std::to_string(x) + "," + std::to_string(y));
+    };
     dialog.shades.WheelTrackEndHandler = [&] { Note("end"); };
     Script script;
     script.In(DialogId).Wheel(ShadePopUp, 2, 3, -4).Wheel(SwatchPopUp, 1, 1, 1).CloseBox();
@@ -201,7 +201,8 @@ TEST_F(PopUps, AWheelGestureCallsBeginTrackAndEndInOrder) {
     dialog->Invoke();
     EXPECT_EQ(notes, (std::vector<std::string>{"begin", "3,-4", "3,-4", "end"}));
     EXPECT_EQ(JournalOf({"base ItemWheelTrackExited"}),
-              (std::vector<std::string>{"base ItemWheelTrackExited 32700/14", "base ItemWheelTrackExited 32700/23"}));
+              (std::vector<std::string>{"base ItemWheelTrackExited 32700/14",
+                                        "base ItemWheelTrackExited 32700/23"}));
 }
 
 TEST_F(PopUps, AnItemPictureIsShrunkToThePopUpsSize) {

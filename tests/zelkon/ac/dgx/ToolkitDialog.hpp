@@ -39,7 +39,8 @@ struct Swatch {
 };
 using SwatchPtr = std::shared_ptr<Swatch>;
 
-inline SwatchPtr MakeSwatch(std::u16string name, std::u16string note = u"", short icon = 0, std::string picture = "") {
+inline SwatchPtr MakeSwatch(std::u16string name, std::u16string note = u"", short icon = 0,
+                            std::string picture = "") {
     auto swatch = std::make_shared<Swatch>();
     swatch->name = std::move(name);
     swatch->note = std::move(note);
@@ -74,7 +75,8 @@ public:
     std::u16string GetText(const ToolkitTesting::SwatchPtr& swatch, ApplicationContentCache&) const {
         return swatch->name;
     }
-    std::shared_ptr<IIconOwner> GetIcon(const ToolkitTesting::SwatchPtr& swatch, const std::optional<glm::dvec2>& size,
+    std::shared_ptr<IIconOwner> GetIcon(const ToolkitTesting::SwatchPtr& swatch,
+                                        const std::optional<glm::dvec2>& size,
                                         ApplicationContentCache& cache) const {
         if (swatch->picture.empty())
             return nullptr;
@@ -145,29 +147,16 @@ public:
 class ToolkitDialog : public DialogX<DG::ModalDialog> {
 public:
     explicit ToolkitDialog(zelkon::ApplicationContentCache& cache)
-        : DialogX(DialogId, cache),
-          ok(GetItem(), OkButton, cache),
-          cancel(GetItem(), CancelButton, cache),
-          plain(GetItem(), PlainButton, cache),
-          label(GetItem(), Label, cache),
-          group(GetItem(), Group, cache),
-          line(GetItem(), Line, cache),
-          picture(GetItem(), Picture, cache),
-          name(GetItem(), NameEdit, cache),
-          realValue(GetItem(), RealValueEdit, cache),
-          count(GetItem(), CountEdit, cache),
-          check(GetItem(), Check, cache),
-          radioA(GetItem(), RadioA, cache),
-          radioB(GetItem(), RadioB, cache),
-          shades(GetItem(), ShadePopUp, cache),
-          list(GetItem(), SwatchList, cache),
-          scroll(GetItem(), Scroll, cache),
-          tabs(GetItem(), Tabs, cache),
-          canvas(GetItem(), Canvas, cache),
-          pen(GetItem(), PenPicker, cache),
-          material(GetItem(), MaterialPicker, cache),
-          penColour(GetItem(), PenColourPicker, cache),
-          hidden(GetItem(), HiddenLabel, cache),
+        : DialogX(DialogId, cache), ok(GetItem(), OkButton, cache), cancel(GetItem(), CancelButton, cache),
+          plain(GetItem(), PlainButton, cache), label(GetItem(), Label, cache),
+          group(GetItem(), Group, cache), line(GetItem(), Line, cache), picture(GetItem(), Picture, cache),
+          name(GetItem(), NameEdit, cache), realValue(GetItem(), RealValueEdit, cache),
+          count(GetItem(), CountEdit, cache), check(GetItem(), Check, cache),
+          radioA(GetItem(), RadioA, cache), radioB(GetItem(), RadioB, cache),
+          shades(GetItem(), ShadePopUp, cache), list(GetItem(), SwatchList, cache),
+          scroll(GetItem(), Scroll, cache), tabs(GetItem(), Tabs, cache), canvas(GetItem(), Canvas, cache),
+          pen(GetItem(), PenPicker, cache), material(GetItem(), MaterialPicker, cache),
+          penColour(GetItem(), PenColourPicker, cache), hidden(GetItem(), HiddenLabel, cache),
           swatches(GetItem(), SwatchPopUp, cache) {
         InitializeComponents();
     }

@@ -50,7 +50,9 @@ TEST_F(UserItems, AWheelGestureCallsBeginTrackAndEndInOrder) {
     script.In(DialogId).Wheel(Canvas, 1, 9, 9);
     script.Do([&] {
         dialog.canvas.WheelTrackBeginHandler = [&] { Note("begin"); };
-        dialog.canvas.WheelTrackHandler = [&](short x, short y) { Note(std::to_string(x) + "," + std::to_string(y)); };
+        dialog.canvas.WheelTrackHandler = [&](short x, short y) {
+            Note(std::to_string(x) + "," + std::to_string(y));
+        };
         dialog.canvas.WheelTrackEndHandler = [&] { Note("end"); };
     });
     script.Wheel(Canvas, 2, -1, 7).CloseBox();
