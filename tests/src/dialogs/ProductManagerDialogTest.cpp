@@ -4,6 +4,9 @@
 // recorded drawings of its user items, the stand-in project and the data folder.
 #include "src/DataFolderTest.hpp"
 
+#include "controllers/CorvaneController.hpp"
+#include "dialogs/ProductManagerDialog.hpp"
+
 #include "DialogScript.hpp"
 #include "AttributeBuilders.hpp"
 #include "AddOnState.hpp"
@@ -318,6 +321,138 @@ TEST_F(ProductManager, ModifiesTheCompositeOfTheSelectedElements) {
 
     EXPECT_EQ(RunMenu(s), NoError);
     EXPECT_EQ(HostTesting::AttributeNames(API_CompWallID), composites);
+}
+
+} // namespace
+
+namespace {
+
+// The dialog built on a controller over the sample data, not run: the controller's steps and the
+// view operations are called directly, as the dialog's handlers call them.
+class ProductManagerView : public DataFolderTest {
+protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        fs::copy(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane", DataFolder(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    void TearDown() override {
+        dialog_.reset();
+        controller_.reset();
+        DataFolderTest::TearDown();
+    }
+    void Build() {
+        Host::CommandScope scope(false);
+        controller_ = std::make_unique<Corvane::CorvaneController>("Corvane/attributes.xml", "Corvane/Corvane_DB.xml",
+                                                                   "Corvane/addon_data.xml");
+        dialog_ = std::make_unique<Corvane::dialogs::ProductManagerDialog>(*controller_);
+    }
+    Corvane::CorvaneController& Controller() { return *controller_; }
+    Corvane::dialogs::ProductManagerDialog& Dialog() { return *dialog_; }
+    std::shared_ptr<Corvane::BoxableEntity> Entity(const std::u16string& id) {
+        if (Controller().DB.ContainsProduct(id))
+            return Controller().DB.FindProduct(id);
+        return Controller().DB.FindProdGroup(id);
+    }
+    std::vector<std::u16string> Path() {
+        std::vector<std::u16string> ids;
+        for (const auto& entity : Dialog().NavigationBar.Entities)
+            ids.push_back(entity->Id);
+        return ids;
+    }
+    std::vector<std::u16string> TopTileIds() {
+        std::vector<std::u16string> ids;
+        for (const auto& entity : Dialog().TopTiles.Entities)
+            ids.push_back(entity->Id);
+        return ids;
+    }
+    static Host::Dialogs::ItemRecord& Tabs() { return HostTesting::Dialogs().Item(32501, 8); }
+
+private:
+    std::unique_ptr<Corvane::CorvaneController> controller_;
+    std::unique_ptr<Corvane::dialogs::ProductManagerDialog> dialog_;
+};
+
+// A step down keeps the path, a step to a sibling replaces the last entry, a jump elsewhere
+// rebuilds the path from its root group.
+TEST_F(ProductManagerView, TheBreadcrumbFollowsEveryStep) {
+    Build();
+    struct Case {
+        const char16_t* to;
+        std::vector<std::u16string> path;
+        std::vector<std::u16string> tiles;
+        std::int64_t selected;
+    };
+    const Case cases[] = {
+        {u"P_FACADE_100", {u"G_WALLS", u"G_WALL_INSULATION", u"P_FACADE_100"}, {u"P_FACADE_100", u"P_FACADE_150"}, 0},
+        // Between siblings the top row is not refilled: its selection is the tile the user clicked.
+        {u"P_FACADE_150", {u"G_WALLS", u"G_WALL_INSULATION", u"P_FACADE_150"}, {u"P_FACADE_100", u"P_FACADE_150"}, 0},
+        {u"P_BRICK_30", {u"G_WALLS", u"G_WALL_BRICKS", u"P_BRICK_30"}, {u"P_BRICK_30", u"P_BRICK_38"}, 0}, // no hidden
+        {u"G_ROOFS", {u"G_ROOFS"}, {u"G_WALLS", u"G_ROOFS", u"G_PLASTERS"}, 1},
+        {u"P_SKYLIGHT", {u"G_ROOFS", u"G_ROOF_WINDOWS", u"P_SKYLIGHT"}, {u"P_SKYLIGHT"}, 0},
+    };
+    const auto walls = Dialog().NavigationBar.Entities.front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(zelkon::S(c.to));
+        Controller().TopEntityChanged(Entity(c.to), true);
+        EXPECT_EQ(Path(), c.path);
+        EXPECT_EQ(TopTileIds(), c.tiles);
+        EXPECT_EQ(Dialog().TopTiles.SelectedIndex, c.selected);
+    }
+    // The walls' entry of the first two steps was kept, not rebuilt.
+    Controller().TopEntityChanged(Entity(u"P_FACADE_100"), true);
+    Controller().TopEntityChanged(Entity(u"P_FACADE_150"), true);
+    EXPECT_EQ(Dialog().NavigationBar.Entities.front(), walls);
+}
+
+TEST_F(ProductManagerView, TheFirstTabsCaptionIsTheGroupsTabDescriptionOfTwoCharactersOrMore) {
+    Build();
+    const auto roofs = std::dynamic_pointer_cast<Corvane::ProdGroup>(Entity(u"G_ROOFS"));
+    const std::u16string fallback = u" " + Resource(17770, 8) + u" ";
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"", fallback}, {u"T", fallback}, {u"Te", u" Te "}, {u"Tetők", u" Tetők "}};
+    for (const auto& [description, caption] : cases) {
+        SCOPED_TRACE(zelkon::S(description));
+        roofs->TabDescription = description;
+        Dialog().LoadTabPagesForEntity(roofs, false);
+        EXPECT_EQ(Tabs().tabs.at(0).text, caption);
+    }
+    Dialog().LoadTabPagesForEntity(nullptr, false);
+    EXPECT_EQ(Tabs().tabs.at(0).text, u" - ");
+    EXPECT_FALSE(Tabs().tabs.at(1).enabled);
+}
+
+// A product that may not stand as a layer, and a group without templates, take the editor away.
+TEST_F(ProductManagerView, TheEditorTabIsOnlyForLayersAndGroupsWithTemplates) {
+    Build();
+    const std::tuple<const char16_t*, bool> cases[] = {
+        {u"P_SKYLIGHT", false}, {u"G_PLASTERS", false}, {u"P_BRICK_30", true}, {u"G_ROOFS", true}};
+    for (const auto& [id, editor] : cases) {
+        SCOPED_TRACE(zelkon::S(id));
+        Dialog().TabControl->EnableItem(2);
+        Dialog().TabControl->SelectItem(2);
+        Dialog().LoadTabPagesForEntity(Entity(id), false);
+        EXPECT_EQ(Tabs().tabs.at(1).enabled, editor);
+        EXPECT_EQ(Dialog().TabControl->GetSelectedItem(), editor ? 2 : 1);
+        Dialog().LoadTabPagesForEntity(Entity(id), true);
+        EXPECT_EQ(Dialog().TabControl->GetSelectedItem(), 1);
+    }
+}
+
+TEST_F(ProductManagerView, AGroupWithNothingToShowGetsNoTile) {
+    std::string catalogue = ReadAll(DataFolder() / "Corvane_DB.xml");
+    const std::string visible = "ACElementType=\"Wall\" Visibility=\"1\" ProductGroup=\"G_PLASTERS\"";
+    catalogue.replace(catalogue.find(visible), visible.size(),
+                      "ACElementType=\"Wall\" Visibility=\"0\" ProductGroup=\"G_PLASTERS\"");
+    std::ofstream(DataFolder() / "Corvane_DB.xml", std::ios::binary) << catalogue;
+    Build();
+    Dialog().LoadSiblingsOfEntityToTopBoxes(Entity(u"G_PLASTERS"));
+    EXPECT_EQ(TopTileIds(), (std::vector<std::u16string>{u"G_WALLS", u"G_ROOFS"}));
+    EXPECT_EQ(Dialog().TopTiles.SelectedIndex, -1);
+    // Nothing to show keeps the last layout.
+    Dialog().LoadSiblingsOfEntityToTopBoxes(nullptr);
+    EXPECT_TRUE(Dialog().TopTiles.Entities.empty());
+    EXPECT_EQ(Dialog().TopTiles.CellWidth, 256);
 }
 
 } // namespace
