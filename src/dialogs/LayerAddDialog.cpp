@@ -52,40 +52,20 @@ bool IsOffered(const ProdGroup& group) {
     return false;
 }
 
-// Folds the letters the catalogue's names use: ASCII, Latin-1 and Latin Extended-A.
-char16_t Lower(char16_t c) {
-    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<char16_t>(c + 0x20);
-    if (c == 0x178)
-        return 0xFF;
-    if (c >= 0x100 && c <= 0x17F) {
-        const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        if (oddUpper)
-            return (c % 2 == 1) ? static_cast<char16_t>(c + 1) : c;
-        if (c == 0x130 || c == 0x138 || c == 0x149 || c == 0x17F)
-            return c;
-        return (c % 2 == 0) ? static_cast<char16_t>(c + 1) : c;
-    }
-    return c;
-}
-
-std::u16string Lowered(std::u16string text) {
-    for (char16_t& c : text)
-        c = Lower(c);
-    return text;
-}
-
 } // namespace
 
 std::vector<std::shared_ptr<Product>> SearchProducts(const std::vector<std::shared_ptr<Product>>& products,
                                                      const std::u16string& text) {
     if (text.empty())
         return products;
-    const std::u16string needle = Lowered(text);
+    GS::UniString needle(text);
+    needle.SetToLowerCase();
     std::vector<std::shared_ptr<Product>> found;
-    for (const auto& product : products)
-        if (Lowered(product->Name).find(needle) != std::u16string::npos)
+    for (const auto& product : products) {
+        GS::UniString name(product->Name);
+        if (name.SetToLowerCase().Contains(needle))
             found.push_back(product);
+    }
     return found;
 }
 
