@@ -53,7 +53,7 @@ function(corvane_add_version V)
         add_library(achost-testing-ac${V} STATIC ${HOST_TESTING_SOURCES})
         target_include_directories(achost-testing-ac${V} PUBLIC ${PROJECT_SOURCE_DIR}/host/testing ${PROJECT_SOURCE_DIR}/host/src)
         target_compile_options(achost-testing-ac${V} PRIVATE ${CORVANE_WARNINGS})
-        target_link_libraries(achost-testing-ac${V} PUBLIC achost-ac${V} GTest::gtest GTest::gmock)
+        target_link_libraries(achost-testing-ac${V} PUBLIC achost-ac${V} GTest::gtest GTest::gmock PkgConfig::DIALOG_DRAWING)
         # Tests run as the add-on of the bundle built for this version (its own location).
         target_compile_definitions(achost-testing-ac${V} PRIVATE CORVANE_BUNDLE_PATH="$<TARGET_FILE:corvane-ac${V}>"
                                    CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

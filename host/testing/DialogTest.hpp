@@ -1,6 +1,5 @@
-// A fresh project for a test that runs dialogs: the add-on's resources come from `resources`
-// (the add-on's own file when empty); at the end the test fails when a dialog step failed or
-// scripted steps were left over.
+// A fresh project for a test that runs dialogs (as every HostTest, it fails when a dialog step
+// failed or scripted steps were left over), with a resource file of its choice.
 #pragma once
 
 #include "DialogScript.hpp"
@@ -10,9 +9,6 @@ namespace HostTesting {
 
 class DialogTest : public HostTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Reads the dialogs of this resource file from now on.
     void UseResources(const std::filesystem::path& file);
 };
