@@ -296,6 +296,28 @@ TEST_F(ProductManager, CancelWritesNothingButTheDialogState) {
     }
 }
 
+// An exception from a handler leaves the modal loop and the command: it ends as a failed load
+// with its message in the session report, and nothing is written into the project.
+TEST_F(ProductManager, AHandlersFailureEndsTheCommandAsAFailedLoad) {
+    const fs::path ownData = DataFolder() / "addon_data.xml";
+    HostTesting::Script s;
+    // The own-data file becomes a folder: storing the dialog's state at closing fails.
+    s.In(Manager).Do([&] {
+        fs::remove(ownData);
+        fs::create_directories(ownData / "blocked");
+    });
+    s.CloseBox();
+
+    EXPECT_EQ(RunMenu(s), NoError);
+    const auto report = SessionReportTexts();
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(report[0], "Hmmm... something went awfully wrong. Check 'File->Info->Session Report' for further details!");
+    EXPECT_EQ(report[1].rfind("LOAD FAILED! \n", 0), 0u) << report[1];
+    EXPECT_NE(report[1].find("addon_data.xml"), std::string::npos) << report[1];
+    EXPECT_TRUE(HostTesting::AttributeNames(API_CompWallID).empty());
+    EXPECT_FALSE(Host::Toolbox().anySelected);
+}
+
 // With the walls of one composite selected, the dialog is the editor alone, 274 pixels lower,
 // and starts on that composite without browsing the catalogue.
 TEST_F(ProductManager, ModifiesTheCompositeOfTheSelectedElements) {
