@@ -83,7 +83,11 @@ TEST_F(Breadcrumb, EveryChangeOfThePathForgetsTheLastClick) {
 TEST_F(Breadcrumb, DrawsThePathOnTheBaselineWithTheLastNameBold) {
     Bar bar(Dialog(), 4, Cache());
     Path(bar, {u"Aa", u"Bbb"});
+    const int inits = Host::Dialogs::CurrentWorld().textEngineInits;
     const auto drawing = Draw(bar);
+    bar.GetEntityIndexAtPoint(120, 20);
+    // The host 19 build draws and measures without initialising the text engine.
+    EXPECT_EQ(Host::Dialogs::CurrentWorld().textEngineInits - inits, HOST_VERSION == 19 ? 0 : 2);
     const auto texts = OfKind(drawing, DrawCommand::PlainText);
     std::vector<std::pair<std::u16string, double>> drawn;
     for (const auto* text : texts) {
