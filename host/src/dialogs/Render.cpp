@@ -1,4 +1,6 @@
 #include "Render.hpp"
+#include "Attributes.hpp"
+#include "UC.h"
 #include "World.hpp"
 
 #include <cairo.h>
@@ -68,6 +70,45 @@ std::string Number(double value) {
     return text;
 }
 
+// What a picker picks, by its kind, and the attribute table of its values.
+std::string PickerKind(const ItemRecord& item, API_AttrTypeID* type) {
+    if (item.type == DG::ItemType::UC261) {
+        *type = API_PenID;
+        return "pen & colour";
+    }
+    switch (item.controlType) {
+    case UC::UC257::PenControl:
+    case UC::UC257::PenWithNoneControl:
+        *type = API_PenID;
+        return "pen";
+    case UC::UC257::LineTypeControl:
+        *type = API_LinetypeID;
+        return "line type";
+    case UC::UC257::FillControl:
+    case UC::UC257::CutFillControl:
+        *type = API_FilltypeID;
+        return "fill";
+    case UC::UC257::SurfaceControl:
+    case UC::UC257::MaterialControl:
+        *type = API_MaterialID;
+        return "surface";
+    case UC::UC257::CompositeControl:
+        *type = API_CompWallID;
+        return "composite";
+    case UC::UC257::LayerControl:
+        *type = API_LayerID;
+        return "layer";
+    case UC::UC257::ZoneCategoryControl:
+        *type = API_ZoneCatID;
+        return "zone category";
+    case UC::UC257::BuildingMaterialControl:
+        *type = API_BuildingMaterialID;
+        return "building material";
+    default:
+        return "attribute";
+    }
+}
+
 // An icon: its image, a resource icon's file, or a small marked square for the host's own.
 void DrawIcon(World& world, cairo_t* cr, const DG::Icon& icon, double x, double y, double size) {
     if (icon.IsEmpty())
@@ -77,9 +118,6 @@ void DrawIcon(World& world, cairo_t* cr, const DG::Icon& icon, double x, double 
         std::string file = world.resources.IconFile(icon.GetResourceId());
         if (!file.empty()) {
             auto buffer = LoadImageFile(file);
-            DrawCommand c;
-            c.kind = DrawCommand::Image;
-            std::string bytes;
             if (buffer->width > 0 && buffer->height > 0) {
                 double scale = std::min(size / buffer->width, size / buffer->height);
                 cairo_surface_t* surface = cairo_image_surface_create_for_data(
@@ -259,19 +297,14 @@ void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRec
     case DG::ItemType::UC257:
     case DG::ItemType::UC261: {
         Box(cr, x, y, w, h, 245, 130);
-        std::string kind = item.type == DG::ItemType::UC261 ? "pen & colour" : "attribute";
-        switch (item.controlType) {
-        case 1: case 5: kind = "pen"; break;
-        case 2: kind = "line type"; break;
-        case 3: case 4: kind = "fill"; break;
-        case 6: case 9: kind = "surface"; break;
-        case 7: kind = "composite"; break;
-        case 8: kind = "layer"; break;
-        case 10: kind = "zone category"; break;
-        case 11: kind = "building material"; break;
-        default: break;
-        }
-        Label(cr, Text(kind + " " + Number(item.value)), x + 4, y, w - 8, h, 0, false, text);
+        API_AttrTypeID type = API_ZombieAttrID;
+        std::string kind = PickerKind(item, &type);
+        std::string shown = kind + " " + Number(item.value);
+        if (const AttributeEntry* attribute = type == API_ZombieAttrID ? nullptr
+                                              : FindAttribute(type, API_AttributeIndex(item.value)))
+            if (!attribute->deleted)
+                shown += ": " + std::string(attribute->name.ToCStr().Get());
+        Label(cr, Text(shown), x + 4, y, w - 8, h, 0, false, text);
         break;
     }
     }

@@ -163,6 +163,24 @@ TEST_F(ScriptRunnerTest, ProgrammaticCallsRaiseNoEvents) {
     EXPECT_EQ(log, (Log{"PanelResized 0,50", "PanelIdle", "PanelCloseRequested cancelled"}));
 }
 
+TEST_F(ScriptRunnerTest, ATooltipIsAskedOfTheItemThenOfItsPanel) {
+    DG::ModalDialog dialog(Own(), 32700, Own());
+    Log log;
+    ItemRecorder items(log);
+    PanelRecorder panel(log);
+    DG::Button ok(dialog, 1);
+    ok.Attach(items);
+    dialog.Attach(panel);
+    Script s;
+    s.In(32700).Do([&] { log.clear(); }).ToolTip(1).Check([&] {
+        EXPECT_EQ(log, (Log{"ItemToolTipRequested 1 0", "PanelToolTipRequested 1"}));
+        EXPECT_EQ(Dialogs().lastToolTip, u"tip of 1");
+    });
+    s.CloseBox();
+    Play(s);
+    dialog.Invoke();
+}
+
 TEST_F(ScriptRunnerTest, AButtonNeverClosesTheDialogAndTheCloseBoxCancels) {
     DG::ModalDialog dialog(Own(), 32700, Own());
     Log log;
