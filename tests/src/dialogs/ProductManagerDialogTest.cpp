@@ -11,6 +11,7 @@
 #include "AttributeBuilders.hpp"
 #include "AddOnState.hpp"
 #include "Environment.hpp"
+#include "LibParts.hpp"
 #include "Main.hpp"
 #include "ProjectBuilders.hpp"
 #include "Report.hpp"
@@ -249,7 +250,6 @@ TEST_F(ProductManager, OpensInformationAndDownloadsAndRefusesAnAddressThatIsNotW
 // Place, on a library-object product, closes with OK and makes its library part the object
 // tool's default; no composite is written.
 TEST_F(ProductManager, PlacesALibraryObjectAsTheObjectToolsDefault) {
-    const Int32 part = HostTesting::AddLibPart(u"Corvane Skylight 78x118.gsm", 0.78, 1.18);
     HostTesting::SetToolDefaults(HostTesting::NewElement(API_ObjectID));
     const auto composites = HostTesting::AttributeNames(API_CompWallID);
 
@@ -263,7 +263,13 @@ TEST_F(ProductManager, PlacesALibraryObjectAsTheObjectToolsDefault) {
     s.UserClick(5, 90, 20);
 
     EXPECT_EQ(RunMenu(s), NoError);
-    EXPECT_EQ(HostTesting::ToolDefaultsOf(API_ObjectID).object.libInd, part);
+    // The part comes from the sample's object library, which the command added to the project.
+    const auto& parts = Host::LibParts();
+    const auto skylight = std::find_if(parts.begin(), parts.end(), [](const Host::LibPartRecord& part) {
+        return part.fileName == u"Corvane Skylight 78x118.gsm";
+    });
+    ASSERT_NE(skylight, parts.end());
+    EXPECT_EQ(HostTesting::ToolDefaultsOf(API_ObjectID).object.libInd, Int32(skylight - parts.begin()) + 1);
     EXPECT_TRUE(Host::Toolbox().anySelected);
     EXPECT_EQ(Host::Toolbox().selected.typeID, API_ObjectID);
     EXPECT_EQ(Host::Toolbox().settingsDialogs.size(), 1u);
