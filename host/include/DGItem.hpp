@@ -32,7 +32,9 @@ enum class ItemType : short {
     UC261,
 };
 using ItemTypes = UInt32;
-constexpr ItemTypes TypeBit(ItemType type) { return ItemTypes(1) << static_cast<short>(type); }
+constexpr ItemTypes TypeBit(ItemType type) {
+    return ItemTypes(1) << static_cast<short>(type);
+}
 constexpr ItemTypes AnyItemType = ~ItemTypes(0);
 
 class ItemObserver;

@@ -90,8 +90,8 @@ public:
     // One line of text with its baseline starting at (x, y).
     void DrawPlainText(const GS::UniString& text, const TE::Font& font, double x, double y, double angle);
     // Text broken into lines within the box (top, left, width, height).
-    void DrawPlainMLText(const GS::UniString& text, const TE::Font& font, double top, double left, double width,
-                         double height, Int32 justification);
+    void DrawPlainMLText(const GS::UniString& text, const TE::Font& font, double top, double left,
+                         double width, double height, Int32 justification);
     // One line of text in the box (left, top)-(right, bottom), centred vertically; `ellipsis` cuts
     // a text too wide for the box.
     void DrawUIText(const GS::UniString& text, const TE::Font& font, double left, double top, double right,

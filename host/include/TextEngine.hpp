@@ -30,7 +30,8 @@ constexpr short Underline = 4;
 class Font {
 public:
     Font() = default;
-    Font(const FontFamily& family, double size, short style = Plain) : family_(family), size_(size), style_(style) {}
+    Font(const FontFamily& family, double size, short style = Plain)
+        : family_(family), size_(size), style_(style) {}
 
     const FontFamily& GetFamily() const { return family_; }
     double GetSize() const { return size_; }

@@ -16,22 +16,14 @@ struct TypeEntry {
 };
 
 const TypeEntry itemTypes[] = {
-    {"Button", DG::ItemType::Button},
-    {"LeftText", DG::ItemType::LeftText},
-    {"GroupBox", DG::ItemType::GroupBox},
-    {"Separator", DG::ItemType::Separator},
-    {"IconItem", DG::ItemType::IconItem},
-    {"TextEdit", DG::ItemType::TextEdit},
-    {"RealEdit", DG::ItemType::RealEdit},
-    {"PosIntEdit", DG::ItemType::PosIntEdit},
-    {"CheckBox", DG::ItemType::CheckBox},
-    {"PushRadio", DG::ItemType::PushRadio},
-    {"PopUp", DG::ItemType::PopUp},
-    {"SingleSelListBox", DG::ItemType::SingleSelListBox},
-    {"ScrollBar", DG::ItemType::ScrollBar},
-    {"NormalTab", DG::ItemType::NormalTab},
-    {"UserItem", DG::ItemType::UserItem},
-    {"UC257", DG::ItemType::UC257},
+    {"Button", DG::ItemType::Button},       {"LeftText", DG::ItemType::LeftText},
+    {"GroupBox", DG::ItemType::GroupBox},   {"Separator", DG::ItemType::Separator},
+    {"IconItem", DG::ItemType::IconItem},   {"TextEdit", DG::ItemType::TextEdit},
+    {"RealEdit", DG::ItemType::RealEdit},   {"PosIntEdit", DG::ItemType::PosIntEdit},
+    {"CheckBox", DG::ItemType::CheckBox},   {"PushRadio", DG::ItemType::PushRadio},
+    {"PopUp", DG::ItemType::PopUp},         {"SingleSelListBox", DG::ItemType::SingleSelListBox},
+    {"ScrollBar", DG::ItemType::ScrollBar}, {"NormalTab", DG::ItemType::NormalTab},
+    {"UserItem", DG::ItemType::UserItem},   {"UC257", DG::ItemType::UC257},
     {"UC261", DG::ItemType::UC261},
 };
 
@@ -39,7 +31,8 @@ std::u16string Text(const char* utf8) {
     return GS::UniString(utf8).Units();
 }
 
-bool Number(const pugi::xml_node& node, const char* name, long low, long high, long* value, std::string* error) {
+bool Number(const pugi::xml_node& node, const char* name, long low, long high, long* value,
+            std::string* error) {
     pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
         return true;
@@ -238,7 +231,8 @@ bool ResourceCache::Refresh(std::string* error) {
     }
     for (pugi::xml_node node : root.children("icon")) {
         long id = 0;
-        if (!node.attribute("id") || !Number(node, "id", -32768, 32767, &id, &why) || !node.attribute("file")) {
+        if (!node.attribute("id") || !Number(node, "id", -32768, 32767, &id, &why) ||
+            !node.attribute("file")) {
             error_ = "an icon without a valid id or file";
             break;
         }

@@ -20,12 +20,13 @@ std::string Utf8(const std::u16string& text) {
 }
 
 std::string Color(const Gfx::Color& c) {
-    return std::to_string(c.GetRed()) + "," + std::to_string(c.GetGreen()) + "," + std::to_string(c.GetBlue()) +
-           "," + std::to_string(c.GetAlpha());
+    return std::to_string(c.GetRed()) + "," + std::to_string(c.GetGreen()) + "," +
+           std::to_string(c.GetBlue()) + "," + std::to_string(c.GetAlpha());
 }
 
 void SetColor(cairo_t* cr, const Gfx::Color& c) {
-    cairo_set_source_rgba(cr, c.GetRed() / 255.0, c.GetGreen() / 255.0, c.GetBlue() / 255.0, c.GetAlpha() / 255.0);
+    cairo_set_source_rgba(cr, c.GetRed() / 255.0, c.GetGreen() / 255.0, c.GetBlue() / 255.0,
+                          c.GetAlpha() / 255.0);
 }
 
 cairo_surface_t* SurfaceOf(const ImageBuffer& buffer) {
@@ -53,7 +54,7 @@ PangoLayout* Layout(cairo_t* cr, const DrawCommand& command) {
 PangoAlignment Alignment(Int32 justification) {
     return justification == NewDisplay::CenterJustification  ? PANGO_ALIGN_CENTER
            : justification == NewDisplay::RightJustification ? PANGO_ALIGN_RIGHT
-                                                              : PANGO_ALIGN_LEFT;
+                                                             : PANGO_ALIGN_LEFT;
 }
 
 void FillPattern(cairo_t* cr, const DrawCommand& command) {
@@ -69,7 +70,8 @@ void FillPattern(cairo_t* cr, const DrawCommand& command) {
     };
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            tile.pixels.push_back((command.pattern.rows[y] >> (7 - x)) & 1 ? pixel(command.fore) : pixel(command.back));
+            tile.pixels.push_back((command.pattern.rows[y] >> (7 - x)) & 1 ? pixel(command.fore)
+                                                                           : pixel(command.back));
     cairo_surface_t* surface = SurfaceOf(tile);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
@@ -90,10 +92,12 @@ std::string Describe(const DrawCommand& c) {
             << Color(c.fore) << " width " << c.lineWidth;
         break;
     case DrawCommand::FillRect:
-        out << "FillRect " << c.left << " " << c.top << " " << c.right << " " << c.bottom << " fill " << Color(c.fill);
+        out << "FillRect " << c.left << " " << c.top << " " << c.right << " " << c.bottom << " fill "
+            << Color(c.fill);
         break;
     case DrawCommand::Line:
-        out << "Line " << c.left << " " << c.top << " " << c.right << " " << c.bottom << " color " << Color(c.fore);
+        out << "Line " << c.left << " " << c.top << " " << c.right << " " << c.bottom << " color "
+            << Color(c.fore);
         break;
     case DrawCommand::Polygon:
         out << "Polygon";
@@ -102,15 +106,15 @@ std::string Describe(const DrawCommand& c) {
         out << " color " << Color(c.fore) << (c.pattern.IsSolid() ? " solid" : " patterned");
         break;
     case DrawCommand::Image:
-        out << "DrawImage " << c.image.GetWidth() << "x" << c.image.GetHeight() << " at " << c.left << "," << c.top
-            << " scale " << c.scaleX << "," << c.scaleY;
+        out << "DrawImage " << c.image.GetWidth() << "x" << c.image.GetHeight() << " at " << c.left << ","
+            << c.top << " scale " << c.scaleX << "," << c.scaleY;
         break;
     case DrawCommand::PlainText:
         out << "DrawPlainText \"" << Utf8(c.text) << "\" at " << c.left << "," << c.top;
         break;
     case DrawCommand::MLText:
-        out << "DrawPlainMLText \"" << Utf8(c.text) << "\" in " << c.left << "," << c.top << " " << (c.right - c.left)
-            << "x" << (c.bottom - c.top) << " just " << c.justification;
+        out << "DrawPlainMLText \"" << Utf8(c.text) << "\" in " << c.left << "," << c.top << " "
+            << (c.right - c.left) << "x" << (c.bottom - c.top) << " just " << c.justification;
         break;
     case DrawCommand::UIText:
         out << "DrawUIText \"" << Utf8(c.text) << "\" in " << c.left << "," << c.top << "-" << c.right << ","
@@ -225,7 +229,8 @@ void Paint(void* context, const DrawCommand& c) {
         cairo_rotate(cr, c.rotation);
         cairo_scale(cr, c.scaleX, c.scaleY);
         cairo_set_source_surface(cr, surface, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), c.filtering == 0 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_filter(cairo_get_source(cr),
+                                 c.filtering == 0 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
         cairo_paint_with_alpha(cr, c.alpha);
         cairo_surface_destroy(surface);
         break;
@@ -275,8 +280,8 @@ std::shared_ptr<ImageBuffer> DecodeImage(const void* bytes, USize size) {
     if (bytes == nullptr || size == 0)
         return buffer;
     int width = 0, height = 0, channels = 0;
-    unsigned char* rgba = stbi_load_from_memory(static_cast<const unsigned char*>(bytes), int(size), &width, &height,
-                                                &channels, 4);
+    unsigned char* rgba = stbi_load_from_memory(static_cast<const unsigned char*>(bytes), int(size), &width,
+                                                &height, &channels, 4);
     if (rgba == nullptr)
         return buffer;
     buffer->width = UInt32(width);
@@ -386,7 +391,8 @@ void NativeContext::FillRect(double left, double top, double right, double botto
 
 void NativeContext::FillRect(double left, double top, double right, double bottom) {
     DrawCommand c = canvas_->Make(DrawCommand::FillRect);
-    FillRect(left, top, right, bottom, c.fore.GetRed(), c.fore.GetGreen(), c.fore.GetBlue(), c.fore.GetAlpha());
+    FillRect(left, top, right, bottom, c.fore.GetRed(), c.fore.GetGreen(), c.fore.GetBlue(),
+             c.fore.GetAlpha());
 }
 
 void NativeContext::BeginPolygon() {
@@ -405,8 +411,8 @@ void NativeContext::EndPolygon() {
     canvas_->EndPolygon();
 }
 
-void NativeContext::DrawImage(const NativeImage& image, float scaleX, float scaleY, float rotation, double x, double y,
-                              bool transparent, double alpha, Int32 filtering, const BlitEffect*) {
+void NativeContext::DrawImage(const NativeImage& image, float scaleX, float scaleY, float rotation, double x,
+                              double y, bool transparent, double alpha, Int32 filtering, const BlitEffect*) {
     DrawCommand c = canvas_->Make(DrawCommand::Image);
     c.image = image;
     c.scaleX = scaleX;
@@ -422,7 +428,8 @@ void NativeContext::DrawImage(const NativeImage& image, float scaleX, float scal
     canvas_->Emit(c);
 }
 
-void NativeContext::DrawPlainText(const GS::UniString& text, const TE::Font& font, double x, double y, double angle) {
+void NativeContext::DrawPlainText(const GS::UniString& text, const TE::Font& font, double x, double y,
+                                  double angle) {
     DrawCommand c = canvas_->Make(DrawCommand::PlainText);
     c.text = text.Units();
     c.font = font;
@@ -445,8 +452,8 @@ void NativeContext::DrawPlainMLText(const GS::UniString& text, const TE::Font& f
     canvas_->Emit(c);
 }
 
-void NativeContext::DrawUIText(const GS::UniString& text, const TE::Font& font, double left, double top, double right,
-                               double bottom, Int32 justification, bool ellipsis) {
+void NativeContext::DrawUIText(const GS::UniString& text, const TE::Font& font, double left, double top,
+                               double right, double bottom, Int32 justification, bool ellipsis) {
     DrawCommand c = canvas_->Make(DrawCommand::UIText);
     c.text = text.Units();
     c.font = font;

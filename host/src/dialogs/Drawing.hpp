@@ -25,7 +25,7 @@ struct DrawCommand {
     enum Kind { FrameRect, FillRect, Line, Polygon, Image, PlainText, MLText, UIText };
     Kind kind = FrameRect;
     Gfx::Color fore, back;
-    Gfx::Color fill;       // FillRect: the colour it fills with
+    Gfx::Color fill; // FillRect: the colour it fills with
     double lineWidth = 1;
     Gfx::Pattern pattern;
     // FrameRect, FillRect, UIText: the box; Line: from (left, top) to (right, bottom);

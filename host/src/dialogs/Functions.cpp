@@ -54,7 +54,8 @@ short DGResAlert(GSResModule resModule, short alertId) {
     Host::Log("DGResAlert", std::to_string(alertId));
     World& world = CurrentWorld();
     if (resModule != Host::Dialogs::OwnModule)
-        world.Fail("DGResAlert " + std::to_string(alertId) + ": unknown resource module " + std::to_string(resModule));
+        world.Fail("DGResAlert " + std::to_string(alertId) + ": unknown resource module " +
+                   std::to_string(resModule));
     std::string error;
     const AlertResource* alert = world.resources.FindAlert(alertId, &error);
     if (alert == nullptr)
@@ -112,7 +113,8 @@ void DGDestroyTabPage(short panelId) {
     if (panel == nullptr || !panel->tabPage)
         world.Fail("DGDestroyTabPage: no tab page " + std::to_string(panelId));
     if (panel->destroyed)
-        Host::RecordMisuse("DGDestroyTabPage: tab page " + std::to_string(panel->resourceId) + " destroyed twice");
+        Host::RecordMisuse("DGDestroyTabPage: tab page " + std::to_string(panel->resourceId) +
+                           " destroyed twice");
     world.DestroyPanel(panelId);
 }
 

@@ -54,7 +54,8 @@ ItemBase::ItemBase(const Panel& panel, short itemId, ItemTypes accepted, const c
     std::string what = std::string("DG::") + className + " for item " + std::to_string(itemId);
     if (record == nullptr)
         world.Fail(what + ": the panel does not exist");
-    std::string where = (record->tabPage ? " of tab page " : " of dialog ") + std::to_string(record->resourceId);
+    std::string where =
+        (record->tabPage ? " of tab page " : " of dialog ") + std::to_string(record->resourceId);
     if (record->destroyed)
         world.Fail(what + where + ": the panel was destroyed");
     ItemRecord* item = record->FindItem(itemId);
@@ -95,8 +96,9 @@ void Item::Detach(ItemObserver& observer) {
     ItemRecord* item = LiveItem(*this);
     if (item == nullptr)
         return;
-    auto it = std::find_if(item->observers.begin(), item->observers.end(),
-                           [&](const ItemAttachment& a) { return a.observer == &observer && a.handle == this; });
+    auto it = std::find_if(item->observers.begin(), item->observers.end(), [&](const ItemAttachment& a) {
+        return a.observer == &observer && a.handle == this;
+    });
     if (it == item->observers.end()) {
         Misuse(*this, "Detach of an observer that is not attached");
         return;
@@ -215,9 +217,11 @@ void ItemTextProperty::SetText(const GS::UniString& text) {
 }
 
 Button::Button(const Panel& panel, short itemId)
-    : Item(panel, itemId, TypeBit(ItemType::Button), "Button"), ItemTextProperty(static_cast<const Item&>(*this)) {}
+    : Item(panel, itemId, TypeBit(ItemType::Button), "Button"),
+      ItemTextProperty(static_cast<const Item&>(*this)) {}
 
-IconItem::IconItem(const Panel& panel, short itemId) : Item(panel, itemId, TypeBit(ItemType::IconItem), "IconItem") {}
+IconItem::IconItem(const Panel& panel, short itemId)
+    : Item(panel, itemId, TypeBit(ItemType::IconItem), "IconItem") {}
 
 void IconItem::SetIcon(const Icon& icon) {
     if (ItemRecord* item = LiveItem(*this))
@@ -230,18 +234,22 @@ Icon IconItem::GetIcon() const {
 }
 
 StaticText::StaticText(const Panel& panel, short itemId)
-    : Item(panel, itemId, TypeBit(ItemType::LeftText), "LeftText"), ItemTextProperty(static_cast<const Item&>(*this)) {}
+    : Item(panel, itemId, TypeBit(ItemType::LeftText), "LeftText"),
+      ItemTextProperty(static_cast<const Item&>(*this)) {}
 
 GroupBox::GroupBox(const Panel& panel, short itemId)
-    : Item(panel, itemId, TypeBit(ItemType::GroupBox), "GroupBox"), ItemTextProperty(static_cast<const Item&>(*this)) {}
+    : Item(panel, itemId, TypeBit(ItemType::GroupBox), "GroupBox"),
+      ItemTextProperty(static_cast<const Item&>(*this)) {}
 
 Separator::Separator(const Panel& panel, short itemId)
     : Item(panel, itemId, TypeBit(ItemType::Separator), "Separator") {}
 
 TextEdit::TextEdit(const Panel& panel, short itemId)
-    : Item(panel, itemId, TypeBit(ItemType::TextEdit), "TextEdit"), ItemTextProperty(static_cast<const Item&>(*this)) {}
+    : Item(panel, itemId, TypeBit(ItemType::TextEdit), "TextEdit"),
+      ItemTextProperty(static_cast<const Item&>(*this)) {}
 
-RealEdit::RealEdit(const Panel& panel, short itemId) : Item(panel, itemId, TypeBit(ItemType::RealEdit), "RealEdit") {}
+RealEdit::RealEdit(const Panel& panel, short itemId)
+    : Item(panel, itemId, TypeBit(ItemType::RealEdit), "RealEdit") {}
 
 double RealEdit::GetValue() const {
     ItemRecord* item = LiveItem(*this);
@@ -440,7 +448,8 @@ void UserControl::SetMax(Int32 max) {
     }
 }
 
-UserItem::UserItem(const Panel& panel, short itemId) : Item(panel, itemId, TypeBit(ItemType::UserItem), "UserItem") {}
+UserItem::UserItem(const Panel& panel, short itemId)
+    : Item(panel, itemId, TypeBit(ItemType::UserItem), "UserItem") {}
 
 void UserItem::SetBackground(const Gfx::Color& color) {
     if (ItemRecord* item = LiveItem(*this))

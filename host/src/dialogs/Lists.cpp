@@ -122,7 +122,8 @@ void PopUp::DeleteItem(short position) {
     if (position == BottomItem)
         position = short(item->popUp.size());
     if (position < 1 || size_t(position) > item->popUp.size()) {
-        Misuse(*this, "PopUp::DeleteItem of " + std::to_string(position) + " of " + std::to_string(item->popUp.size()));
+        Misuse(*this, "PopUp::DeleteItem of " + std::to_string(position) + " of " +
+                          std::to_string(item->popUp.size()));
         return;
     }
     item->popUp.erase(item->popUp.begin() + (position - 1));
@@ -181,7 +182,8 @@ void PopUp::SelectItem(short position) {
     if (position == BottomItem)
         position = short(item->popUp.size());
     if (position < 1 || size_t(position) > item->popUp.size()) {
-        Misuse(*this, "PopUp::SelectItem of " + std::to_string(position) + " of " + std::to_string(item->popUp.size()));
+        Misuse(*this, "PopUp::SelectItem of " + std::to_string(position) + " of " +
+                          std::to_string(item->popUp.size()));
         return;
     }
     item->selected = position;
@@ -232,7 +234,8 @@ void TabControl::DeleteItem(short tab) {
     if (item == nullptr)
         return;
     if (tab < 1 || size_t(tab) > item->tabs.size()) {
-        Misuse(*this, "TabControl::DeleteItem of tab " + std::to_string(tab) + " of " + std::to_string(item->tabs.size()));
+        Misuse(*this, "TabControl::DeleteItem of tab " + std::to_string(tab) + " of " +
+                          std::to_string(item->tabs.size()));
         return;
     }
     item->tabs.erase(item->tabs.begin() + (tab - 1));
@@ -291,7 +294,8 @@ void TabControl::DisableItem(short tab) {
 
 bool TabControl::IsItemEnabled(short tab) const {
     ItemRecord* item = LiveItem(*this);
-    return item != nullptr && tab >= 1 && size_t(tab) <= item->tabs.size() && item->tabs[size_t(tab - 1)].enabled;
+    return item != nullptr && tab >= 1 && size_t(tab) <= item->tabs.size() &&
+           item->tabs[size_t(tab - 1)].enabled;
 }
 
 ListBox::ListBox(const Panel& panel, short itemId, ItemTypes accepted, const char* className)
@@ -326,7 +330,8 @@ void ListBox::SetTabFieldProperties(short column, short begin, short end, Justif
     ItemRecord* item = LiveItem(*this);
     if (item == nullptr || column < 1 || size_t(column) > item->fields.size())
         return;
-    item->fields[size_t(column - 1)] = {begin, end, short(justification), short(truncation), hasSeparator, enabled};
+    item->fields[size_t(column - 1)] = {begin,        end,    short(justification), short(truncation),
+                                        hasSeparator, enabled};
     Place(*this, item);
 }
 
@@ -477,7 +482,8 @@ short ListBox::GetSelectedCount() const {
     ItemRecord* item = LiveItem(*this);
     if (item == nullptr)
         return 0;
-    return short(std::count_if(item->rows.begin(), item->rows.end(), [](const Row& r) { return r.selected; }));
+    return short(
+        std::count_if(item->rows.begin(), item->rows.end(), [](const Row& r) { return r.selected; }));
 }
 
 void ListBox::SelectItem(short row) {
@@ -509,7 +515,8 @@ void ListBox::SetOnTabItem(short column, const Item& editor) {
     if (item == nullptr || panel == nullptr)
         return;
     if (editor.GetPanelId() != GetPanelId() || column < 1 || size_t(column) > item->fields.size()) {
-        Misuse(*this, "SetOnTabItem of item " + std::to_string(editor.GetId()) + " on column " + std::to_string(column));
+        Misuse(*this, "SetOnTabItem of item " + std::to_string(editor.GetId()) + " on column " +
+                          std::to_string(column));
         return;
     }
     auto it = item->onTabItems.find(column);

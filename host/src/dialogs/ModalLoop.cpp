@@ -81,7 +81,8 @@ bool World::RunModal(short panelId) {
                 observer.PanelCloseRequested(event, &accepted);
             });
             if (accepted) {
-                Journal("closed " + std::to_string(panel->resourceId) + " response " + std::to_string(response));
+                Journal("closed " + std::to_string(panel->resourceId) + " response " +
+                        std::to_string(response));
                 return response == 1;
             }
             Journal("stays open " + std::to_string(panel->resourceId));

@@ -19,7 +19,8 @@ void JournalBase(const char* method, const DG::Item* source) {
 void JournalBase(const char* method, const DG::Panel* source) {
     World& world = CurrentWorld();
     PanelRecord* panel = source == nullptr ? nullptr : world.FindPanel(source->GetId());
-    world.Journal(std::string("base ") + method + " " + (panel == nullptr ? "?" : std::to_string(panel->resourceId)));
+    world.Journal(std::string("base ") + method + " " +
+                  (panel == nullptr ? "?" : std::to_string(panel->resourceId)));
 }
 
 } // namespace Dialogs
@@ -35,7 +36,8 @@ PanelRecord* Live(const Panel& panel) {
 
 void PanelMisuse(const Panel& panel, const std::string& what) {
     PanelRecord* record = CurrentWorld().FindPanel(panel.GetId());
-    Host::RecordMisuse("panel " + (record ? std::to_string(record->resourceId) : std::string("?")) + ": " + what);
+    Host::RecordMisuse("panel " + (record ? std::to_string(record->resourceId) : std::string("?")) + ": " +
+                       what);
 }
 
 } // namespace
@@ -49,7 +51,8 @@ short Panel::GetResourceId() const {
 
 void Panel::Attach(PanelObserver& observer) {
     if (PanelRecord* record = Live(*this))
-        if (std::find(record->observers.begin(), record->observers.end(), &observer) == record->observers.end())
+        if (std::find(record->observers.begin(), record->observers.end(), &observer) ==
+            record->observers.end())
             record->observers.push_back(&observer);
 }
 
@@ -174,7 +177,8 @@ ModalDialog::~ModalDialog() {
     if (record == nullptr)
         return;
     if (record->running)
-        Host::RecordMisuse("dialog " + std::to_string(record->resourceId) + " deleted while its modal loop runs");
+        Host::RecordMisuse("dialog " + std::to_string(record->resourceId) +
+                           " deleted while its modal loop runs");
     world.DestroyPanel(GetId());
 }
 
@@ -194,8 +198,8 @@ void ModalDialog::PostCloseRequest(short response) {
 TabPage::TabPage(const TabControl& tabControl, short tabIndex, GSResModule resModule, short resId,
                  GSResModule iconResModule) {
     World& world = CurrentWorld();
-    std::string what = "DG::TabPage " + std::to_string(resId) + " on tab " + std::to_string(tabIndex) + " of item " +
-                       world.Name(tabControl.GetPanelId(), tabControl.GetId());
+    std::string what = "DG::TabPage " + std::to_string(resId) + " on tab " + std::to_string(tabIndex) +
+                       " of item " + world.Name(tabControl.GetPanelId(), tabControl.GetId());
     ItemRecord* control = LiveItem(tabControl);
     if (control == nullptr)
         world.Fail(what + ": the tab control's panel was destroyed");
@@ -219,7 +223,8 @@ TabPage::~TabPage() {
 PanelObserver::~PanelObserver() {
     World& world = CurrentWorld();
     for (auto& [id, panel] : world.panels)
-        panel.observers.erase(std::remove(panel.observers.begin(), panel.observers.end(), this), panel.observers.end());
+        panel.observers.erase(std::remove(panel.observers.begin(), panel.observers.end(), this),
+                              panel.observers.end());
 }
 
 void PanelObserver::PanelCloseRequested(const PanelCloseRequestEvent& ev, bool*) {

@@ -50,7 +50,9 @@ void Label(cairo_t* cr, const std::u16string& text, double x, double y, double w
     pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
     pango_layout_set_width(layout, int(w * PANGO_SCALE));
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    pango_layout_set_alignment(layout, align == 1 ? PANGO_ALIGN_CENTER : align == 2 ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+    pango_layout_set_alignment(layout, align == 1   ? PANGO_ALIGN_CENTER
+                                       : align == 2 ? PANGO_ALIGN_RIGHT
+                                                    : PANGO_ALIGN_LEFT);
     int tw = 0, th = 0;
     pango_layout_get_pixel_size(layout, &tw, &th);
     Rgb(cr, grey, grey, grey);
@@ -121,8 +123,8 @@ void DrawIcon(World& world, cairo_t* cr, const DG::Icon& icon, double x, double 
             if (buffer->width > 0 && buffer->height > 0) {
                 double scale = std::min(size / buffer->width, size / buffer->height);
                 cairo_surface_t* surface = cairo_image_surface_create_for_data(
-                    reinterpret_cast<unsigned char*>(buffer->pixels.data()), CAIRO_FORMAT_ARGB32, int(buffer->width),
-                    int(buffer->height), int(buffer->width * 4));
+                    reinterpret_cast<unsigned char*>(buffer->pixels.data()), CAIRO_FORMAT_ARGB32,
+                    int(buffer->width), int(buffer->height), int(buffer->width * 4));
                 cairo_save(cr);
                 cairo_translate(cr, x, y);
                 cairo_scale(cr, scale, scale);
@@ -140,19 +142,22 @@ void DrawIcon(World& world, cairo_t* cr, const DG::Icon& icon, double x, double 
         c.image = image;
         c.left = x;
         c.top = y;
-        c.scaleX = c.scaleY = float(std::min(1.0, std::min(size / image.GetWidth(), size / image.GetHeight())));
+        c.scaleX = c.scaleY =
+            float(std::min(1.0, std::min(size / image.GetWidth(), size / image.GetHeight())));
         c.filtering = 1;
         Paint(cr, c);
         return;
     }
     // The host's own icons (and missing files): a square with the number.
-    Box(cr, x + 1, y + 1, size - 2, size - 2, icon.GetResourceModule() == DG::SystemResModule ? 210 : 250, 120);
+    Box(cr, x + 1, y + 1, size - 2, size - 2, icon.GetResourceModule() == DG::SystemResModule ? 210 : 250,
+        120);
     Label(cr, Text(std::to_string(icon.GetResourceId())), x, y, size, size, 1, false, 60);
 }
 
 void DrawItems(World& world, cairo_t* cr, const PanelRecord& panel, double ox, double oy);
 
-void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRecord& item, double ox, double oy) {
+void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRecord& item, double ox,
+              double oy) {
     const double x = ox + item.x, y = oy + item.y, w = item.width, h = item.height;
     const double text = item.enabled ? 20 : 150;
     cairo_save(cr);
@@ -249,7 +254,9 @@ void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRec
                     double size = std::min<double>(item.rowHeight - 2, f.end - f.begin);
                     DrawIcon(world, cr, row.cells[c].icon, cx + (f.end - f.begin - size) / 2, ry + 1, size);
                 }
-                int align = f.justification == DG::ListBox::Center ? 1 : f.justification == DG::ListBox::Right ? 2 : 0;
+                int align = f.justification == DG::ListBox::Center  ? 1
+                            : f.justification == DG::ListBox::Right ? 2
+                                                                    : 0;
                 Label(cr, row.cells[c].text, cx + 3, ry, f.end - f.begin - 6, item.rowHeight, align,
                       row.fontStyle == DG::ListBox::BoldStyle);
             }
@@ -272,7 +279,8 @@ void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRec
         for (size_t t = 0; t < item.tabs.size(); ++t) {
             double tw = 24 + 6.5 * double(item.tabs[t].text.size());
             bool selected = short(t + 1) == item.selected;
-            Box(cr, tx, y + (selected ? 0 : 3), tw, TabHeaderHeight - (selected ? 0 : 3), selected ? 248 : 225, 150);
+            Box(cr, tx, y + (selected ? 0 : 3), tw, TabHeaderHeight - (selected ? 0 : 3),
+                selected ? 248 : 225, 150);
             Label(cr, item.tabs[t].text, tx, y, tw, TabHeaderHeight, 1, selected,
                   item.tabs[t].enabled ? 20 : 150);
             tx += tw + 2;
@@ -300,8 +308,8 @@ void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRec
         API_AttrTypeID type = API_ZombieAttrID;
         std::string kind = PickerKind(item, &type);
         std::string shown = kind + " " + Number(item.value);
-        if (const AttributeEntry* attribute = type == API_ZombieAttrID ? nullptr
-                                              : FindAttribute(type, API_AttributeIndex(item.value)))
+        if (const AttributeEntry* attribute =
+                type == API_ZombieAttrID ? nullptr : FindAttribute(type, API_AttributeIndex(item.value)))
             if (!attribute->deleted)
                 shown += ": " + std::string(attribute->name.ToCStr().Get());
         Label(cr, Text(shown), x + 4, y, w - 8, h, 0, false, text);

@@ -29,12 +29,12 @@ enum class Action {
     Wheel,     // item, a: steps, b: x, c: y track values
     SelectTab, // item, a: tab
     Idle,
-    Resize,    // a: client width, b: client height
+    Resize, // a: client width, b: client height
     CloseBox,
-    Answer,    // a: the button of the next alert
-    Snapshot,  // name
-    Expect,    // item, name: what ("text", "value", ...), text or number: the value
-    Code,      // code: runs in the loop (C++ only)
+    Answer,   // a: the button of the next alert
+    Snapshot, // name
+    Expect,   // item, name: what ("text", "value", ...), text or number: the value
+    Code,     // code: runs in the loop (C++ only)
 };
 
 struct Step {

@@ -12,7 +12,8 @@ namespace {
 struct Form {
     const char* word;
     Action action;
-    const char* arguments; // i item, n integer, d number, t quoted text, x text or integer, w word, o optional integer
+    const char* arguments; // i item, n integer, d number, t quoted text, x text or integer, w word, o
+                           // optional integer
 };
 
 const Form forms[] = {

@@ -46,8 +46,8 @@ void ClickEvents(World& world, PanelRecord& panel, ItemRecord& item) {
 }
 
 void UserClickEvents(World& world, PanelRecord& panel, ItemRecord& item, DG::Point at) {
-    world.Journal("event UserItemClicked " + world.Name(panel.id, item.id) + " at " + std::to_string(at.x) + "," +
-                  std::to_string(at.y));
+    world.Journal("event UserItemClicked " + world.Name(panel.id, item.id) + " at " + std::to_string(at.x) +
+                  "," + std::to_string(at.y));
     ForEachObserver<DG::UserItemObserver>(item, [&](DG::UserItemObserver& observer, DG::Item* handle) {
         DG::UserItemClickEvent event(handle, at);
         observer.UserItemClicked(event);
@@ -61,7 +61,8 @@ bool SelectRow(World& world, PanelRecord& panel, ItemRecord& item, short row) {
     for (Row& each : item.rows)
         each.selected = false;
     item.rows[size_t(row - 1)].selected = true;
-    world.Journal("event ListBoxSelectionChanged " + world.Name(panel.id, item.id) + " row " + std::to_string(row));
+    world.Journal("event ListBoxSelectionChanged " + world.Name(panel.id, item.id) + " row " +
+                  std::to_string(row));
     ForEachObserver<DG::ListBoxObserver>(item, [](DG::ListBoxObserver& observer, DG::Item* handle) {
         DG::ListBoxSelectionEvent event(handle);
         observer.ListBoxSelectionChanged(event);
@@ -94,8 +95,8 @@ void World::RunStep(const Step& step) {
     if (top == nullptr)
         Fail("no dialog runs");
     if (step.dialog != 0 && step.dialog != top->resourceId)
-        Fail("meant for dialog " + std::to_string(step.dialog) + ", but dialog " + std::to_string(top->resourceId) +
-             " is on top");
+        Fail("meant for dialog " + std::to_string(step.dialog) + ", but dialog " +
+             std::to_string(top->resourceId) + " is on top");
 
     const bool user = step.action != Action::Expect;
     auto resolve = [&](bool needEnabled) -> Target {
@@ -103,17 +104,20 @@ void World::RunStep(const Step& step) {
         if (step.page != 0) {
             panel = nullptr;
             for (auto& [id, page] : panels)
-                if (page.tabPage && !page.destroyed && page.resourceId == step.page && page.hostPanel == top->id)
+                if (page.tabPage && !page.destroyed && page.resourceId == step.page &&
+                    page.hostPanel == top->id)
                     panel = &page;
             if (panel == nullptr)
-                Fail("dialog " + std::to_string(top->resourceId) + " has no tab page " + std::to_string(step.page));
+                Fail("dialog " + std::to_string(top->resourceId) + " has no tab page " +
+                     std::to_string(step.page));
             if (user && !IsShown(*panel))
-                Fail("tab page " + std::to_string(step.page) + " is not shown; expected its tab to be selected");
+                Fail("tab page " + std::to_string(step.page) +
+                     " is not shown; expected its tab to be selected");
         }
         ItemRecord* item = panel->FindItem(step.item);
         if (item == nullptr)
-            Fail((panel->tabPage ? "tab page " : "dialog ") + std::to_string(panel->resourceId) + " has no item " +
-                 std::to_string(step.item));
+            Fail((panel->tabPage ? "tab page " : "dialog ") + std::to_string(panel->resourceId) +
+                 " has no item " + std::to_string(step.item));
         if (user && !item->visible)
             Fail("item " + std::to_string(step.item) + " is hidden; expected a visible item");
         if (user && needEnabled && !item->enabled)
@@ -232,11 +236,13 @@ void World::RunStep(const Step& step) {
         Int32 previous = Int32(item.value);
         item.value = Clamp(item, step.a);
         if (Int32(item.value) != previous) {
-            Journal("event ScrollBarChanged " + Name(t.panel->id, item.id) + " from " + std::to_string(previous));
-            ForEachObserver<DG::ScrollBarObserver>(item, [&](DG::ScrollBarObserver& observer, DG::Item* handle) {
-                DG::ScrollBarChangeEvent event(handle, previous);
-                observer.ScrollBarChanged(event);
-            });
+            Journal("event ScrollBarChanged " + Name(t.panel->id, item.id) + " from " +
+                    std::to_string(previous));
+            ForEachObserver<DG::ScrollBarObserver>(item,
+                                                   [&](DG::ScrollBarObserver& observer, DG::Item* handle) {
+                                                       DG::ScrollBarChangeEvent event(handle, previous);
+                                                       observer.ScrollBarChanged(event);
+                                                   });
         }
         break;
     }
@@ -251,8 +257,8 @@ void World::RunStep(const Step& step) {
         PlaceOnTabItems(*t.panel, item);
         if (step.action == Action::ClickRow) {
             DG::Point offset(short(step.b), short(item.rowHeight / 2));
-            Journal("event ListBoxClicked " + Name(t.panel->id, item.id) + " row " + std::to_string(step.a) + " x " +
-                    std::to_string(step.b));
+            Journal("event ListBoxClicked " + Name(t.panel->id, item.id) + " row " + std::to_string(step.a) +
+                    " x " + std::to_string(step.b));
             ForEachObserver<DG::ListBoxObserver>(item, [&](DG::ListBoxObserver& observer, DG::Item* handle) {
                 DG::ListBoxClickEvent event(handle, short(step.a), offset);
                 observer.ListBoxClicked(event);
@@ -271,8 +277,8 @@ void World::RunStep(const Step& step) {
         item.rows.erase(item.rows.begin() + (step.a - 1));
         item.rows.insert(item.rows.begin() + (step.b - 1), moved);
         PlaceOnTabItems(*t.panel, item);
-        Journal("event ListBoxItemDragged " + Name(t.panel->id, item.id) + " " + std::to_string(step.a) + " -> " +
-                std::to_string(step.b));
+        Journal("event ListBoxItemDragged " + Name(t.panel->id, item.id) + " " + std::to_string(step.a) +
+                " -> " + std::to_string(step.b));
         ForEachObserver<DG::ListBoxObserver>(item, [&](DG::ListBoxObserver& observer, DG::Item* handle) {
             DG::ListBoxDragEvent event(handle, short(step.a), short(step.b));
             observer.ListBoxItemDragged(event);
@@ -288,8 +294,8 @@ void World::RunStep(const Step& step) {
         short area = 0;
         if (item.mouseMoveEvents) {
             DG::Point offset(short(step.b), short(item.rowHeight / 2));
-            Journal("event ListBoxMouseMoved " + Name(t.panel->id, item.id) + " row " + std::to_string(step.a) +
-                    " x " + std::to_string(step.b));
+            Journal("event ListBoxMouseMoved " + Name(t.panel->id, item.id) + " row " +
+                    std::to_string(step.a) + " x " + std::to_string(step.b));
             ForEachObserver<DG::ListBoxObserver>(item, [&](DG::ListBoxObserver& observer, DG::Item* handle) {
                 DG::ListBoxMouseMoveEvent event(handle, short(step.a), offset);
                 observer.ListBoxMouseMoved(event, &area);
@@ -326,20 +332,21 @@ void World::RunStep(const Step& step) {
         if (item.type != DG::ItemType::UserItem)
             wrongKind(item, "a UserItem");
         if (step.a < 0 || step.b < 0 || step.a >= item.width || step.b >= item.height)
-            Fail("the point " + std::to_string(step.a) + "," + std::to_string(step.b) + " is outside user item " +
-                 std::to_string(item.id) + " (" + std::to_string(item.width) + "x" + std::to_string(item.height) +
-                 ")");
+            Fail("the point " + std::to_string(step.a) + "," + std::to_string(step.b) +
+                 " is outside user item " + std::to_string(item.id) + " (" + std::to_string(item.width) +
+                 "x" + std::to_string(item.height) + ")");
         DG::Point at(short(step.a), short(step.b));
         if (step.action == Action::UserClick) {
             UserClickEvents(*this, *t.panel, item, at);
         } else {
             bool processed = false;
-            Journal("event UserItemMouseMoved " + Name(t.panel->id, item.id) + " at " + std::to_string(at.x) + "," +
-                    std::to_string(at.y));
-            ForEachObserver<DG::UserItemObserver>(item, [&](DG::UserItemObserver& observer, DG::Item* handle) {
-                DG::UserItemMouseMoveEvent event(handle, at);
-                observer.UserItemMouseMoved(event, &processed);
-            });
+            Journal("event UserItemMouseMoved " + Name(t.panel->id, item.id) + " at " + std::to_string(at.x) +
+                    "," + std::to_string(at.y));
+            ForEachObserver<DG::UserItemObserver>(item,
+                                                  [&](DG::UserItemObserver& observer, DG::Item* handle) {
+                                                      DG::UserItemMouseMoveEvent event(handle, at);
+                                                      observer.UserItemMouseMoved(event, &processed);
+                                                  });
             lastProcessed = processed;
         }
         break;
@@ -362,7 +369,8 @@ void World::RunStep(const Step& step) {
             observer.ItemWheelTrackEntered(event, &processed);
         });
         for (Int32 i = 0; i < step.a; ++i) {
-            Journal("event ItemWheelTracked " + name + " " + std::to_string(step.b) + "," + std::to_string(step.c));
+            Journal("event ItemWheelTracked " + name + " " + std::to_string(step.b) + "," +
+                    std::to_string(step.c));
             ForEachObserver<DG::ItemObserver>(item, [&](DG::ItemObserver& observer, DG::Item* handle) {
                 DG::ItemWheelTrackEvent event(handle, step.b, step.c);
                 observer.ItemWheelTracked(event, &processed);
@@ -446,8 +454,9 @@ void World::RunStep(const Step& step) {
             ok = selected == step.number;
             found = std::to_string(selected);
         } else if (what == "rows" || what == "items") {
-            size_t count = item.IsList() ? item.rows.size() : item.type == DG::ItemType::NormalTab ? item.tabs.size()
-                                                                                                : item.popUp.size();
+            size_t count = item.IsList()                          ? item.rows.size()
+                           : item.type == DG::ItemType::NormalTab ? item.tabs.size()
+                                                                  : item.popUp.size();
             ok = double(count) == step.number;
             found = std::to_string(count);
         } else if (what == "tooltip") {
@@ -460,7 +469,8 @@ void World::RunStep(const Step& step) {
             Fail("unknown expectation \"" + what + "\"");
         }
         if (!ok)
-            Fail("item " + std::to_string(item.id) + ": expected " + what + " " + expected + ", found " + found);
+            Fail("item " + std::to_string(item.id) + ": expected " + what + " " + expected + ", found " +
+                 found);
         break;
     }
     case Action::Code:

@@ -204,7 +204,8 @@ bool World::IsShown(const PanelRecord& panel) const {
 
 std::string World::Name(short panelId, short itemId) const {
     auto it = panels.find(panelId);
-    std::string name = it == panels.end() ? "?" + std::to_string(panelId) : std::to_string(it->second.resourceId);
+    std::string name =
+        it == panels.end() ? "?" + std::to_string(panelId) : std::to_string(it->second.resourceId);
     return name + "/" + std::to_string(itemId);
 }
 
@@ -238,8 +239,8 @@ std::string World::Describe(const PanelRecord& panel) const {
         case DG::ItemType::PopUp:
             out << " items:";
             for (size_t i = 0; i < item.popUp.size(); ++i)
-                out << (short(i + 1) == item.selected ? " *" : " ") << "\"" << Utf8(item.popUp[i].text) << "\""
-                    << (item.popUp[i].enabled ? "" : "(disabled)");
+                out << (short(i + 1) == item.selected ? " *" : " ") << "\"" << Utf8(item.popUp[i].text)
+                    << "\"" << (item.popUp[i].enabled ? "" : "(disabled)");
             break;
         case DG::ItemType::SingleSelListBox:
             out << " rows " << item.rows.size();
@@ -256,7 +257,8 @@ std::string World::Describe(const PanelRecord& panel) const {
         case DG::ItemType::NormalTab:
             out << " tabs:";
             for (size_t i = 0; i < item.tabs.size(); ++i)
-                out << (short(i + 1) == item.selected ? " *" : " ") << "\"" << Utf8(item.tabs[i].text) << "\"";
+                out << (short(i + 1) == item.selected ? " *" : " ") << "\"" << Utf8(item.tabs[i].text)
+                    << "\"";
             break;
         default:
             break;

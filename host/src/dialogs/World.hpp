@@ -78,8 +78,8 @@ struct ItemRecord {
     double min = 0, max = 0;
     double pageSize = 1;
     bool checked = false;
-    short group = 0;        // radio group
-    short controlType = 0;  // UC257 kind
+    short group = 0;           // radio group
+    short controlType = 0;     // UC257 kind
     Int32 registeredType = -1; // the type registered with 'SUCC', -1 before
 
     std::vector<PopUpEntry> popUp;
@@ -98,8 +98,8 @@ struct ItemRecord {
 
     DG::Icon icon; // icon items
     Gfx::Color background = Gfx::Color(255, 255, 255);
-    Drawing drawing;     // the user item's last update
-    int updates = 0;     // update events sent
+    Drawing drawing; // the user item's last update
+    int updates = 0; // update events sent
     bool updatePending = false;
     int redraws = 0;
     int drawSuspended = 0;
@@ -123,9 +123,9 @@ struct PanelRecord {
     DG::Icon icon;
     std::vector<ItemRecord> items; // in resource order
     std::vector<DG::PanelObserver*> observers;
-    short hostPanel = 0;   // tab page: the panel of its tab control, and the control
+    short hostPanel = 0; // tab page: the panel of its tab control, and the control
     short hostControl = 0;
-    short pendingClose = 0; // a posted close request's response
+    short pendingClose = 0;            // a posted close request's response
     std::unique_ptr<DG::Panel> handle; // what DG::Item::GetPanel answers
 
     ItemRecord* FindItem(short itemId);

@@ -13,7 +13,8 @@ class DialogResourcesTest : public DialogTest {
 protected:
     // A file of its own each time: the host reads a resource file once.
     void Use(const std::string& body) {
-        UseResources(WriteFile("own" + std::to_string(++files_) + ".rsrc.xml", "<resources>" + body + "</resources>"));
+        UseResources(
+            WriteFile("own" + std::to_string(++files_) + ".rsrc.xml", "<resources>" + body + "</resources>"));
     }
     int files_ = 0;
     std::string MakeFails(short id) {
@@ -36,12 +37,14 @@ TEST_F(DialogResourcesTest, EveryPanelOfTheAddOnsResourceFileCanBeMade) {
             short id = short(node.attribute("id").as_int());
             SCOPED_TRACE(std::string(kind) + " " + std::to_string(id));
             std::string error;
-            EXPECT_NE(Dialogs().resources.FindPanel(id, std::string(kind) == "tabpage", &error), nullptr) << error;
+            EXPECT_NE(Dialogs().resources.FindPanel(id, std::string(kind) == "tabpage", &error), nullptr)
+                << error;
             ++panels;
         }
     for (pugi::xml_node node : document.child("resources").children("alert")) {
         std::string error;
-        EXPECT_NE(Dialogs().resources.FindAlert(short(node.attribute("id").as_int()), &error), nullptr) << error;
+        EXPECT_NE(Dialogs().resources.FindAlert(short(node.attribute("id").as_int()), &error), nullptr)
+            << error;
     }
     for (pugi::xml_node node : document.child("resources").children("icon")) {
         std::string file = Dialogs().resources.IconFile(short(node.attribute("id").as_int()));
@@ -60,8 +63,10 @@ TEST_F(DialogResourcesTest, ABadPanelIsRefusedWithWhatIsWrong) {
         {"", "has no dialog 32700"},
         {"<dialog id=\"32700\"><item id=\"1\" type=\"Knob\"/></dialog>", "item 1: unknown type \"Knob\""},
         {"<dialog id=\"32700\"><item type=\"Button\"/></dialog>", "an item without an id"},
-        {"<dialog id=\"32700\"><item id=\"1\" type=\"Button\" w=\"wide\"/></dialog>", "item 1: bad w \"wide\""},
-        {"<dialog id=\"32700\"><item id=\"1\" type=\"PushRadio\"/></dialog>", "a PushRadio without its group"},
+        {"<dialog id=\"32700\"><item id=\"1\" type=\"Button\" w=\"wide\"/></dialog>",
+         "item 1: bad w \"wide\""},
+        {"<dialog id=\"32700\"><item id=\"1\" type=\"PushRadio\"/></dialog>",
+         "a PushRadio without its group"},
         {"<dialog id=\"32700\"><item id=\"1\" type=\"UC257\"/></dialog>", "a UC257 without its controlType"},
         {"<dialog id=\"32700\"><item id=\"1\" type=\"Button\"/><item id=\"1\" type=\"Button\"/></dialog>",
          "item 1 is there twice"},
@@ -82,7 +87,8 @@ TEST_F(DialogResourcesTest, ABadPanelIsRefusedWithWhatIsWrong) {
 }
 
 TEST_F(DialogResourcesTest, AnAlertShowsItsTextsAndButtons) {
-    Use("<alert id=\"5\" type=\"warning\" title=\"T\" text=\"Large\" small=\"Small\" buttons=\"Yes|No|Later\"/>");
+    Use("<alert id=\"5\" type=\"warning\" title=\"T\" text=\"Large\" small=\"Small\" "
+        "buttons=\"Yes|No|Later\"/>");
     Host::ScriptAlertAnswer(3);
     EXPECT_EQ(DGResAlert(ACAPI_GetOwnResModule(), 5), 3);
     ASSERT_EQ(Host::Alerts().size(), 1u);

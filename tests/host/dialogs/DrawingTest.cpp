@@ -107,7 +107,8 @@ TEST_F(DrawingTest, ImagesDecodeFromPngAndJpegAndBadBytesGiveAnEmptyImage) {
         EXPECT_EQ(image.GetHeight(), c.height);
         GX::Image gx(image);
         EXPECT_EQ(gx.GetWidth(false), c.width);
-        EXPECT_EQ(DG::Icon(gx.ToDGIcon()).GetNativeImage().Buffer(), image.Buffer()) << "copies share the pixels";
+        EXPECT_EQ(DG::Icon(gx.ToDGIcon()).GetNativeImage().Buffer(), image.Buffer())
+            << "copies share the pixels";
     }
     NewDisplay::NativeImage red(png.data(), USize(png.size()), Encoding::PNG);
     EXPECT_EQ(Pixel(red, 4, 2), 0xFFFF0000u);
@@ -160,7 +161,8 @@ TEST_F(DrawingTest, APictureShowsTheItemsAndBoldRowsDifferFromPlainOnes) {
     list.SetTabItemIcon(1, 1, DG::Icon(Own(), 32507));
     auto render = [&](const std::string& name) {
         std::string file = (TempDir() / name).string(), error;
-        EXPECT_TRUE(Host::Dialogs::RenderPanelToPng(Dialogs(), Dialogs().Dialog(32700), file, &error)) << error;
+        EXPECT_TRUE(Host::Dialogs::RenderPanelToPng(Dialogs(), Dialogs().Dialog(32700), file, &error))
+            << error;
         std::ifstream in(file, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
@@ -173,16 +175,17 @@ TEST_F(DrawingTest, APictureShowsTheItemsAndBoldRowsDifferFromPlainOnes) {
     EXPECT_NE(plain, bold);
     EXPECT_EQ(plain, render("plain-again.png")) << "the same state gives the same picture";
     std::string error;
-    EXPECT_FALSE(Host::Dialogs::RenderPanelToPng(Dialogs(), Dialogs().Dialog(32700), "/nonexistent/x.png", &error));
+    EXPECT_FALSE(
+        Host::Dialogs::RenderPanelToPng(Dialogs(), Dialogs().Dialog(32700), "/nonexistent/x.png", &error));
     EXPECT_FALSE(error.empty());
 }
 
 TEST_F(DrawingTest, CorvaneHostRunsAScriptOnATestDialogAndWritesItsSnapshot) {
     const auto snapshots = TempDir() / "snapshots";
-    const std::string command = std::string(CORVANE_HOST_APP_PATH) + " --resources " + TestDialogResources().string() +
-                                " --dialog 32700 --script " +
-                                (SourceDir() / "tests/host/data/EveryItem.script").string() + " --snapshots " +
-                                snapshots.string() + " > " + (TempDir() / "out.txt").string();
+    const std::string command =
+        std::string(CORVANE_HOST_APP_PATH) + " --resources " + TestDialogResources().string() +
+        " --dialog 32700 --script " + (SourceDir() / "tests/host/data/EveryItem.script").string() +
+        " --snapshots " + snapshots.string() + " > " + (TempDir() / "out.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     const auto picture = snapshots / "01-every-item.png";
     ASSERT_TRUE(std::filesystem::exists(picture));
@@ -190,13 +193,15 @@ TEST_F(DrawingTest, CorvaneHostRunsAScriptOnATestDialogAndWritesItsSnapshot) {
 
     // A failing step names itself and leaves a picture of the dialog.
     const auto bad = WriteFile("bad.script", "in 32700\nclick 22\n");
-    const std::string failing = std::string(CORVANE_HOST_APP_PATH) + " --resources " + TestDialogResources().string() +
-                                " --dialog 32700 --script " + bad.string() + " --snapshots " + snapshots.string() +
-                                " > " + (TempDir() / "failed.txt").string();
+    const std::string failing = std::string(CORVANE_HOST_APP_PATH) + " --resources " +
+                                TestDialogResources().string() + " --dialog 32700 --script " + bad.string() +
+                                " --snapshots " + snapshots.string() + " > " +
+                                (TempDir() / "failed.txt").string();
     EXPECT_NE(std::system(failing.c_str()), 0);
     std::ifstream out(TempDir() / "failed.txt");
     std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("\"click 22\" (line 2) in dialog 32700: item 22 is hidden"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"click 22\" (line 2) in dialog 32700: item 22 is hidden"), std::string::npos)
+        << text;
     EXPECT_TRUE(std::filesystem::exists(snapshots / "01-failed.png"));
 }
 

@@ -23,7 +23,9 @@ public:
     explicit Recorder(Log& log) : log_(log) {}
 
     void ItemChanged(const DG::ItemChangeEvent& ev) override { log_.push_back("ItemChanged " + Id(ev)); }
-    void ItemMouseMoved(const DG::ItemMouseMoveEvent& ev) override { log_.push_back("ItemMouseMoved " + Id(ev)); }
+    void ItemMouseMoved(const DG::ItemMouseMoveEvent& ev) override {
+        log_.push_back("ItemMouseMoved " + Id(ev));
+    }
     void ItemToolTipRequested(const DG::ItemHelpEvent& ev, GS::UniString* text) override {
         log_.push_back("ItemToolTipRequested " + Id(ev) + " " + std::to_string(ev.GetSubItem()));
         *text = GS::UniString("tip of " + Id(ev));
@@ -83,8 +85,8 @@ class UserRecorder : public Recorder<DG::UserItemObserver> {
 public:
     using Recorder::Recorder;
     void UserItemClicked(const DG::UserItemClickEvent& ev) override {
-        log_.push_back("UserItemClicked " + Id(ev) + " at " + std::to_string(ev.GetMouseOffset().GetX()) + "," +
-                       std::to_string(ev.GetMouseOffset().GetY()));
+        log_.push_back("UserItemClicked " + Id(ev) + " at " + std::to_string(ev.GetMouseOffset().GetX()) +
+                       "," + std::to_string(ev.GetMouseOffset().GetY()));
     }
     void UserItemMouseMoved(const DG::UserItemMouseMoveEvent& ev, bool* processed) override {
         log_.push_back("UserItemMouseMoved " + Id(ev));

@@ -19,8 +19,10 @@ TEST_F(ItemsTest, AHandleOfAnUnknownItemOrOfAnotherKindIsRefused) {
         std::string expected;
     };
     const Case cases[] = {
-        {"unknown id", [&] { DG::Button b(dialog, 99); }, "DG::Button for item 99 of dialog 32700: the resource has no such item"},
-        {"other kind", [&] { DG::CheckBox c(dialog, 1); }, "DG::CheckBox for item 1 of dialog 32700: the item is a Button"},
+        {"unknown id", [&] { DG::Button b(dialog, 99); },
+         "DG::Button for item 99 of dialog 32700: the resource has no such item"},
+        {"other kind", [&] { DG::CheckBox c(dialog, 1); },
+         "DG::CheckBox for item 1 of dialog 32700: the item is a Button"},
         {"radio as check box", [&] { DG::CheckBox c(dialog, 11); }, "the item is a PushRadio"},
         {"picker kind", [&] { UC::UC261 u(dialog, 18); }, "the item is a UC257"},
         {"list as pop-up", [&] { DG::PopUp p(dialog, 14); }, "the item is a SingleSelListBox"},
@@ -144,7 +146,8 @@ TEST_F(ItemsTest, ListRowsInsertSelectAndDeleteAsTheHostDoes) {
     auto texts = [&] {
         std::string all;
         for (short r = 1; r <= list.GetItemCount(); ++r)
-            all += std::string(list.GetTabItemText(r, 1).ToCStr().Get()) + (list.GetSelectedItem() == r ? "*" : "") + " ";
+            all += std::string(list.GetTabItemText(r, 1).ToCStr().Get()) +
+                   (list.GetSelectedItem() == r ? "*" : "") + " ";
         return all;
     };
     for (const char* text : {"a", "b"}) {
@@ -195,8 +198,12 @@ TEST_F(ItemsTest, AnOnTabEditorShowsOverItsColumnOfTheSelectedRow) {
         EXPECT_FALSE(editor.IsVisible()) << "replaced";
         EXPECT_TRUE(other.IsVisible());
     });
-    s.Do([&] { list.DeleteItem(2); }).Check([&] { EXPECT_FALSE(other.IsVisible()) << "the selected row is gone"; });
-    s.Do([&] { list.SelectItem(1); }).Check([&] { EXPECT_TRUE(other.IsVisible()) << "the assignment stays"; });
+    s.Do([&] { list.DeleteItem(2); }).Check([&] {
+        EXPECT_FALSE(other.IsVisible()) << "the selected row is gone";
+    });
+    s.Do([&] { list.SelectItem(1); }).Check([&] {
+        EXPECT_TRUE(other.IsVisible()) << "the assignment stays";
+    });
     s.CloseBox();
     Play(s);
     dialog.Invoke();
@@ -222,7 +229,8 @@ TEST_F(ItemsTest, ADestroyedTabPageKeepsItsHandlesButTheirCallsDoNothing) {
     EXPECT_EQ(tabs.GetItemCount(), 1);
     EXPECT_EQ(tabs.GetItemText(1), GS::UniString("Second"));
     Script s;
-    s.In(32700).Check([&] { EXPECT_TRUE(Dialogs().IsShown(Dialogs().Dialog(32702))) << "the second page is tab 1 now"; });
+    s.In(32700).Check(
+        [&] { EXPECT_TRUE(Dialogs().IsShown(Dialogs().Dialog(32702))) << "the second page is tab 1 now"; });
     s.Page(32701).Click(1);
     Play(s);
     EXPECT_THROW(dialog.Invoke(), Host::Dialogs::DialogError) << "the user cannot reach a destroyed page";
@@ -243,15 +251,20 @@ TEST_F(ItemsTest, TabPagesShowOnTheirSelectedTab) {
     UserRecorder user(log);
     DG::UserItem onPage(first, 3);
     onPage.Attach(user);
-    EXPECT_THROW(DG::TabPage(tabs, 2, Own(), 32702, Own()), Host::Dialogs::DialogError) << "the tab has a page";
+    EXPECT_THROW(DG::TabPage(tabs, 2, Own(), 32702, Own()), Host::Dialogs::DialogError)
+        << "the tab has a page";
     EXPECT_THROW(DG::TabPage(tabs, 3, Own(), 32702, Own()), Host::Dialogs::DialogError) << "no tab 3";
     TakeFailures();
     Script s;
-    s.In(32700).Check([&] { EXPECT_EQ(log, Log{"UserItemUpdate 3"}) << "the shown page's user items open drawn"; });
+    s.In(32700).Check(
+        [&] { EXPECT_EQ(log, Log{"UserItemUpdate 3"}) << "the shown page's user items open drawn"; });
     s.Page(32701).Type(2, u"on page 1").Page(0).SelectTab(16, 2).Page(32702).Check([&] {
         EXPECT_FALSE(Dialogs().IsShown(Dialogs().Dialog(32701)));
     });
-    s.Page(0).SelectTab(16, 1).Check([&] { EXPECT_EQ(log.size(), 2u) << "shown again: drawn again"; }).CloseBox();
+    s.Page(0)
+        .SelectTab(16, 1)
+        .Check([&] { EXPECT_EQ(log.size(), 2u) << "shown again: drawn again"; })
+        .CloseBox();
     Play(s);
     dialog.Invoke();
     EXPECT_EQ(Dialogs().Item(32701, 2).text, u"on page 1");
@@ -266,7 +279,8 @@ TEST_F(ItemsTest, PickersRegisterWithTheHostByPanelAndItem) {
     API_UCCallbackType good{18, dialog.GetId(), 18};
     EXPECT_EQ(ACAPI_Interface(APIIo_SetUserControlCallbackID, &good), NoError);
     EXPECT_EQ(Dialogs().Item(32700, 18).registeredType, 18);
-    API_UCCallbackType bad[] = {{0, dialog.GetId(), 1}, {0, dialog.GetId(), 99}, {0, short(dialog.GetId() + 5), 18}};
+    API_UCCallbackType bad[] = {
+        {0, dialog.GetId(), 1}, {0, dialog.GetId(), 99}, {0, short(dialog.GetId() + 5), 18}};
     for (API_UCCallbackType& callback : bad)
         EXPECT_EQ(ACAPI_Interface(APIIo_SetUserControlCallbackID, &callback), APIERR_BADPARS);
     EXPECT_EQ(ACAPI_Interface(APIIo_SetUserControlCallbackID, nullptr), APIERR_BADPARS);

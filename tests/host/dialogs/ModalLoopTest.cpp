@@ -50,9 +50,11 @@ TEST_F(ModalLoopTest, ARefusedRequestKeepsTheDialogOpen) {
     observer.allow = false;
     dialog.Attach(observer);
     Script s;
-    s.In(32700).CloseBox().Check([&] { EXPECT_TRUE(Dialogs().Dialog(32700).running); }).Do([&] {
-        observer.allow = true;
-    }).CloseBox();
+    s.In(32700)
+        .CloseBox()
+        .Check([&] { EXPECT_TRUE(Dialogs().Dialog(32700).running); })
+        .Do([&] { observer.allow = true; })
+        .CloseBox();
     Play(s);
     EXPECT_FALSE(dialog.Invoke());
     ASSERT_EQ(observer.requests.size(), 2u);

@@ -28,7 +28,8 @@ TEST_F(ScriptRunnerTest, EachActionChangesStateThenRaisesItsEventsInOrder) {
     DG::ScrollBar bar(dialog, 15);
     DG::UserItem drawn(dialog, 17);
     UC::UC257 picker(dialog, 18);
-    for (DG::Item* item : std::vector<DG::Item*>{&ok, &icon, &edit, &real, &posInt, &check, &one, &two, &popUp, &picker})
+    for (DG::Item* item :
+         std::vector<DG::Item*>{&ok, &icon, &edit, &real, &posInt, &check, &one, &two, &popUp, &picker})
         item->Attach(items);
     bar.Attach(scroll);
     rows.Attach(list);
@@ -52,55 +53,97 @@ TEST_F(ScriptRunnerTest, EachActionChangesStateThenRaisesItsEventsInOrder) {
     const Case cases[] = {
         {"button", [](Script& s) { s.Click(1); }, {"SpecClicked 1"}, [] {}},
         {"icon", [](Script& s) { s.Click(6); }, {"SpecClicked 6"}, [] {}},
-        {"check box", [](Script& s) { s.Click(10); }, {"ItemChanged 10", "SpecChanged 10"},
+        {"check box",
+         [](Script& s) { s.Click(10); },
+         {"ItemChanged 10", "SpecChanged 10"},
          [&] { EXPECT_TRUE(check.IsChecked()); }},
-        {"push radio", [](Script& s) { s.Click(12); }, {"ItemChanged 12", "SpecChanged 12"},
-         [&] { EXPECT_TRUE(two.IsChecked()); EXPECT_FALSE(one.IsChecked()); }},
+        {"push radio",
+         [](Script& s) { s.Click(12); },
+         {"ItemChanged 12", "SpecChanged 12"},
+         [&] {
+             EXPECT_TRUE(two.IsChecked());
+             EXPECT_FALSE(one.IsChecked());
+         }},
         {"checked push radio", [](Script& s) { s.Click(12); }, {}, [] {}},
-        {"text at once", [](Script& s) { s.Type(7, u"Gipsz"); }, {"ItemChanged 7", "SpecChanged 7"},
+        {"text at once",
+         [](Script& s) { s.Type(7, u"Gipsz"); },
+         {"ItemChanged 7", "SpecChanged 7"},
          [&] { EXPECT_EQ(edit.GetText(), GS::UniString("Gipsz")); }},
-        {"text key by key", [](Script& s) { s.Keys(7, u"ab"); },
+        {"text key by key",
+         [](Script& s) { s.Keys(7, u"ab"); },
          {"ItemChanged 7", "SpecChanged 7", "ItemChanged 7", "SpecChanged 7"},
          [&] { EXPECT_EQ(edit.GetText(), GS::UniString("Gipszab")); }},
-        {"real number above the maximum", [](Script& s) { s.Number(8, 5000); }, {"ItemChanged 8", "SpecChanged 8"},
+        {"real number above the maximum",
+         [](Script& s) { s.Number(8, 5000); },
+         {"ItemChanged 8", "SpecChanged 8"},
          [&] { EXPECT_EQ(real.GetValue(), 1000); }},
-        {"whole number below the minimum", [](Script& s) { s.Number(9, -3); }, {"ItemChanged 9", "SpecChanged 9"},
+        {"whole number below the minimum",
+         [](Script& s) { s.Number(9, -3); },
+         {"ItemChanged 9", "SpecChanged 9"},
          [&] { EXPECT_EQ(posInt.GetValue(), 1u); }},
-        {"pop-up item", [](Script& s) { s.Choose(13, u"second"); }, {"ItemChanged 13", "SpecChanged 13"},
+        {"pop-up item",
+         [](Script& s) { s.Choose(13, u"second"); },
+         {"ItemChanged 13", "SpecChanged 13"},
          [&] { EXPECT_EQ(popUp.GetSelectedItem(), 2); }},
         {"the selected pop-up item", [](Script& s) { s.Choose(13, 2); }, {}, [] {}},
-        {"picker", [](Script& s) { s.Pick(18, 7); }, {"ItemChanged 18", "SpecChanged 18"},
+        {"picker",
+         [](Script& s) { s.Pick(18, 7); },
+         {"ItemChanged 18", "SpecChanged 18"},
          [&] { EXPECT_EQ(picker.GetValue(), 7); }},
-        {"scroll bar", [](Script& s) { s.Scroll(15, 4); }, {"ScrollBarChanged 15 from 1"},
+        {"scroll bar",
+         [](Script& s) { s.Scroll(15, 4); },
+         {"ScrollBarChanged 15 from 1"},
          [&] { EXPECT_EQ(bar.GetValue(), 4); }},
         {"scroll bar to its value", [](Script& s) { s.Scroll(15, 4); }, {}, [] {}},
-        {"scroll bar beyond its maximum", [](Script& s) { s.Scroll(15, 99); }, {"ScrollBarChanged 15 from 4"},
+        {"scroll bar beyond its maximum",
+         [](Script& s) { s.Scroll(15, 99); },
+         {"ScrollBarChanged 15 from 4"},
          [&] { EXPECT_EQ(bar.GetValue(), 14); }},
-        {"row selection", [](Script& s) { s.SelectRow(14, 2); }, {"ListBoxSelectionChanged 14"},
+        {"row selection",
+         [](Script& s) { s.SelectRow(14, 2); },
+         {"ListBoxSelectionChanged 14"},
          [&] { EXPECT_EQ(rows.GetSelectedItem(), 2); }},
-        {"click on the selected row", [](Script& s) { s.ClickRow(14, 2, 30); }, {"ListBoxClicked 14 row 2 x 30"},
+        {"click on the selected row",
+         [](Script& s) { s.ClickRow(14, 2, 30); },
+         {"ListBoxClicked 14 row 2 x 30"},
          [] {}},
-        {"click on another row", [](Script& s) { s.ClickRow(14, 1, 5); },
-         {"ListBoxSelectionChanged 14", "ListBoxClicked 14 row 1 x 5"}, [] {}},
-        {"row drag", [](Script& s) { s.DragRow(14, 1, 3); }, {"ListBoxItemDragged 14 1 -> 3"},
+        {"click on another row",
+         [](Script& s) { s.ClickRow(14, 1, 5); },
+         {"ListBoxSelectionChanged 14", "ListBoxClicked 14 row 1 x 5"},
+         [] {}},
+        {"row drag",
+         [](Script& s) { s.DragRow(14, 1, 3); },
+         {"ListBoxItemDragged 14 1 -> 3"},
          [&] {
              EXPECT_EQ(rows.GetTabItemText(3, 1), GS::UniString("first row"));
              EXPECT_EQ(rows.GetSelectedItem(), 3);
          }},
-        {"hover", [](Script& s) { s.HoverRow(14, 2, 3); }, {"ListBoxMouseMoved 14 row 2"},
+        {"hover",
+         [](Script& s) { s.HoverRow(14, 2, 3); },
+         {"ListBoxMouseMoved 14 row 2"},
          [] { EXPECT_EQ(Dialogs().lastArea, 1); }},
-        {"tooltip of a row", [](Script& s) { s.ToolTip(14, 2); }, {"ItemToolTipRequested 14 2"},
+        {"tooltip of a row",
+         [](Script& s) { s.ToolTip(14, 2); },
+         {"ItemToolTipRequested 14 2"},
          [] { EXPECT_EQ(Dialogs().lastToolTip, u"tip of 14"); }},
         {"user item click", [](Script& s) { s.UserClick(17, 40, 9); }, {"UserItemClicked 17 at 40,9"}, [] {}},
-        {"user item move", [](Script& s) { s.UserMove(17, 1, 2); }, {"UserItemMouseMoved 17"},
+        {"user item move",
+         [](Script& s) { s.UserMove(17, 1, 2); },
+         {"UserItemMouseMoved 17"},
          [] { EXPECT_TRUE(Dialogs().lastProcessed); }},
-        {"wheel", [](Script& s) { s.Wheel(17, 2, 3, -4); },
+        {"wheel",
+         [](Script& s) { s.Wheel(17, 2, 3, -4); },
          {"ItemWheelTrackEntered 17", "ItemWheelTracked 17 3,-4", "ItemWheelTracked 17 3,-4",
           "ItemWheelTrackExited 17"},
          [] {}},
-        {"update", [](Script& s) { s.Update(17); }, {"UserItemUpdate 17"},
+        {"update",
+         [](Script& s) { s.Update(17); },
+         {"UserItemUpdate 17"},
          [] { EXPECT_EQ(Dialogs().Item(32700, 17).drawing.size(), 1u); }},
-        {"tab", [](Script& s) { s.SelectTab(16, 2); }, {}, [] { EXPECT_EQ(Dialogs().Item(32700, 16).selected, 2); }},
+        {"tab",
+         [](Script& s) { s.SelectTab(16, 2); },
+         {},
+         [] { EXPECT_EQ(Dialogs().Item(32700, 16).selected, 2); }},
     };
 
     Script s;
@@ -210,7 +253,12 @@ TEST_F(ScriptRunnerTest, ARedrawIsDrawnAtTheNextUpdateNotAtOnce) {
         EXPECT_EQ(log.size(), 1u) << "still the update of the opening";
     });
     s.Check([&] { EXPECT_EQ(log, (Log{"UserItemUpdate 17", "UserItemUpdate 17"})); });
-    s.Do([&] { drawn.Hide(); drawn.Redraw(); }).Idle().Check([&] { EXPECT_EQ(log.size(), 2u) << "hidden"; });
+    s.Do([&] {
+         drawn.Hide();
+         drawn.Redraw();
+     })
+        .Idle()
+        .Check([&] { EXPECT_EQ(log.size(), 2u) << "hidden"; });
     s.CloseBox();
     Play(s);
     dialog.Invoke();
@@ -285,16 +333,24 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneFailsNamingDialogPageItemAndExpect
     };
     const Case cases[] = {
         {"hidden item", [](Script& s) { s.In(32700).Click(22); }, {"dialog 32700", "item 22 is hidden"}},
-        {"disabled item", [](Script& s) { s.In(32700).Do([] { Dialogs().Item(32700, 1).enabled = false; }).Click(1); },
+        {"disabled item",
+         [](Script& s) { s.In(32700).Do([] { Dialogs().Item(32700, 1).enabled = false; }).Click(1); },
          {"item 1 is disabled", "expected an enabled item"}},
-        {"page not shown", [](Script& s) { s.In(32700).Page(32702).Click(1); },
+        {"page not shown",
+         [](Script& s) { s.In(32700).Page(32702).Click(1); },
          {"on page 32702", "tab page 32702 is not shown"}},
         {"unknown item", [](Script& s) { s.In(32700).Click(99); }, {"has no item 99"}},
-        {"wrong kind", [](Script& s) { s.In(32700).Type(1, u"x"); }, {"item 1 is a Button; expected a TextEdit"}},
-        {"other dialog on top", [](Script& s) { s.In(32703).Click(2); },
+        {"wrong kind",
+         [](Script& s) { s.In(32700).Type(1, u"x"); },
+         {"item 1 is a Button; expected a TextEdit"}},
+        {"other dialog on top",
+         [](Script& s) { s.In(32703).Click(2); },
          {"meant for dialog 32703, but dialog 32700 is on top"}},
-        {"script runs dry", [](Script& s) { s.In(32700).Idle(); }, {"the script ran dry while dialog 32700 runs"}},
-        {"alert without answer", [](Script& s) { s.In(32700).Do([] { DGResAlert(ACAPI_GetOwnResModule(), 32710); }); },
+        {"script runs dry",
+         [](Script& s) { s.In(32700).Idle(); },
+         {"the script ran dry while dialog 32700 runs"}},
+        {"alert without answer",
+         [](Script& s) { s.In(32700).Do([] { DGResAlert(ACAPI_GetOwnResModule(), 32710); }); },
          {"alert 32710", "no scripted answer"}},
         {"row out of range", [](Script& s) { s.In(32700).SelectRow(14, 1); }, {"list 14 has 0 rows"}},
     };
@@ -314,7 +370,8 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneFailsNamingDialogPageItemAndExpect
             std::string message = error.what();
             for (const std::string& part : c.expected)
                 EXPECT_NE(message.find(part), std::string::npos) << message;
-            EXPECT_NE(message.find("dialog 32700 \"Every item\""), std::string::npos) << "the dump of the top dialog";
+            EXPECT_NE(message.find("dialog 32700 \"Every item\""), std::string::npos)
+                << "the dump of the top dialog";
         }
         EXPECT_EQ(TakeFailures().size(), 1u);
         Host::Misuses().clear();
@@ -352,8 +409,9 @@ TEST_F(ScriptRunnerTest, ExpectStepsOfAScriptFileCheckTheState) {
         dialog.Invoke();
         ADD_FAILURE() << "the value 12.5 is not 13";
     } catch (const Host::Dialogs::DialogError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"expect 8 value 13\" (line 7) in dialog 32700: item 8: expected value 13, "
-                                             "found 12.5"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "\"expect 8 value 13\" (line 7) in dialog 32700: item 8: expected value 13, "
+                      "found 12.5"),
                   std::string::npos)
             << e.what();
     }
@@ -361,7 +419,8 @@ TEST_F(ScriptRunnerTest, ExpectStepsOfAScriptFileCheckTheState) {
 }
 
 TEST_F(ScriptRunnerTest, BadScriptLinesAreRefusedWithTheirLine) {
-    const char* bad[] = {"click", "click x", "type 7 Gipsz", "fly 3", "in", "type 7 \"open", "idle 3", "wheel 3 1 2"};
+    const char* bad[] = {"click", "click x",       "type 7 Gipsz", "fly 3",
+                         "in",    "type 7 \"open", "idle 3",       "wheel 3 1 2"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         std::vector<Host::Dialogs::Step> steps;
