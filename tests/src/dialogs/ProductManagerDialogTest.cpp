@@ -484,3 +484,76 @@ TEST_F(ProductManagerView, AGroupWithNothingToShowGetsNoTile) {
 }
 
 } // namespace
+
+namespace {
+
+std::shared_ptr<Corvane::Download> MakeDownload(const std::u16string& name, const std::u16string& group) {
+    auto download = std::make_shared<Corvane::Download>();
+    download->Id = name;
+    download->Name = name;
+    download->DownloadGroup = group;
+    download->URL = u"https://www.corvane.example/" + name + u".pdf";
+    return download;
+}
+
+// The downloads of a product and the groups above it, each object once, filtered by the boxes of
+// the categories that have a catalogue text; the eighth category and later ones get no box.
+TEST_F(ProductManagerView, DownloadBoxesFilterByTheCategoriesThatHaveATextAndABox) {
+    Build();
+    Corvane::CorvaneDB& db = Controller().DB;
+    std::vector<std::u16string> categories;
+    for (char16_t c = u'A'; c <= u'H'; ++c) {
+        categories.push_back(std::u16string(u"Cat") + c);
+        auto text = std::make_shared<Corvane::CustomText>();
+        text->Id = categories.back();
+        text->Name = u"Text " + categories.back();
+        db.AddCustomText(text);
+    }
+    const auto product = db.FindProduct(u"P_FACADE_100");
+    const auto group = db.FindProdGroup(u"G_WALL_INSULATION");
+    const auto root = db.FindProdGroup(u"G_WALLS");
+    const auto own = MakeDownload(u"own", u"CatA");
+    product->Downloads = {own};
+    group->Downloads = {MakeDownload(u"g1", u"CatB"), MakeDownload(u"g2", u"CatB"), own, MakeDownload(u"short", u"X"),
+                        MakeDownload(u"untexted", u"Plain")};
+    root->Downloads = {MakeDownload(u"c", u"CatC"), MakeDownload(u"d", u"CatD"), MakeDownload(u"e", u"CatE"),
+                       MakeDownload(u"f", u"CatF"), MakeDownload(u"g", u"CatG"), MakeDownload(u"h", u"CatH")};
+    Controller().TopEntityChanged(product, true);
+    auto& page = Dialog().DownloadsPage;
+    const auto shown = [&] {
+        std::vector<std::u16string> names;
+        for (const auto& download : page.DownloadTiles.Entities)
+            names.push_back(download->Name);
+        return names;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::u16string>{u"own", u"g1", u"g2", u"short", u"untexted", u"c", u"d", u"e",
+                                                    u"f", u"g", u"h"}));
+    // Categories in the order met: CatA, CatB, Plain (no text, no box), CatC ... CatF; CatG and
+    // CatH are the eighth and ninth.
+    EXPECT_EQ(page.DownloadCategories,
+              (std::vector<std::u16string>{u"CatA", u"CatB", u"Plain", u"CatC", u"CatD", u"CatE", u"CatF", u"CatG", u"CatH"}));
+    const std::vector<std::pair<short, std::u16string>> boxes = {
+        {2, u"Text CatA"}, {3, u"Text CatB"}, {5, u"Text CatC"}, {6, u"Text CatD"}, {7, u"Text CatE"}, {8, u"Text CatF"}};
+    for (const auto& [box, caption] : boxes) {
+        EXPECT_TRUE(HostTesting::Dialogs().Item(32602, box).visible) << box;
+        EXPECT_TRUE(HostTesting::Dialogs().Item(32602, box).checked) << box;
+        EXPECT_EQ(HostTesting::Dialogs().Item(32602, box).text, caption);
+    }
+    EXPECT_FALSE(HostTesting::Dialogs().Item(32602, 4).visible);
+
+    // A change refilters: the one-character and eighth categories drop out, the hidden box of the
+    // untexted category still counts with its resource state (unchecked).
+    page.CategoryBoxes[1]->Uncheck();
+    page.CheckboxClicked();
+    EXPECT_EQ(shown(), (std::vector<std::u16string>{u"own", u"c", u"d", u"e", u"f"}));
+    page.CategoryBoxes[1]->Check();
+    page.CheckboxClicked();
+    EXPECT_EQ(shown(), (std::vector<std::u16string>{u"own", u"g1", u"g2", u"c", u"d", u"e", u"f"}));
+
+    page.LoadDownloadBoxes(nullptr);
+    EXPECT_TRUE(page.DownloadTiles.Entities.empty());
+    for (short box = 2; box <= 8; ++box)
+        EXPECT_FALSE(HostTesting::Dialogs().Item(32602, box).visible) << box;
+}
+
+} // namespace
