@@ -54,18 +54,25 @@ bool IsOffered(const ProdGroup& group) {
 
 } // namespace
 
-std::vector<std::shared_ptr<Product>> SearchProducts(const std::vector<std::shared_ptr<Product>>& products,
-                                                     const std::u16string& text) {
-    if (text.empty())
-        return products;
-    GS::UniString needle(text);
-    needle.SetToLowerCase();
-    std::vector<std::shared_ptr<Product>> found;
+std::vector<SearchEntry> SearchEntries(const std::vector<std::shared_ptr<Product>>& products) {
+    std::vector<SearchEntry> entries;
+    entries.reserve(products.size());
     for (const auto& product : products) {
         GS::UniString name(product->Name);
-        if (name.SetToLowerCase().Contains(needle))
-            found.push_back(product);
+        name.SetToLowerCase();
+        entries.push_back({product, std::move(name)});
     }
+    return entries;
+}
+
+std::vector<std::shared_ptr<Product>> SearchProducts(const std::vector<SearchEntry>& entries,
+                                                     const std::u16string& text) {
+    std::vector<std::shared_ptr<Product>> found;
+    GS::UniString needle(text);
+    needle.SetToLowerCase();
+    for (const SearchEntry& entry : entries)
+        if (needle.IsEmpty() || entry.LoweredName.Contains(needle))
+            found.push_back(entry.Entry);
     return found;
 }
 
@@ -248,8 +255,17 @@ void LayerAddDialog::OwnProductsButtonClicked() {
     DeleteOwnButton->Disable();
 }
 
+const std::vector<SearchEntry>& LayerAddDialog::SearchIndex() {
+    if (!searchIndexValid_ || searchIndexOfOwn_ != ShowingOwnProducts) {
+        searchIndex_ = SearchEntries(SearchSet());
+        searchIndexOfOwn_ = ShowingOwnProducts;
+        searchIndexValid_ = true;
+    }
+    return searchIndex_;
+}
+
 void LayerAddDialog::KeresesEditChanged(std::u16string text) {
-    FillWith(SearchProducts(SearchSet(), text));
+    FillWith(SearchProducts(SearchIndex(), text));
 }
 
 void LayerAddDialog::TermekCsaladChanged(const std::shared_ptr<ProdGroup>& family) {
@@ -276,8 +292,10 @@ void LayerAddDialog::ProductChanged(const std::shared_ptr<Product>& product) {
 
 void LayerAddDialog::NewOwnLayerClicked() {
     NewOwnLayerDialog dialog(controller_);
-    if (dialog->Invoke())
+    if (dialog->Invoke()) {
+        searchIndexValid_ = false;
         FillWith(SearchSet());
+    }
 }
 
 void LayerAddDialog::DelOwnLayerClicked() {
@@ -286,6 +304,7 @@ void LayerAddDialog::DelOwnLayerClicked() {
         return;
     controller_.DeleteOwnProduct(product->Id);
     product->Hidden = true;
+    searchIndexValid_ = false;
     Products.DeleteSelectedEntity();
 }
 

@@ -23,6 +23,13 @@ class CorvaneController;
 
 namespace dialogs {
 
+// A product of the searched set with its name in lower case, made once per set.
+struct SearchEntry {
+    std::shared_ptr<Product> Entry;
+    GS::UniString LoweredName;
+};
+std::vector<SearchEntry> SearchEntries(const std::vector<std::shared_ptr<Product>>& products);
+
 class LayerAddDialog : public zelkon::ac::dgx::DialogX<DG::ModalDialog> {
 public:
     explicit LayerAddDialog(CorvaneController& controller);
@@ -56,6 +63,12 @@ private:
     void FillGroups(const std::shared_ptr<ProdGroup>& family);
     void PlaceList(short height, short top);
     std::vector<std::shared_ptr<Product>> SearchSet() const;
+    // The search set of the view shown; made again when the view or the own products change.
+    const std::vector<SearchEntry>& SearchIndex();
+
+    std::vector<SearchEntry> searchIndex_;
+    bool searchIndexOfOwn_ = false;
+    bool searchIndexValid_ = false;
 
 public:
     zelkon::ac::dgx::ButtonX OkButton;                                        // 1
@@ -75,8 +88,9 @@ public:
     zelkon::ac::dgx::TextEditX SearchEdit;                                    // 15
 };
 
+
 // The products the search keeps: those whose name holds the text, case ignored; all for "".
-std::vector<std::shared_ptr<Product>> SearchProducts(const std::vector<std::shared_ptr<Product>>& products,
+std::vector<std::shared_ptr<Product>> SearchProducts(const std::vector<SearchEntry>& entries,
                                                      const std::u16string& text);
 
 } // namespace dialogs

@@ -82,10 +82,11 @@ TEST_F(SmallDialogsTest, TheSearchIgnoresCaseAndMatchesAnywhereInTheName) {
         {u"", {u"Vasbeton", u"Párazáró fólia", u"ŐSZI LOMB", u"Cement esztrich"}},
         {u"xyz", {}},
     };
+    const auto entries = dialogs::SearchEntries(products);
     for (const Case& c : cases) {
         SCOPED_TRACE(zelkon::S(c.text));
         std::vector<std::u16string> found;
-        for (const auto& product : dialogs::SearchProducts(products, c.text))
+        for (const auto& product : dialogs::SearchProducts(entries, c.text))
             found.push_back(product->Name);
         EXPECT_EQ(c.found, found);
     }
