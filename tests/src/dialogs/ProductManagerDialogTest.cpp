@@ -320,6 +320,7 @@ TEST_F(ProductManager, AHandlersFailureEndsTheCommandAsAFailedLoad) {
     EXPECT_EQ(report[0], "Hmmm... something went awfully wrong. Check 'File->Info->Session Report' for further details!");
     EXPECT_EQ(report[1].rfind("LOAD FAILED! \n", 0), 0u) << report[1];
     EXPECT_NE(report[1].find("addon_data.xml"), std::string::npos) << report[1];
+    EXPECT_TRUE(HostTesting::Dialogs().modalStack.empty());
     EXPECT_TRUE(HostTesting::AttributeNames(API_CompWallID).empty());
     EXPECT_FALSE(Host::Toolbox().anySelected);
 }
