@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -437,6 +438,109 @@ TEST_F(EditorTest, ModificationModeShowsTheTemplateNameAndMovesTheSaveButtonUp) 
     EXPECT_TRUE(Item(3).visible && Item(4).visible);
     EXPECT_EQ(saveY - 99, Item(39).y);
     EXPECT_EQ(zelkon::ac::interop::GetLocalizedUString(17770, 32), page_->CreateButton.Caption);
+}
+
+TEST_F(EditorTest, EachRowOffersTheEditorsOfItsKind) {
+    // Pitched roof: a tile that ignores the U value, an air gap, the roof wool, a membrane.
+    auto tile = ProductOf(u"P_TILE_CLASSIC");
+    page_->LoadComplexComposite(TemplateOf(u"T_ROOF_PITCHED"), tile);
+    struct Case {
+        short row;
+        std::map<short, short> editors; // column -> item
+    };
+    const Case cases[] = {
+        {1, {{2, 11}, {5, 9}}},                   // catalogue product, no U value: pop-up and type
+        {2, {{2, 10}, {3, 8}, {5, 9}}},           // general layer without U value
+        {3, {{2, 11}, {4, 12}, {5, 9}}},          // catalogue product
+        {4, {{2, 10}, {3, 8}, {4, 12}, {5, 9}}},  // general layer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Script script = OnEditor();
+        script.SelectRow(14, c.row).Check([&] {
+            EXPECT_EQ(c.row - 1, page_->Preview.SelectedIndex);
+            for (const auto& [column, item] : c.editors)
+                EXPECT_EQ(item, Item(14).onTabItems[column]) << column;
+            EXPECT_EQ(page_->Layers.Entities[c.row - 1]->LayerType, page_->TypeEditor.GetSelectedEntity());
+        });
+        Run(script);
+        Item(14).onTabItems.clear();
+    }
+    // The roof wool's pop-up offers its layer group: the roof insulation and the facade board.
+    EXPECT_EQ(2u, page_->ProductEditor.Entities.size());
+}
+
+TEST_F(EditorTest, RadiosPlaceholderDuplicateAndOwnTemplateDeletion) {
+    controller_->TopEntity = ProductOf(u"P_FACADE_150");
+    LoadEtics(u"P_FACADE_150");
+    const auto etics = TemplateOf(u"T_WALL_ETICS");
+    Script script = OnEditor();
+    // The simple radio loads the product's one-layer build-up, the other its group's template.
+    script.Click(1)
+        .Check([this] {
+            EXPECT_EQ(u"SC P_FACADE_150", controller_->CurrentTemplate->Id);
+            EXPECT_EQ((std::vector<std::u16string>{u"Corvane Homlokzati lemez 150 mm"}), Column(2));
+        })
+        .Click(2)
+        .Check([&] { EXPECT_EQ(etics, controller_->CurrentTemplate); })
+        // The placeholder puts the current template back and loads nothing.
+        .Choose(25, 1)
+        .Check([&] {
+            EXPECT_EQ(etics, page_->NormalTemplates.GetSelectedEntity());
+            EXPECT_EQ(4u, page_->Layers.Entities.size());
+        })
+        // A duplicate comes right after its row, sharing product and layer group.
+        .SelectRow(14, 2)
+        .Click(35)
+        .Check([this] {
+            const auto& rows = page_->Layers.Entities;
+            ASSERT_EQ(5u, rows.size());
+            EXPECT_NE(rows[1], rows[2]);
+            EXPECT_EQ(rows[1]->CurrentProduct, rows[2]->CurrentProduct);
+            EXPECT_EQ(rows[1]->ChoiceGroup, rows[2]->ChoiceGroup);
+            EXPECT_EQ((std::vector<double>{15, 300, 300, 150, 15}), BandThicknesses());
+            EXPECT_EQ(u"780 mm", TextOf(17));
+        })
+        .Click(39)
+        .In(TemplateName)
+        .Type(3, u"Törlendő")
+        .Click(1)
+        .In(Frame)
+        .Page(Editor)
+        // Deleting asks first; only the first answer deletes.
+        .Click(41)
+        .Alert(2)
+        .Check([this] { EXPECT_EQ(u"Törlendő", page_->OwnTemplates.GetSelectedEntity()->Name); })
+        .Click(41)
+        .Alert(1)
+        .Check([this] {
+            for (const auto& tmpl : page_->OwnTemplates.Entities)
+                EXPECT_NE(u"Törlendő", tmpl->Name);
+        });
+    Run(script);
+    EXPECT_FALSE(Build()->DB.ContainsTemplate(u"OwnTemplate10"));
+}
+
+TEST_F(EditorTest, PenColoursAreAskedOnceAndNegativePensNever) {
+    const auto reads = [this] { return CallsOf("ACAPI_Attribute_Get").size(); };
+    const std::size_t before = reads();
+    EXPECT_EQ((SecondTabpage::Color{1, 1, 1}), page_->GetPenColor(-1));
+    EXPECT_EQ(before, reads());
+    auto pen = HostTesting::NewAttribute(API_PenID, u"Red pen");
+    pen.record.pen.rgb = {0.5, 0.25, 0.0};
+    const auto index = static_cast<short>(HostTesting::AddAttribute(std::move(pen)));
+    EXPECT_EQ((SecondTabpage::Color{0.5, 0.25, 0.0}), page_->GetPenColor(index));
+    const std::size_t once = reads();
+    EXPECT_EQ((SecondTabpage::Color{0.5, 0.25, 0.0}), page_->GetPenColor(index));
+    EXPECT_EQ(once, reads());
+    const std::size_t cached = page_->PenColorCache.size();
+    EXPECT_EQ(1u, cached);
+    // A pen the host does not have is white and asked again next time.
+    EXPECT_EQ((SecondTabpage::Color{1, 1, 1}), page_->GetPenColor(32000));
+    const std::size_t afterMissing = reads();
+    page_->GetPenColor(32000);
+    EXPECT_EQ(afterMissing + 1, reads());
+    EXPECT_EQ(cached, page_->PenColorCache.size());
 }
 
 } // namespace

@@ -200,4 +200,34 @@ TEST_F(SmallDialogsTest, TheSettingsPageScrollsInStepsAndReturnsToItsPlace) {
     EXPECT_FALSE(Run(dialog, s));
 }
 
+TEST_F(SmallDialogsTest, AnOwnProductNeedsAFillAndSurfaceTheDatabaseTakes) {
+    const API_AttributeIndex solid = HostTesting::AddFill(u"Plain", APIFill_Solid);
+    const API_AttributeIndex hatch = HostTesting::AddFill(u"Hatch", APIFill_Vector);
+    const API_AttributeIndex surface = HostTesting::AddSurfaceMaterial(u"Surface");
+    const std::size_t products = controller_->DB.Products().size();
+    {
+        // Cancel after every change creates nothing.
+        dialogs::NewOwnLayerDialog dialog(*controller_);
+        Script s;
+        s.In(32506).Type(5, u"Elvetett").Number(7, 12).Pick(11, hatch).Pick(13, surface).Click(2);
+        EXPECT_FALSE(Run(dialog, s));
+        EXPECT_EQ(products, controller_->DB.Products().size());
+    }
+    dialogs::NewOwnLayerDialog dialog(*controller_);
+    Script s;
+    s.In(32506).Type(5, u"Saját").Pick(11, solid).Pick(13, surface).Click(1).Check([&] {
+        // Still open: the solid fill is not taken, and the user is told.
+        EXPECT_EQ(products, controller_->DB.Products().size());
+        ASSERT_EQ(1u, Host::SessionReport().size());
+        EXPECT_NE(std::u16string::npos, Host::SessionReport()[0].text.find(u"choose another one"));
+    });
+    s.Pick(11, hatch).Click(1);
+    EXPECT_TRUE(Run(dialog, s));
+    ASSERT_TRUE(controller_->DB.ContainsProduct(u"OwnProduct10"));
+    const auto& product = controller_->DB.FindProduct(u"OwnProduct10");
+    EXPECT_EQ(u"Hatch", product->Fill->Name);
+    EXPECT_EQ(u"Surface", product->Surface->Name);
+    EXPECT_TRUE(product->IsOwnProduct && product->IsGeneralLayer && !product->Hidden);
+}
+
 } // namespace
