@@ -292,7 +292,11 @@ TEST_F(ProductManager, CancelWritesNothingButTheDialogState) {
         Host::ResetProject();
         Start();
         HostTesting::Script s;
-        s.In(Manager).Page(InformationPage).UserClick(1, 100, 100).In(Manager);
+        s.In(Manager).Page(InformationPage).UserClick(1, 100, 100).In(Manager).Check([&] {
+            EXPECT_EQ(BreadcrumbTexts().back(), u"Corvane Blokk 30");
+            EXPECT_EQ(Drawn(InformationPage, 2, DrawCommand::MLText),
+                      std::vector<std::u16string>{u"30 cm vastag kerámia falazóblokk."});
+        });
         c.close(s);
         EXPECT_EQ(RunMenu(s), NoError);
         EXPECT_TRUE(HostTesting::AttributeNames(API_CompWallID).empty());
