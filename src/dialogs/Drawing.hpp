@@ -21,9 +21,6 @@ inline void InitTextEngine() {
 
 double TextWidth(const GS::UniString& text, const TE::Font& font);
 
-// Tiles show tooltips from host 21 on.
-constexpr bool TileToolTips = HOST_VERSION >= 21;
-
 inline GS::UniString HostText(const std::u16string& text) {
     return GS::UniString(text);
 }
