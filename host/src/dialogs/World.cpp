@@ -25,8 +25,8 @@ std::string Number(double value) {
     return out.str();
 }
 
-// Removes the panel and item observers' bookkeeping that names a panel about to go.
-void ClearValueRange(ItemRecord& item, const ItemResource& resource) {
+// The range of a value item by its kind, unless the resource gives it, and its start value.
+void SetValueRange(ItemRecord& item, const ItemResource& resource) {
     switch (item.type) {
     case DG::ItemType::RealEdit:
         item.min = -1e12;
@@ -153,7 +153,7 @@ PanelRecord& World::MakePanel(short resourceId, bool tabPage, GSResModule module
         item.group = from.group;
         item.controlType = from.controlType;
         item.rowHeight = from.rowHeight;
-        ClearValueRange(item, from);
+        SetValueRange(item, from);
         if (from.icon != 0)
             item.icon = DG::Icon(module, from.icon);
         for (const std::u16string& text : from.tabs)
