@@ -919,6 +919,7 @@ void SecondTabpage::NewLayerButtonClicked() {
     CompositeUserItem::Component band = ComponentFromTLayer(layer);
     Preview.AppendComponent(band);
     ShowTotals();
+    CreateButton->Enable();
     BuildUpChanged = true;
 }
 
@@ -948,10 +949,13 @@ void SecondTabpage::DeleteLayerButtonClicked() {
         return;
     Preview.EraseIndex(static_cast<unsigned>(band));
     Layers.DeleteSelectedEntity();
-    if (Layers.Entities.empty())
+    // A build-up without layers is nothing to create.
+    if (Layers.Entities.empty()) {
         ShowNoTotals();
-    else
+        CreateButton->Disable();
+    } else {
         ShowTotals();
+    }
     BuildUpChanged = true;
 }
 

@@ -543,4 +543,28 @@ TEST_F(EditorTest, PenColoursAreAskedOnceAndNegativePensNever) {
     EXPECT_EQ(cached, page_->PenColorCache.size());
 }
 
+TEST_F(EditorTest, CreateIsOfferedOnlyWhileTheBuildUpHasLayers) {
+    page_->LoadSimpleComposite(ProductOf(u"P_FACADE_150"));
+    ASSERT_EQ(1u, page_->Layers.Entities.size());
+    Script script = OnEditor();
+    script.SelectRow(14, 1)
+        .Click(36)
+        .Check([] {
+            EXPECT_TRUE(Item(14).rows.empty());
+            EXPECT_EQ(u"-", TextOf(19));
+            EXPECT_FALSE(Item(21).enabled);
+        })
+        .Click(34)
+        .In(Chooser)
+        .SelectRow(4, 1)
+        .Click(1)
+        .In(Frame)
+        .Page(Editor)
+        .Check([] {
+            EXPECT_EQ(1u, Item(14).rows.size());
+            EXPECT_TRUE(Item(21).enabled);
+        });
+    Run(script);
+}
+
 } // namespace
