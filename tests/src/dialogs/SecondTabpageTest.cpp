@@ -567,4 +567,28 @@ TEST_F(EditorTest, CreateIsOfferedOnlyWhileTheBuildUpHasLayers) {
     Run(script);
 }
 
+TEST_F(EditorTest, APickedProductReplacesOnlyTheRowsWhoseLayerGroupHoldsIt) {
+    LoadEtics(u"P_FACADE_150");
+    page_->Layers->SelectItem(2);
+    const auto rows = page_->Layers.Entities;
+    auto concrete = ProductOf(u"GL_CONCRETE");
+    EXPECT_FALSE(page_->RefreshTemplate(concrete));
+    EXPECT_EQ(2, Item(14).SelectedRow());
+    EXPECT_EQ(u"150 mm", Column(3)[2]);
+
+    auto board = ProductOf(u"P_FACADE_100");
+    EXPECT_TRUE(page_->RefreshTemplate(board));
+    EXPECT_EQ(rows, page_->Layers.Entities);
+    EXPECT_EQ(board, rows[2]->CurrentProduct);
+    EXPECT_EQ(u"100 mm", Column(3)[2]);
+    EXPECT_DOUBLE_EQ(100, page_->Preview.Components[2].Thickness);
+    EXPECT_EQ(0, Item(14).SelectedRow());
+    EXPECT_EQ(u"0.175 W/m²K", TextOf(19));
+    EXPECT_FALSE(page_->BuildUpChanged);
+    // A product without a one-layer build-up leaves the build-up as it is.
+    auto skylight = ProductOf(u"P_SKYLIGHT");
+    page_->LoadSimpleComposite(skylight);
+    EXPECT_EQ(rows, page_->Layers.Entities);
+}
+
 } // namespace
