@@ -180,6 +180,36 @@ TEST_F(DrawingTest, APictureShowsTheItemsAndBoldRowsDifferFromPlainOnes) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST_F(DrawingTest, AUserItemsLastDrawingIsPaintedClippedToItsRectangle) {
+    DG::ModalDialog dialog(Own(), 32700, Own());
+    struct Spill : DG::UserItemObserver {
+        void UserItemUpdate(const DG::UserItemUpdateEvent& ev) override {
+            NewDisplay::UserItemUpdateNativeContext context(ev);
+            context.FillRect(-50, -50, 1000, 1000, 0, 200, 0);
+        }
+    } spill;
+    DG::UserItem item(dialog, 17); // at 10, 266, 300 x 96
+    item.Attach(spill);
+    std::shared_ptr<Host::Dialogs::ImageBuffer> picture;
+    Script s;
+    s.In(32700).Check([&] {
+        std::string file = (TempDir() / "spill.png").string(), error;
+        ASSERT_TRUE(Host::Dialogs::RenderPanelToPng(Dialogs(), Dialogs().Dialog(32700), file, &error))
+            << error;
+        picture = Host::Dialogs::LoadImageFile(file);
+    });
+    s.CloseBox();
+    Play(s);
+    dialog.Invoke();
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, 520u);
+    auto at = [&](UInt32 x, UInt32 y) { return picture->pixels[y * picture->width + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(20, 280), 0x00C800u);
+    EXPECT_EQ(at(309, 361), 0x00C800u);
+    for (auto [x, y] : {std::pair<UInt32, UInt32>{5, 280}, {20, 262}, {311, 300}, {100, 363}})
+        EXPECT_NE(at(x, y), 0x00C800u) << x << "," << y;
+}
+
 TEST_F(DrawingTest, CorvaneHostRunsAScriptOnATestDialogAndWritesItsSnapshot) {
     const auto snapshots = TempDir() / "snapshots";
     const std::string command =
