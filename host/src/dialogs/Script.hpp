@@ -52,6 +52,10 @@ struct Step {
     int line = 0;
 };
 
+// Whether a snapshot name can be part of a file name: letters, digits, '-', '_' and '.', not
+// starting with '.'.
+bool IsSafeName(const std::string& name);
+
 // The step as text, e.g. "click 3 (dialog 32700)".
 std::string Describe(const Step& step);
 

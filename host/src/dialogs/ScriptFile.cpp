@@ -93,6 +93,16 @@ bool Integer(const std::string& text, long low, long high, long* value) {
 
 } // namespace
 
+bool IsSafeName(const std::string& name) {
+    if (name.empty() || name[0] == '.')
+        return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+              c == '_' || c == '.'))
+            return false;
+    return true;
+}
+
 std::string Describe(const Step& step) {
     std::string text;
     if (!step.source.empty()) {
@@ -217,6 +227,10 @@ bool ParseScript(const std::string& text, std::vector<Step>* steps, std::string*
             case 'w':
                 if (argument.empty())
                     return fail("expected a name");
+                // A snapshot's name becomes part of a file name in the snapshot folder.
+                if (step.action == Action::Snapshot && !IsSafeName(argument))
+                    return fail("a snapshot name takes letters, digits, '-', '_' and '.' only, not \"" +
+                                argument + "\"");
                 step.name = argument;
                 break;
             }

@@ -300,6 +300,10 @@ std::string World::Snapshot(const std::string& name) {
                 panel = &it->second;
     if (panel == nullptr)
         return {};
+    if (!IsSafeName(name)) {
+        std::fprintf(stderr, "host: the snapshot name \"%s\" is not a plain file name\n", name.c_str());
+        return {};
+    }
     char number[16];
     std::snprintf(number, sizeof number, "%02d", ++snapshotsWritten);
     std::string file = snapshotDir + "/" + number + "-" + name + ".png";

@@ -419,8 +419,17 @@ TEST_F(ScriptRunnerTest, ExpectStepsOfAScriptFileCheckTheState) {
 }
 
 TEST_F(ScriptRunnerTest, BadScriptLinesAreRefusedWithTheirLine) {
-    const char* bad[] = {"click", "click x",       "type 7 Gipsz", "fly 3",
-                         "in",    "type 7 \"open", "idle 3",       "wheel 3 1 2"};
+    const char* bad[] = {"click",
+                         "click x",
+                         "type 7 Gipsz",
+                         "fly 3",
+                         "in",
+                         "type 7 \"open",
+                         "idle 3",
+                         "wheel 3 1 2",
+                         "snapshot a/b",
+                         "snapshot .x",
+                         "snapshot ../../escape"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         std::vector<Host::Dialogs::Step> steps;
