@@ -14,7 +14,7 @@ function(corvane_add_version V)
                                PRIVATE ${PROJECT_SOURCE_DIR}/host/src)
     target_compile_definitions(achost-ac${V} PUBLIC ${def})
     target_compile_options(achost-ac${V} PRIVATE ${CORVANE_WARNINGS})
-    target_link_libraries(achost-ac${V} PUBLIC corvane_deps)
+    target_link_libraries(achost-ac${V} PUBLIC corvane_deps PRIVATE PkgConfig::DIALOG_DRAWING)
 
     add_library(corvane-code-ac${V} OBJECT ${ADDON_SOURCES})
     target_include_directories(corvane-code-ac${V} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
@@ -33,9 +33,12 @@ function(corvane_add_version V)
 
     # The resource file beside the bundle, named after it.
     set(bundle_resources ${bundle_dir}/corvane-ac${V}.rsrc.xml)
+    # The icon files the resource file names, relative to it.
+    file(GLOB resource_icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/*)
     add_custom_command(OUTPUT ${bundle_resources}
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/Corvane.rsrc.xml ${bundle_resources}
-        DEPENDS ${PROJECT_SOURCE_DIR}/resources/Corvane.rsrc.xml
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources/icons ${bundle_dir}/icons
+        DEPENDS ${PROJECT_SOURCE_DIR}/resources/Corvane.rsrc.xml ${resource_icons}
         COMMENT "Resources of corvane-ac${V}")
     add_custom_target(corvane-resources-ac${V} DEPENDS ${bundle_resources})
     add_dependencies(corvane-ac${V} corvane-resources-ac${V})
@@ -50,7 +53,7 @@ function(corvane_add_version V)
         add_library(achost-testing-ac${V} STATIC ${HOST_TESTING_SOURCES})
         target_include_directories(achost-testing-ac${V} PUBLIC ${PROJECT_SOURCE_DIR}/host/testing ${PROJECT_SOURCE_DIR}/host/src)
         target_compile_options(achost-testing-ac${V} PRIVATE ${CORVANE_WARNINGS})
-        target_link_libraries(achost-testing-ac${V} PUBLIC achost-ac${V} GTest::gtest GTest::gmock)
+        target_link_libraries(achost-testing-ac${V} PUBLIC achost-ac${V} GTest::gtest GTest::gmock PkgConfig::DIALOG_DRAWING)
         # Tests run as the add-on of the bundle built for this version (its own location).
         target_compile_definitions(achost-testing-ac${V} PRIVATE CORVANE_BUNDLE_PATH="$<TARGET_FILE:corvane-ac${V}>"
                                    CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

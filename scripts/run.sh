@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the version-24 bundle and runs its manual and video-link commands in
-# the stand-in host over the sample data folder; other arguments go to corvane-host instead.
+# Sets everything up, builds the version-24 bundle and runs it in the stand-in host over a copy of
+# the sample data folder (build/run/appdata). Without arguments: the product manager (menu 32502)
+# driven by the demo script samples/product-manager.script, with a PNG of every state it passes
+# written to build/run/snapshots; then what was written into the project. Other arguments go to
+# corvane-host instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +13,14 @@ if ! cmake --build build/run -j"$(nproc)" --target corvane-host-ac24 corvane-ac2
   cat build/run/build.log
   exit 1
 fi
-# Without arguments: the manual (32503) and the video link (32504).
-if [ $# -eq 0 ]; then set -- --menu 32503 --menu 32504; fi
-build/run/corvane-host-ac24 --bundle build/run/ac24/corvane-ac24.so --appdata samples/appdata "$@"
+if [ $# -eq 0 ]; then
+  snapshots=build/run/snapshots
+  rm -rf "$snapshots"
+  echo "Snapshots of the product manager: $snapshots"
+  set -- --menu 32502 --script samples/product-manager.script --snapshots "$snapshots"
+fi
+# The commands write into the data folder (the dialog's state, own products and templates): they
+# run on a fresh copy of the sample, which stays as it is in the repository.
+rm -rf build/run/appdata
+cp -R samples/appdata build/run/appdata
+build/run/corvane-host-ac24 --bundle build/run/ac24/corvane-ac24.so --appdata build/run/appdata "$@"

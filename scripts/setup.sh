@@ -8,6 +8,7 @@ packages=(
   libpugixml-dev libglm-dev libutfcpp-dev
   libcurl4-openssl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcairo2-dev libpango1.0-dev libstb-dev fonts-liberation2
 )
 
 missing=()

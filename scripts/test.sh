@@ -14,6 +14,7 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCORVANE_VERSIONS=24 -DCORVAN
 cmake --build build/asan -j"$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 echo "== all host versions"

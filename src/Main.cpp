@@ -4,6 +4,7 @@
 #include "LibraryHelpers.hpp"
 #include "Messages.hpp"
 #include "controllers/CorvaneController.hpp"
+#include "dialogs/ProductManagerDialog.hpp"
 #include "OnlineUpdate.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -100,8 +101,10 @@ GSErrCode RunProductManager() {
         zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(23000, 3), true);
         return MixedSelectionError;
     }
-    // Not built yet: the product manager dialog on the controller, run modally once it reports
-    // itself initialised; only its OK may lead to controller.ApplyCompositeToPlan().
+    // Destroyed before the controller, which it holds by reference.
+    Corvane::dialogs::ProductManagerDialog dialog(controller);
+    if (dialog.IsInitialized && dialog.GetItem().Invoke())
+        controller.ApplyCompositeToPlan();
     return NoError;
 }
 

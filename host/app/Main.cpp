@@ -9,13 +9,16 @@
 #include "HostState.hpp"
 #include "LibraryList.hpp"
 #include "Report.hpp"
+#include "dialogs/World.hpp"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,13 +26,18 @@ namespace {
 
 const char* usage =
     "usage: corvane-host --bundle PATH [--appdata DIR] [--appdata-local DIR] [--appdata-roaming DIR]\n"
-    "                    [--menu N]... [--answer N]...\n"
+    "                    [--menu N]... [--answer N]... [--script FILE] [--snapshots DIR]\n"
+    "       corvane-host --resources FILE --dialog N --script FILE [--snapshots DIR]\n"
     "  --bundle PATH          the add-on bundle to load\n"
     "  --appdata DIR          the shared application-data folder\n"
     "  --appdata-local DIR    the user's local application-data folder\n"
     "  --appdata-roaming DIR  the user's roaming application-data folder\n"
     "  --menu N               run the command of menu N (repeatable, in order)\n"
-    "  --answer N             the button taken at the next alert (repeatable; 1 otherwise)\n";
+    "  --answer N             the button taken at the next alert (repeatable; 1 otherwise)\n"
+    "  --script FILE          the user's actions in the dialogs, one step a line (see the README)\n"
+    "  --snapshots DIR        writes a PNG of the top dialog at each snapshot step and when a step fails\n"
+    "  --resources FILE       the resource file (instead of the one beside the bundle)\n"
+    "  --dialog N             runs dialog N of the resource file by itself, without a bundle\n";
 
 std::string Utf8(const std::u16string& text) {
     return GS::UniString(text).ToCStr().Get();
@@ -108,6 +116,37 @@ void PrintSession(const OpenLog& opened) {
         std::printf("  %s\n", line.c_str());
 }
 
+// Reads the script file into the host's dialog state; false with a message when it is bad.
+bool LoadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "corvane-host: cannot read the script %s\n", path.c_str());
+        return false;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<Host::Dialogs::Step> steps;
+    std::string error;
+    if (!Host::Dialogs::ParseScript(text, &steps, &error)) {
+        std::fprintf(stderr, "corvane-host: %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    Host::Dialogs::CurrentWorld().Queue(steps);
+    return true;
+}
+
+// The dialogs' part of the session; false when a step failed or steps were left.
+bool PrintDialogs() {
+    Host::Dialogs::World& world = Host::Dialogs::CurrentWorld();
+    for (const auto& file : world.snapshotFiles)
+        std::printf("Snapshot: %s\n", file.c_str());
+    for (const auto& failure : world.failures)
+        std::printf("Dialog step failed: %s\n", failure.c_str());
+    if (!world.script.empty())
+        std::printf("Dialog script: %zu steps not taken, the first: %s\n", world.script.size(),
+                    Host::Dialogs::Describe(world.script.front()).c_str());
+    return world.failures.empty() && world.script.empty();
+}
+
 void PrintProject() {
     const Host::ToolboxState& toolbox = Host::Toolbox();
     std::printf("Project:\n  tool selected: %s\n",
@@ -137,7 +176,8 @@ void PrintProject() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string bundle;
+    std::string bundle, script, snapshots;
+    long dialog = 0;
     std::vector<long> menus;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
@@ -157,15 +197,42 @@ int main(int argc, char** argv) {
             menus.push_back(number);
         } else if (option == "--answer" && ParseNumber(value, &number) && number > 0) {
             Host::ScriptAlertAnswer(Int32(number));
+        } else if (option == "--script") {
+            script = value;
+        } else if (option == "--snapshots") {
+            snapshots = value;
+        } else if (option == "--resources") {
+            Host::SetSetting("resource-file", value);
+        } else if (option == "--dialog" && ParseNumber(value, &number) && number > 0 && number <= 32767) {
+            dialog = number;
         } else {
             std::fprintf(stderr, "corvane-host: bad option %s %s\n%s", option.c_str(), value, usage);
             return 2;
         }
         ++i;
     }
-    if (bundle.empty()) {
+    if (bundle.empty() && dialog == 0) {
         std::fprintf(stderr, "%s", usage);
         return 2;
+    }
+    if (!script.empty() && !LoadScript(script))
+        return 2;
+    if (!snapshots.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(snapshots, error);
+        Host::Dialogs::CurrentWorld().snapshotDir = snapshots;
+    }
+    if (dialog != 0) {
+        // A dialog by itself: what its resource gives, driven by the script.
+        try {
+            DG::ModalDialog shown(Host::Dialogs::OwnModule, short(dialog), Host::Dialogs::OwnModule);
+            bool accepted = shown.Invoke();
+            std::printf("Dialog %ld: closed, %s\n", dialog, accepted ? "accepted" : "cancelled");
+        } catch (const Host::Dialogs::DialogError&) {
+        }
+        bool ok = PrintDialogs();
+        PrintSession(OpenLog());
+        return ok ? 0 : 1;
     }
 
     for (const char* setting : {"appdata", "appdata-local", "appdata-roaming"}) {
@@ -205,5 +272,5 @@ int main(int argc, char** argv) {
         std::printf("FreeData: error %s\n", Code(err).c_str());
     PrintSession(opened);
     PrintProject();
-    return 0;
+    return PrintDialogs() ? 0 : 1;
 }

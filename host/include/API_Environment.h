@@ -15,6 +15,15 @@ enum API_EnvironmentID : GSType {
 // Selectors of ACAPI_Interface.
 enum API_InterfaceID : GSType {
     APIIo_SettingsDialogID = 0x53455444, // 'SETD': par1 is an API_ToolBoxItem*, opens that tool's settings
+    APIIo_SetUserControlCallbackID = 0x53554343, // 'SUCC': par1 is an API_UCCallbackType*
+};
+
+// Registers an attribute picker (a user control item of a dialog) with the host, which then
+// fills it with the attributes of `type`.
+struct API_UCCallbackType {
+    Int32 type;
+    short dialogID;
+    short itemID;
 };
 
 // A tool of the toolbox: an element type and its variation.

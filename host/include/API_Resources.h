@@ -1,4 +1,4 @@
-// The add-on's own resource file: localized string lists, menus (later dialogs, icons, alerts).
+// The add-on's own resource file: localized string lists, menus, dialogs, tab pages, icons, alerts.
 #pragma once
 
 #include "GSRoot.hpp"

@@ -48,6 +48,10 @@ public:
 
     const std::u16string& Units() const { return units_; }
 
+    // Lower case in place, for the Latin letters of Basic Latin, Latin-1 and Latin Extended-A.
+    UniString& SetToLowerCase();
+    bool Contains(const UniString& part) const { return units_.find(part.units_) != std::u16string::npos; }
+
     // The host's formatting: "%s" takes a UTF-8 const char*, "%T" a const UniChar::Layout*,
     // "%d" an int, "%%" a percent sign. Any other sequence is recorded as a host fault.
     static UniString Printf(const UniString& format, ...);

@@ -1,6 +1,7 @@
 #include "DG.h"
 #include "HostState.hpp"
 #include "Report.hpp"
+#include "dialogs/World.hpp"
 
 #include <string>
 
@@ -10,6 +11,10 @@ short DGAlert(short alertType, const GS::UniString& title, const GS::UniString& 
     // A refused alert shows nothing and answers no button.
     if (Host::Enter("DGAlert", std::to_string(alertType)))
         return 0;
+    // While a dialog runs, the script answers the alert.
+    Int32 scripted = 0;
+    if (Host::Dialogs::CurrentWorld().TakeAlertAnswer("DGAlert \"" + std::string(title.ToCStr().Get()) + "\"", &scripted))
+        Host::ScriptAlertAnswer(scripted);
     const Int32 answer = Host::ShowAlert("DGAlert", {title.Units(), largeText.Units(), smallText.Units()},
                                          {button1.Units(), button2.Units(), button3.Units()});
     const GS::UniString* buttons[] = {&button1, &button2, &button3};

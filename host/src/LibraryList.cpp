@@ -4,6 +4,7 @@
 #include "API_LibraryList.h"
 #include "Environment.hpp"
 #include "HostState.hpp"
+#include "LibParts.hpp"
 
 #include <filesystem>
 
@@ -12,6 +13,29 @@ namespace {
 
 std::vector<std::string> libraries;
 ResetHook resetLibraries([] { libraries.clear(); });
+
+// As a host loads its libraries: every .gsm file below a library folder becomes a library part
+// named by its file name, unless a part of that name is there already.
+void LoadLibraryParts(const std::vector<std::string>& folders) {
+    for (const auto& folder : folders) {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+            if (!it->is_regular_file(error) || it->path().extension() != ".gsm")
+                continue;
+            std::u16string name = GS::UniString(it->path().filename().string()).Units();
+            bool known = false;
+            for (const LibPartRecord& part : LibParts())
+                known = known || part.fileName == name;
+            if (!known) {
+                LibPartRecord part;
+                part.fileName = name;
+                part.location = it->path().string();
+                AddLibPart(part);
+            }
+        }
+    }
+}
 
 GSErrCode GetLibraries(void* par1, void*) {
     auto* list = static_cast<GS::Array<API_LibraryInfo>*>(par1);
@@ -40,6 +64,7 @@ GSErrCode SetLibraries(void* par1, void*) {
         paths.push_back(info.location.Utf8Path());
     }
     libraries = paths;
+    LoadLibraryParts(paths);
     return NoError;
 }
 

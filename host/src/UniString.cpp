@@ -92,4 +92,20 @@ UniString UniString::Printf(const UniString& format, ...) {
     return UniString(out);
 }
 
+UniString& UniString::SetToLowerCase() {
+    for (char16_t& unit : units_) {
+        if ((unit >= u'A' && unit <= u'Z') || (unit >= 0xC0 && unit <= 0xDE && unit != 0xD7))
+            unit = char16_t(unit + 0x20);
+        else if (unit == 0x130) // capital I with dot: i
+            unit = u'i';
+        else if (unit == 0x178) // capital Y with diaeresis
+            unit = 0xFF;
+        else if ((unit >= 0x100 && unit <= 0x137) || (unit >= 0x14A && unit <= 0x177))
+            unit = char16_t(unit | 1); // capitals at even code points
+        else if ((unit >= 0x139 && unit <= 0x148) || (unit >= 0x179 && unit <= 0x17E))
+            unit = char16_t(unit + (unit & 1)); // capitals at odd code points
+    }
+    return *this;
+}
+
 } // namespace GS

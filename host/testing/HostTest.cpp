@@ -1,5 +1,6 @@
 #include "HostTest.hpp"
 #include "Location.hpp"
+#include "dialogs/World.hpp"
 
 #include <cstdlib>
 #include <fstream>
@@ -45,6 +46,13 @@ void HostTest::TearDown() {
         ADD_FAILURE() << "location " << location->Utf8Path() << " that the host handed out was not deleted";
     for (const auto& misuse : Host::Misuses())
         ADD_FAILURE() << "host misuse: " << misuse;
+    // A dialog step that failed inside a menu command was caught by the add-on: it fails here.
+    const Host::Dialogs::World& dialogs = Host::Dialogs::CurrentWorld();
+    for (const auto& failure : dialogs.failures)
+        ADD_FAILURE() << "dialog step failed: " << failure;
+    if (!dialogs.script.empty())
+        ADD_FAILURE() << dialogs.script.size() << " scripted dialog steps were not taken, the first: "
+                      << Host::Dialogs::Describe(dialogs.script.front());
     std::error_code ignored;
     std::filesystem::remove_all(tempDir_, ignored);
     Host::ResetProject();

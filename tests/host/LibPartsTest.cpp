@@ -1,7 +1,9 @@
 #include "ACAPinc.h"
 #include "HostTest.hpp"
+#include "LibParts.hpp"
 #include "ProjectBuilders.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -178,6 +180,37 @@ TEST_F(LibPartsTest, DisposingAListTwiceIsRecordedAsMisuse) {
     EXPECT_EQ(ACAPI_DisposeAddParHdl(&copy), APIERR_BADPARS);
     EXPECT_EQ(Host::Misuses().size(), 1u);
     Host::Misuses().clear();
+}
+
+} // namespace
+
+namespace {
+
+using namespace HostTesting;
+
+class LibraryFolderTest : public HostTest {};
+
+TEST_F(LibraryFolderTest, TheGsmFilesOfANewLibraryBecomeLibraryParts) {
+    WriteFile("Lib/Skylight 78x118.gsm", "part");
+    WriteFile("Lib/Deep/Window 1.gsm", "part");
+    WriteFile("Lib/readme.txt", "no part");
+    GS::Array<API_LibraryInfo> list;
+    API_LibraryInfo info;
+    info.location = IO::Location((TempDir() / "Lib").string().c_str());
+    list.Push(info);
+    ASSERT_EQ(InCommand([&] { return ACAPI_Environment(APIEnv_SetLibrariesID, &list); }), NoError);
+    ASSERT_EQ(InCommand([&] { return ACAPI_Environment(APIEnv_SetLibrariesID, &list); }), NoError);
+    std::vector<std::u16string> names;
+    for (const auto& part : Host::LibParts())
+        names.push_back(part.fileName);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"Skylight 78x118.gsm", u"Window 1.gsm"})) << "each once";
+    API_LibPart part;
+    const std::u16string name = u"Skylight 78x118.gsm";
+    std::memcpy(part.file_UName, name.c_str(), (name.size() + 1) * sizeof(char16_t));
+    ASSERT_EQ(ACAPI_LibPart_Search(&part, false, false), NoError);
+    EXPECT_EQ(part.location->Utf8Path(), (TempDir() / "Lib/Skylight 78x118.gsm").string());
+    delete part.location;
 }
 
 } // namespace

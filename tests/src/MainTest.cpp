@@ -11,6 +11,7 @@
 #include "SelectionBuilders.hpp"
 #include "support/Fifo.hpp"
 #include "support/FileContent.hpp"
+#include "DialogScript.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
@@ -188,14 +189,21 @@ TEST_F(BundleTest, RegistrationStopsAtTheFirstRefusedMenu) {
 TEST_F(BundleTest, EveryCommandAddsTheLibraryFirst) {
     Start();
     fs::create_directories(Library());
-    // 32502 reads the data files and the selection (nothing selected); 12345 is a number the
-    // add-on does not know.
+    // 32502 reads the data files and the selection (nothing selected) and shows the product
+    // manager, which the user closes; 12345 is a number the add-on does not know.
+    const fs::path samples = HostTesting::SourceDir() / "samples" / "appdata" / "Corvane";
     for (const char* file : {"attributes.xml", "Corvane_DB.xml", "addon_data.xml"})
-        fs::copy_file(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane" / file, DataFolder() / file);
+        fs::copy_file(samples / file, DataFolder() / file);
+    fs::copy(samples / "Pictures", DataFolder() / "Pictures");
     const std::pair<GSResID, GSResID> commands[] = {{32502, 0}, {32503, 0}, {32504, 0}, {12345, 32502}};
     for (const auto& [number, registered] : commands) {
         SCOPED_TRACE(number);
         Host::LibraryList().clear();
+        if (number == 32502) {
+            HostTesting::Script close;
+            close.In(32501).CloseBox();
+            HostTesting::Play(close);
+        }
         EXPECT_EQ(Run(number, registered), NoError);
         EXPECT_EQ(Host::LibraryList(), std::vector<std::string>{Library()});
     }

@@ -140,7 +140,7 @@ TEST_F(CatalogueReader, ReadsTheSampleCatalogueWithItsLinks) {
     EXPECT_EQ(db.Version, u"2024.03.1");
     EXPECT_EQ(db.AdditionalParameters().size(), 2);
     EXPECT_EQ(db.Downloads().size(), 5);
-    EXPECT_EQ(db.CustomTexts().size(), 3);
+    EXPECT_EQ(db.CustomTexts().size(), 7); // the video link, two contact texts, four download categories
     EXPECT_EQ(db.ACFills().size(), 9);
     EXPECT_EQ(db.ACSurfaces().size(), 8);
     EXPECT_EQ(db.Products().size(), 13); // 4 general layers, 9 catalogue products

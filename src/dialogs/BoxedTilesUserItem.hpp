@@ -1,0 +1,111 @@
+// The paged grid of tiles through which the user browses the catalogue: one tile per entity with
+// its name, picture and, optionally, a second picture and a second text; paging arrows at the
+// left and right edge; a tooltip per tile from host 21 on.
+#pragma once
+
+#include "dialogs/Drawing.hpp"
+
+#include "zelkon/ac/dgx/UserItems.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <memory_resource>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace Corvane {
+namespace dialogs {
+
+// T is a shared pointer to a product group or product (BoxableEntity) or to a download.
+template <typename T>
+class BoxedTilesUserItem : public zelkon::ac::dgx::UserItemX<BoxedTilesUserItem<T>, DG::UserItem> {
+public:
+    using ToolTipTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
+
+    BoxedTilesUserItem(const DG::Panel& panel, short itemId, zelkon::ApplicationContentCache& cache);
+
+    void InitCellContentSettings(bool nameBelowPicture, float pictureHeight, bool nameCentered,
+                                 unsigned short nameLines, unsigned char nameR, unsigned char nameG,
+                                 unsigned char nameB, float nameFontSize, bool showSecondary,
+                                 bool secondaryCentered, unsigned char secondaryR, unsigned char secondaryG,
+                                 unsigned char secondaryB, float secondaryFontSize);
+
+    // Skips an object that is shown already (the same object, not the same id); does not redraw.
+    virtual void AppendEntity(const T& entity);
+    virtual T GetSelectedEntity() const;
+    // Empties the grid, the selection and the paging, and redraws.
+    void Clear();
+
+    // The tile under the point among those from FirstVisibleIndex on, edges included; -1 for none.
+    // The height is not used: the rows go on below the item.
+    std::int64_t GetEntityIndexAtPoint(short x, short y, float width, float height) const;
+
+    void HandleClicked(const DG::ItemClickEvent& event) override;
+    void HandleUpdate(const DG::ItemUpdateEvent& event) override;
+#if HOST_VERSION >= 21
+    void HandleToolTipRequested(const DG::ItemHelpEvent& event, GS::UniString* text) override;
+    void HandleMouseMoved(const DG::UserItemMouseMoveEvent& event, bool* processed) override;
+
+    // The owner resets these when it applies a layout.
+    short LastMouseX = -1;
+    short LastMouseY = -1;
+    ToolTipTime LastToolTipUpdate{};
+#endif
+
+    float MarginX = 0;
+    float MarginY = 0;
+    bool ShowPaging = false;
+    float ArrowWidth = 0;
+    float ArrowHitHeight = 0;
+    float ArrowMargin = 0;
+    std::int64_t FirstVisibleIndex = 0;
+    float CellWidth = 0;
+    float CellHeight = 0;
+    float CellSpacingX = 0;
+    float CellSpacingY = 0;
+    bool NameBelowPicture = false;
+    float PictureHeight = 0;
+    TE::FontFamily FontFamily;
+    float NameGap = 0;
+    bool NameCentered = false;
+    unsigned short NameLines = 0;
+    Gfx::Color NameColor;
+    float NameFontSize = 0;
+    bool ShowSecondary = false;
+    float SecondaryGap = 0;
+    bool SecondaryCentered = false;
+    Gfx::Color SecondaryColor;
+    float SecondaryFontSize = 0;
+    bool FrameEnabled = false;
+    float FrameOffset = 0;
+    float FrameLineWidth = 0;
+    Gfx::Color FrameColor;
+    bool SelectionFrameEnabled = false;
+    float SelectionFrameOffset = 0;
+    float SelectionFrameLineWidth = 0;
+    Gfx::Color SelectionFrameColor;
+    std::vector<T> Entities;
+    std::int64_t SelectedIndex = -1;
+
+private:
+    float Width() const { return static_cast<float>(this->GetItem().GetWidth()); }
+    float Height() const { return static_cast<float>(this->GetItem().GetHeight()); }
+    float NameHeight() const { return NameFontSize * NameLines * 1.2f; }
+    // How far the frame of tile `index` reaches outside it.
+    float FrameExtent(std::int64_t index) const;
+    // The page size of the arrow clicks, from the item's size.
+    std::int64_t ClickPageSize(float width, float height) const;
+    void DrawTile(NewDisplay::NativeContext& context, const T& entity, bool selected, float x0, float y0,
+                  const TE::Font& nameFont, const TE::Font& secondFont);
+    void DrawPaging(NewDisplay::NativeContext& context, std::int64_t rows, bool overflow);
+    void Redraw() { this->GetItem().Redraw(true, false); }
+
+    // The objects of Entities, for AppendEntity's identity check. Its nodes come from a pool that
+    // Clear releases at once: a group of 10,000 products is refilled at every navigation step.
+    std::pmr::monotonic_buffer_resource pool_;
+    std::optional<std::pmr::unordered_set<const void*>> shown_;
+};
+
+} // namespace dialogs
+} // namespace Corvane

@@ -1,0 +1,114 @@
+#include "dialogs/FirstTabpage.hpp"
+
+#include "controllers/CorvaneController.hpp"
+#include "dialogs/Drawing.hpp"
+
+#include "zelkon/platform/Addon.hpp"
+
+#include <algorithm>
+
+namespace Corvane {
+namespace dialogs {
+namespace {
+
+enum Item : short { ChildTilesItem = 1, PictureItem = 2, SeparatorItem = 3, InfoItem = 4, PlaceItem = 5 };
+
+constexpr std::uint16_t ObjectOnly = AC_Elem_Type::Object;
+
+} // namespace
+
+bool HasShownContent(const ProdGroup& group) {
+    return !group.SubGroups.empty() ||
+           std::any_of(group.children.begin(), group.children.end(),
+                       [](const std::shared_ptr<Product>& product) { return !product->Hidden; });
+}
+
+FirstTabpage::FirstTabpage(const DG::TabControl& tabControl, short tabItem, short resourceId,
+                           CorvaneController& controller, zelkon::ApplicationContentCache& cache)
+    : TabPageX(tabControl, tabItem, resourceId, cache_), cache_(cache), controller_(controller),
+      ChildTiles(GetItem(), ChildTilesItem, cache_), ProductPicture(GetItem(), PictureItem, cache_),
+      Separator(GetItem(), SeparatorItem, cache_), InfoButton(GetItem(), InfoItem, cache_),
+      PlaceButton(GetItem(), PlaceItem, cache_) {
+    ProductPicture->SetBackground(Opaque(255, 255, 255));
+    ProductPicture->Hide();
+    ChildTiles->SetBackground(Opaque(255, 255, 255));
+
+    ChildTiles.MarginX = 14;
+    ChildTiles.MarginY = 10;
+    ChildTiles.ShowPaging = true;
+    ChildTiles.ArrowWidth = 19;
+    ChildTiles.ArrowHitHeight = 65;
+    ChildTiles.ArrowMargin = 9;
+    ChildTiles.FirstVisibleIndex = 0;
+    ChildTiles.CellWidth = 151;
+    ChildTiles.CellHeight = 327;
+    ChildTiles.CellSpacingX = 36;
+    ChildTiles.CellSpacingY = 24;
+    ChildTiles.InitCellContentSettings(false, 0, false, 1, 40, 40, 40, 12, true, false, 128, 128, 128, 13);
+    ChildTiles.FrameEnabled = true;
+    ChildTiles.FrameOffset = 12;
+    ChildTiles.FrameLineWidth = 1;
+    ChildTiles.FrameColor = Opaque(228, 228, 228);
+    ChildTiles.SelectionFrameEnabled = false;
+    ChildTiles.SelectionFrameOffset = 5.5;
+    ChildTiles.SelectionFrameLineWidth = 3;
+    ChildTiles.SelectionFrameColor = Opaque(179, 0, 0);
+#if HOST_VERSION >= 21
+    ChildTiles.LastMouseX = -1;
+    ChildTiles.LastMouseY = -1;
+    ChildTiles.LastToolTipUpdate =
+        std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+#endif
+    ChildTiles.ClickHandler = [this] { LowerMenuClicked(); };
+    ChildTiles->Redraw(true, false);
+
+    InfoButton.ClickHandler = [this] { controller_.InfoButtonClicked(); };
+
+    PlaceButton.Caption = zelkon::platform::GetLocalizedUString(17770, 33);
+    PlaceButton.FontSize = 14.5;
+    PlaceButton.TextColor = Opaque(255, 255, 255);
+    PlaceButton.FillColor = Opaque(179, 0, 0);
+    PlaceButton.FrameColor = Opaque(179, 0, 0);
+    PlaceButton->Redraw(true, false);
+    PlaceButton.ClickHandler = [this] { controller_.PlaceObjectButtonClicked(); };
+    PlaceButton->Hide();
+}
+
+void FirstTabpage::LoadChildrenOfProdGroup(std::shared_ptr<ProdGroup> group) {
+    ProductPicture->Hide();
+    PlaceButton->Hide();
+    ChildTiles->Show();
+    ChildTiles.Clear();
+    if (group)
+        for (const auto& subgroup : group->SubGroups)
+            if (HasShownContent(*subgroup))
+                ChildTiles.AppendEntity(subgroup);
+    ChildTiles->Redraw(true, false);
+}
+
+void FirstTabpage::LoadProductInfo(std::shared_ptr<Product>& product) {
+    ChildTiles.Clear();
+    ChildTiles->Redraw(true, false);
+    ChildTiles->Hide();
+    ProductPicture->Show();
+    ProductPicture.SetEntity(product);
+    ProductPicture->Redraw(true, false);
+    const bool object = product->ElementTypes && product->ElementTypes->ElemTypeMask == ObjectOnly;
+    if (object)
+        PlaceButton->Show();
+    else
+        PlaceButton->Hide();
+}
+
+void FirstTabpage::LowerMenuClicked() {
+    const auto group = std::dynamic_pointer_cast<ProdGroup>(ChildTiles.GetSelectedEntity());
+    if (!group)
+        return;
+    if (!group->SubGroups.empty())
+        controller_.TopEntityChanged(group, true);
+    else if (!group->children.empty())
+        controller_.TopEntityChanged(group->children.front(), true);
+}
+
+} // namespace dialogs
+} // namespace Corvane

@@ -1,0 +1,312 @@
+#include "dialogs/LayerAddDialog.hpp"
+
+#include "controllers/CorvaneController.hpp"
+#include "dialogs/Drawing.hpp"
+#include "dialogs/NewOwnLayerDialog.hpp"
+
+#include "zelkon/ac/dgx/Icons.hpp"
+#include "zelkon/platform/Addon.hpp"
+
+namespace Corvane {
+namespace dialogs {
+namespace {
+
+enum Item : short {
+    OkItem = 1,
+    CancelItem = 2,
+    SeparatorItem = 3,
+    ProductsItem = 4,
+    CatalogueItem = 5,
+    GeneralItem = 6,
+    OwnItem = 7,
+    FamilyLabelItem = 8,
+    FamiliesItem = 9,
+    GroupLabelItem = 10,
+    GroupsItem = 11,
+    NewOwnItem = 12,
+    DeleteOwnItem = 13,
+    SearchIconItem = 14,
+    SearchItem = 15,
+};
+constexpr short Resource = 32502;
+constexpr short DialogIcon = 32504;
+constexpr std::uint16_t ObjectBit = AC_Elem_Type::Object;
+
+bool IsGeneral(const Product& product) {
+    return product.IsGeneralLayer && !product.IsOwnProduct;
+}
+bool IsOfferedOwn(const Product& product) {
+    return product.IsOwnProduct && !product.Hidden;
+}
+bool IsObject(const Product& product) {
+    return product.ElementTypes && (product.ElementTypes->ElemTypeMask & ObjectBit) != 0;
+}
+
+// A group is offered when it shows a product or leads to subgroups.
+bool IsOffered(const ProdGroup& group) {
+    if (!group.SubGroups.empty())
+        return true;
+    for (const auto& product : group.children)
+        if (!product->Hidden)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<SearchEntry> SearchEntries(const std::vector<std::shared_ptr<Product>>& products) {
+    std::vector<SearchEntry> entries;
+    entries.reserve(products.size());
+    for (const auto& product : products) {
+        GS::UniString name(product->Name);
+        name.SetToLowerCase();
+        entries.push_back({product, std::move(name)});
+    }
+    return entries;
+}
+
+std::vector<std::shared_ptr<Product>> SearchProducts(const std::vector<SearchEntry>& entries,
+                                                     const std::u16string& text) {
+    std::vector<std::shared_ptr<Product>> found;
+    GS::UniString needle(text);
+    needle.SetToLowerCase();
+    for (const SearchEntry& entry : entries)
+        if (needle.IsEmpty() || entry.LoweredName.Contains(needle))
+            found.push_back(entry.Entry);
+    return found;
+}
+
+LayerAddDialog::LayerAddDialog(CorvaneController& controller)
+    : DialogX(Resource, cache_), cache_(zelkon::platform::ApplicationRootPath()), controller_(controller),
+      OkButton(GetItem(), OkItem, cache_), CancelButton(GetItem(), CancelItem, cache_),
+      Separator(GetItem(), SeparatorItem, cache_), Products(GetItem(), ProductsItem, cache_),
+      CatalogueButton(GetItem(), CatalogueItem, cache_), GeneralButton(GetItem(), GeneralItem, cache_),
+      OwnButton(GetItem(), OwnItem, cache_), FamilyLabel(GetItem(), FamilyLabelItem, cache_),
+      Families(GetItem(), FamiliesItem, cache_), GroupLabel(GetItem(), GroupLabelItem, cache_),
+      Groups(GetItem(), GroupsItem, cache_), NewOwnButton(GetItem(), NewOwnItem, cache_),
+      DeleteOwnButton(GetItem(), DeleteOwnItem, cache_), SearchIcon(GetItem(), SearchIconItem, cache_),
+      SearchEdit(GetItem(), SearchItem, cache_) {
+    InitializeComponents();
+}
+
+void LayerAddDialog::InitializeComponents() {
+    OkButton->Disable();
+    CloseQueryHandler = [this](bool accepted, bool cancelled) { return CloseRequestHandler(accepted, cancelled); };
+    OkButton.ClickHandler = [this] { CloseWindow(true); };
+    CancelButton.ClickHandler = [this] { CloseWindow(false); };
+    Products.SelectionChangeHandler = [this](const std::shared_ptr<Product>& product) { ProductChanged(product); };
+
+    ShowingOwnProducts = false;
+    Products.Clear();
+    FillWith(SearchSet());
+
+    PaintSources(GeneralButton);
+    CatalogueButton.ClickHandler = [this] { TGProductsButtonClicked(); };
+    GeneralButton.ClickHandler = [this] { GeneralProductsButtonClicked(); };
+    OwnButton.ClickHandler = [this] { OwnProductsButtonClicked(); };
+    SearchEdit.TextChangeHandler = [this](const std::u16string& text) { KeresesEditChanged(text); };
+
+    Families.Clear();
+    for (const auto& group : controller_.DB.ProdGroups())
+        if (group->ParentGroup.expired() && IsOffered(*group))
+            Families.AppendEntity(group, false);
+    FillGroups(Families.GetSelectedEntity());
+
+    Families.SelectionChangeHandler = [this](const std::shared_ptr<ProdGroup>& family) { TermekCsaladChanged(family); };
+    Groups.SelectionChangeHandler = [this](const std::shared_ptr<ProdGroup>& group) { TermekCsoportChanged(group); };
+    for (DG::Item* item : {static_cast<DG::Item*>(&FamilyLabel.GetItem()), static_cast<DG::Item*>(&Families.GetItem()),
+                           static_cast<DG::Item*>(&GroupLabel.GetItem()), static_cast<DG::Item*>(&Groups.GetItem()),
+                           static_cast<DG::Item*>(&NewOwnButton.GetItem())})
+        item->Hide();
+    NewOwnButton.ClickHandler = [this] { NewOwnLayerClicked(); };
+    DeleteOwnButton->Hide();
+    DeleteOwnButton.ClickHandler = [this] { DelOwnLayerClicked(); };
+
+    PlaceList(432, 95);
+    DeleteOwnButton->Disable();
+    GetItem().SetIcon(zelkon::ac::dgx::ResourceIcon(DialogIcon).Icon());
+    DGSetFocus(0, -1);
+}
+
+bool LayerAddDialog::Start() {
+    return GetItem().Invoke();
+}
+
+void LayerAddDialog::CloseWindow(bool accept) {
+    GetItem().PostCloseRequest(accept ? DG::ModalDialog::Accept : DG::ModalDialog::Cancel);
+}
+
+bool LayerAddDialog::CloseRequestHandler(bool accepted, bool) {
+    if (accepted) {
+        std::shared_ptr<Product> product = Products.GetSelectedEntity();
+        if (product)
+            controller_.SetProductToAdd(product);
+    }
+    return true;
+}
+
+void LayerAddDialog::PaintSources(ColorButtonUserItem& selected) {
+    const std::pair<ColorButtonUserItem*, short> buttons[] = {
+        {&CatalogueButton, 18}, {&GeneralButton, 19}, {&OwnButton, 20}};
+    for (const auto& [button, caption] : buttons) {
+        const bool chosen = button == &selected;
+        button->Caption = zelkon::platform::GetLocalizedUString(17770, caption);
+        button->FontSize = 12.5;
+        button->TextColor = chosen ? Opaque(255, 255, 255) : Opaque(0, 0, 0);
+        button->FillColor = chosen ? Opaque(179, 0, 0) : Opaque(255, 255, 255);
+        button->FrameColor = Opaque(179, 0, 0);
+        (*button)->Redraw();
+    }
+}
+
+void LayerAddDialog::PlaceList(short height, short top) {
+    Products->SetHeight(height);
+    Products->SetPosition(Products->GetPosition().x, top);
+}
+
+void LayerAddDialog::FillWith(const std::vector<std::shared_ptr<Product>>& products) {
+    Products.Clear();
+    Products->DisableDraw();
+    for (const auto& product : products)
+        Products.AppendEntity(product);
+    Products->EnableDraw();
+    Products->Redraw();
+}
+
+std::vector<std::shared_ptr<Product>> LayerAddDialog::SearchSet() const {
+    std::vector<std::shared_ptr<Product>> set;
+    for (const auto& product : controller_.DB.Products())
+        if (ShowingOwnProducts ? IsOfferedOwn(*product) : IsGeneral(*product))
+            set.push_back(product);
+    return set;
+}
+
+void LayerAddDialog::FillGroups(const std::shared_ptr<ProdGroup>& family) {
+    Groups.Clear();
+    if (!family)
+        return;
+    for (const auto& group : family->SubGroups)
+        if (IsOffered(*group))
+            Groups.AppendEntity(group, false);
+}
+
+void LayerAddDialog::ListChosenGroup() {
+    std::shared_ptr<ProdGroup> group = Groups.GetSelectedEntity();
+    if (!group)
+        group = Families.GetSelectedEntity();
+    if (group)
+        PutProductsIntoPopup(group);
+}
+
+void LayerAddDialog::PutProductsIntoPopup(std::shared_ptr<ProdGroup> group) {
+    for (const auto& product : group->children)
+        if (!IsObject(*product))
+            Products.AppendEntity(product);
+    for (const auto& subgroup : group->SubGroups)
+        PutProductsIntoPopup(subgroup);
+}
+
+void LayerAddDialog::TGProductsButtonClicked() {
+    PaintSources(CatalogueButton);
+    SearchIcon->Hide();
+    SearchEdit->Hide();
+    PlaceList(392, 135);
+    for (DG::Item* item : {static_cast<DG::Item*>(&FamilyLabel.GetItem()), static_cast<DG::Item*>(&Families.GetItem()),
+                           static_cast<DG::Item*>(&GroupLabel.GetItem()), static_cast<DG::Item*>(&Groups.GetItem())})
+        item->Show();
+    ShowingOwnProducts = false;
+    Products.Clear();
+    ListChosenGroup();
+    NewOwnButton->Hide();
+    DeleteOwnButton->Hide();
+    OkButton->Disable();
+    DeleteOwnButton->Disable();
+}
+
+void LayerAddDialog::GeneralProductsButtonClicked() {
+    PaintSources(GeneralButton);
+    for (DG::Item* item : {static_cast<DG::Item*>(&FamilyLabel.GetItem()), static_cast<DG::Item*>(&Families.GetItem()),
+                           static_cast<DG::Item*>(&GroupLabel.GetItem()), static_cast<DG::Item*>(&Groups.GetItem())})
+        item->Hide();
+    SearchIcon->Show();
+    SearchEdit->Show();
+    PlaceList(432, 95);
+    ShowingOwnProducts = false;
+    FillWith(SearchSet());
+    NewOwnButton->Hide();
+    DeleteOwnButton->Hide();
+    OkButton->Disable();
+    DeleteOwnButton->Disable();
+}
+
+void LayerAddDialog::OwnProductsButtonClicked() {
+    PaintSources(OwnButton);
+    for (DG::Item* item : {static_cast<DG::Item*>(&FamilyLabel.GetItem()), static_cast<DG::Item*>(&Families.GetItem()),
+                           static_cast<DG::Item*>(&GroupLabel.GetItem()), static_cast<DG::Item*>(&Groups.GetItem())})
+        item->Hide();
+    SearchIcon->Show();
+    SearchEdit->Show();
+    PlaceList(402, 95);
+    ShowingOwnProducts = true;
+    FillWith(SearchSet());
+    NewOwnButton->Show();
+    DeleteOwnButton->Show();
+    OkButton->Disable();
+    DeleteOwnButton->Disable();
+}
+
+const std::vector<SearchEntry>& LayerAddDialog::SearchIndex() {
+    if (!searchIndexValid_ || searchIndexOfOwn_ != ShowingOwnProducts) {
+        searchIndex_ = SearchEntries(SearchSet());
+        searchIndexOfOwn_ = ShowingOwnProducts;
+        searchIndexValid_ = true;
+    }
+    return searchIndex_;
+}
+
+void LayerAddDialog::KeresesEditChanged(std::u16string text) {
+    FillWith(SearchProducts(SearchIndex(), text));
+}
+
+void LayerAddDialog::TermekCsaladChanged(const std::shared_ptr<ProdGroup>& family) {
+    FillGroups(family);
+    Products.Clear();
+    ListChosenGroup();
+    OkButton->Disable();
+    DeleteOwnButton->Disable();
+}
+
+void LayerAddDialog::TermekCsoportChanged(const std::shared_ptr<ProdGroup>&) {
+    Products.Clear();
+    ListChosenGroup();
+    OkButton->Disable();
+    DeleteOwnButton->Disable();
+}
+
+void LayerAddDialog::ProductChanged(const std::shared_ptr<Product>& product) {
+    if (!product)
+        return;
+    OkButton->Enable();
+    DeleteOwnButton->Enable();
+}
+
+void LayerAddDialog::NewOwnLayerClicked() {
+    NewOwnLayerDialog dialog(controller_);
+    if (dialog->Invoke()) {
+        searchIndexValid_ = false;
+        FillWith(SearchSet());
+    }
+}
+
+void LayerAddDialog::DelOwnLayerClicked() {
+    const std::shared_ptr<Product> product = Products.GetSelectedEntity();
+    if (!product)
+        return;
+    controller_.DeleteOwnProduct(product->Id);
+    product->Hidden = true;
+    searchIndexValid_ = false;
+    Products.DeleteSelectedEntity();
+}
+
+} // namespace dialogs
+} // namespace Corvane

@@ -1,0 +1,102 @@
+#include "dialogs/NewOwnLayerDialog.hpp"
+
+#include "controllers/CorvaneController.hpp"
+#include "dialogs/DisplayRules.hpp"
+#include "dialogs/NameDialogs.hpp"
+
+#include "zelkon/ac/dgx/Icons.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
+#include "zelkon/importers/Converters.hpp"
+#include "zelkon/platform/Addon.hpp"
+
+#include <locale>
+
+namespace Corvane {
+namespace dialogs {
+namespace {
+
+enum Item : short {
+    OkItem = 1,
+    CancelItem = 2,
+    NameItem = 5,
+    ThicknessItem = 7,
+    ConductivityItem = 9,
+    FillItem = 11,
+    SurfaceItem = 13,
+    TypeItem = 15,
+    PriorityItem = 17,
+};
+constexpr short Resource = 32506;
+constexpr short DialogIcon = 32504;
+
+} // namespace
+
+std::u16string NextOwnProductId(const CorvaneDB& db) {
+    for (int n = 10;; ++n) {
+        const std::u16string id =
+            u"OwnProduct" +
+            zelkon::converters::TransitiveConverter<int, std::string, std::u16string>()(n, std::locale::classic());
+        if (!db.ContainsProduct(id))
+            return id;
+    }
+}
+
+NewOwnLayerDialog::NewOwnLayerDialog(CorvaneController& controller)
+    : DialogX(Resource, cache_), cache_(zelkon::platform::ApplicationRootPath()), controller_(controller),
+      OkButton(GetItem(), OkItem, cache_), CancelButton(GetItem(), CancelItem, cache_),
+      NameEdit(GetItem(), NameItem, cache_), ThicknessEdit(GetItem(), ThicknessItem, cache_),
+      ConductivityEdit(GetItem(), ConductivityItem, cache_), FillPicker(GetItem(), FillItem, cache_),
+      SurfacePicker(GetItem(), SurfaceItem, cache_), TypePopUp(GetItem(), TypeItem, cache_),
+      PriorityEdit(GetItem(), PriorityItem, cache_) {
+    InitializeComponents();
+}
+
+void NewOwnLayerDialog::InitializeComponents() {
+    OkButton->Disable();
+    OkButton.ClickHandler = [this] { Finalize(); };
+    CancelButton.ClickHandler = [this] { CloseWindow(false); };
+    NameEdit.TextChangeHandler = [this](const std::u16string& text) { NameEditChanged(text); };
+    ThicknessEdit->SetValue(100.0);
+    ConductivityEdit->SetValue(0.01);
+    for (const Layer_Type type : {Layer_Type::core, Layer_Type::finish, Layer_Type::other})
+        TypePopUp.AppendEntity(type, false);
+    PriorityEdit->SetValue(500);
+    GetItem().SetIcon(zelkon::ac::dgx::ResourceIcon(DialogIcon).Icon());
+    DGSetFocus(0, -1);
+}
+
+void NewOwnLayerDialog::NameEditChanged(std::u16string text) {
+    // A product needs a name to be found in the chooser's list and search.
+    OkButton->SetStatus(IsUsableName(text));
+}
+
+void NewOwnLayerDialog::Finalize() {
+    const std::u16string name = NameEdit.GetText();
+    if (!IsUsableName(name))
+        return;
+    const long fillIndex = FillPicker->GetValue();
+    const long surfaceIndex = SurfacePicker->GetValue();
+    // A product without its fill or surface would draw and write as something else.
+    if (!controller_.SaveACFillIntoDBs(fillIndex) || !controller_.SaveACSurfaceIntoDBs(surfaceIndex)) {
+        zelkon::ac::interop::WriteReport(
+            "The chosen fill or surface cannot be used for an own product; choose another one.", true);
+        return;
+    }
+    auto product = std::make_shared<Product>();
+    product->Id = NextOwnProductId(controller_.DB);
+    product->Name = name;
+    product->Thickness = ThicknessEdit->GetValue();
+    product->ThCond = ConductivityEdit->GetValue();
+    product->Type = TypePopUp.GetSelectedEntity();
+    product->Priority = PriorityEdit->GetValue();
+    product->IsOwnProduct = true;
+    controller_.SaveOwnProduct(product, fillIndex, surfaceIndex);
+    GetItem().PostCloseRequest(DG::ModalDialog::Accept);
+}
+
+void NewOwnLayerDialog::CloseWindow(bool accept) {
+    GetItem().PostCloseRequest(accept ? DG::ModalDialog::Accept : DG::ModalDialog::Cancel);
+}
+
+} // namespace dialogs
+} // namespace Corvane

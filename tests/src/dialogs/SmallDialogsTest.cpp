@@ -1,0 +1,233 @@
+// The editor's small dialogs run by themselves on a controller of the sample data: the layer
+// product chooser, the own product dialog, the composite-name check and the layer settings' page.
+#include "dialogs/LayerAddDialog.hpp"
+#include "dialogs/LayerSettingsDialog.hpp"
+#include "dialogs/NameDialogs.hpp"
+#include "dialogs/NewOwnLayerDialog.hpp"
+
+#include "src/controllers/ControllerTest.hpp"
+
+#include "AttributeBuilders.hpp"
+#include "DialogScript.hpp"
+#include "Report.hpp"
+#include "SelectionBuilders.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Corvane;
+using HostTesting::Script;
+
+constexpr short Chooser = 32502;
+constexpr short CompositeName = 32504;
+constexpr short Settings = 32508;
+constexpr short SettingsPage = 32610;
+
+class SmallDialogsTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        UseSamples();
+        controller_ = Build();
+    }
+    void TearDown() override {
+        Host::Dialogs::World& world = HostTesting::Dialogs();
+        for (const std::string& failure : world.failures)
+            ADD_FAILURE() << "dialog step failed: " << failure;
+        if (!world.script.empty())
+            ADD_FAILURE() << world.script.size() << " scripted steps were not taken";
+        ControllerTest::TearDown();
+    }
+    template <typename Dialog> bool Run(Dialog& dialog, const Script& script) {
+        HostTesting::Play(script);
+        return InCommand([&] { return dialog.GetItem().Invoke(); });
+    }
+    static Host::Dialogs::ItemRecord& Item(short panel, short item) { return HostTesting::Dialogs().Item(panel, item); }
+    static std::vector<std::u16string> Rows() {
+        std::vector<std::u16string> names;
+        for (const auto& row : Item(Chooser, 4).rows)
+            names.push_back(row.cells.at(0).text);
+        return names;
+    }
+    std::vector<std::u16string> NamesWhere(const std::function<bool(const Product&)>& keep) const {
+        std::vector<std::u16string> names;
+        for (const auto& product : controller_->DB.Products())
+            if (keep(*product))
+                names.push_back(product->Name);
+        return names;
+    }
+
+    std::unique_ptr<CorvaneController> controller_;
+};
+
+TEST_F(SmallDialogsTest, TheSearchIgnoresCaseAndMatchesAnywhereInTheName) {
+    std::vector<std::shared_ptr<Product>> products;
+    for (const char16_t* name : {u"Vasbeton", u"Párazáró fólia", u"ŐSZI LOMB", u"Cement esztrich"}) {
+        auto product = std::make_shared<Product>();
+        product->Name = name;
+        product->Id = u"beton";
+        products.push_back(product);
+    }
+    struct Case {
+        const char16_t* text;
+        std::vector<std::u16string> found;
+    };
+    const Case cases[] = {
+        {u"BETON", {u"Vasbeton"}},
+        {u"ZÁRÓ", {u"Párazáró fólia"}},
+        {u"őszi", {u"ŐSZI LOMB"}},
+        {u"ó f", {u"Párazáró fólia"}},
+        {u"óf", {}},
+        {u"", {u"Vasbeton", u"Párazáró fólia", u"ŐSZI LOMB", u"Cement esztrich"}},
+        {u"xyz", {}},
+    };
+    const auto entries = dialogs::SearchEntries(products);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(zelkon::S(c.text));
+        std::vector<std::u16string> found;
+        for (const auto& product : dialogs::SearchProducts(entries, c.text))
+            found.push_back(product->Name);
+        EXPECT_EQ(c.found, found);
+    }
+}
+
+TEST_F(SmallDialogsTest, TheChooserOffersItsThreeViewsAndHandsOnTheSelectedProduct) {
+    const auto general = NamesWhere([](const Product& p) { return p.IsGeneralLayer && !p.IsOwnProduct; });
+    auto own = NamesWhere([](const Product& p) { return p.IsOwnProduct && !p.Hidden; });
+    ASSERT_GE(own.size(), 2u);
+    controller_->ProductToAdd = controller_->DB.FindProduct(u"GL_AIR");
+    dialogs::LayerAddDialog chooser(*controller_);
+    Script s;
+    s.In(Chooser).Check([&] {
+        EXPECT_EQ(general, Rows());
+        EXPECT_FALSE(Item(Chooser, 1).enabled);
+        EXPECT_FALSE(Item(Chooser, 9).visible);
+        EXPECT_EQ(432, Item(Chooser, 4).height);
+    });
+    // Catalogue products: the first family's first group, its hidden product too; another family
+    // refills the groups.
+    s.Click(5).Check([&] {
+        EXPECT_EQ((std::vector<std::u16string>{u"Corvane Blokk 30", u"Corvane Blokk 38 hőszigetelő",
+                                               u"Corvane Blokk 25 (kifutó)"}),
+                  Rows());
+        EXPECT_EQ(135, Item(Chooser, 4).y);
+        EXPECT_FALSE(Item(Chooser, 15).visible);
+    });
+    s.Choose(9, u"Magastetők").Check([&] {
+        // The skylight, a library object, is never offered.
+        EXPECT_EQ((std::vector<std::u16string>{u"Corvane Klasszikus tetőcserép"}), Rows());
+        EXPECT_EQ(3u, Item(Chooser, 11).popUp.size());
+    });
+    // Own products: deleting one takes it out for good, a second click deletes nothing more.
+    s.Click(7).Check([&] { EXPECT_EQ(own, Rows()); });
+    s.SelectRow(4, 1).Click(13).Click(13).Check([&] {
+        own.erase(own.begin());
+        EXPECT_EQ(own, Rows());
+    });
+    s.Type(15, u"SAJÁT").Check([&] { EXPECT_EQ(own, Rows()); });
+    // OK with nothing selected keeps the product the caller set.
+    s.Click(6).Type(15, u"vasbeton").Check([&] { EXPECT_FALSE(Item(Chooser, 1).enabled); });
+    s.SelectRow(4, 1).Type(15, u"fólia").Click(1);
+    EXPECT_TRUE(Run(chooser, s));
+    EXPECT_EQ(u"GL_AIR", controller_->ProductToAdd->Id);
+
+    // The next choice is handed on.
+    dialogs::LayerAddDialog again(*controller_);
+    Script t;
+    t.In(Chooser).Type(15, u"fólia").SelectRow(4, 1).Click(1);
+    EXPECT_TRUE(Run(again, t));
+    EXPECT_EQ(u"GL_VAPOUR", controller_->ProductToAdd->Id);
+}
+
+TEST_F(SmallDialogsTest, OwnProductsTakeTheFirstFreeNumberFromTen) {
+    EXPECT_EQ(u"OwnProduct10", dialogs::NextOwnProductId(CorvaneDB()));
+    CorvaneDB db;
+    for (const char16_t* id : {u"OwnProduct10", u"OwnProduct12", u"OwnProduct1"}) {
+        auto product = std::make_shared<Product>();
+        product->Id = id;
+        db.AddProduct(product);
+    }
+    EXPECT_EQ(u"OwnProduct11", dialogs::NextOwnProductId(db));
+}
+
+TEST_F(SmallDialogsTest, AnExistingCompositesNameIsStoredOnlyWhenConfirmed) {
+    HostTesting::AddComposite(u"Taken", APICWall_ForWall, {});
+    HostTesting::AddFill(u"Fill name", APIFill_Vector);
+    struct Case {
+        const char16_t* name;
+        Int32 answer; // 0: no alert expected
+        const char16_t* stored;
+    };
+    const Case cases[] = {{u"Taken", 1, u"Taken"}, {u"Taken", 2, u""}, {u"Fill name", 0, u"Fill name"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(zelkon::S(c.name));
+        controller_->WorkingTemplate->Name = u"before";
+        const std::size_t alerts = Host::Alerts().size();
+        dialogs::NameCheckerDialog dialog(*controller_);
+        Script s;
+        s.In(CompositeName).Type(3, c.name).Click(1);
+        if (c.answer != 0)
+            s.Alert(c.answer);
+        EXPECT_TRUE(Run(dialog, s));
+        EXPECT_EQ(c.stored, controller_->WorkingTemplate->Name);
+        EXPECT_EQ(alerts + (c.answer != 0 ? 1 : 0), Host::Alerts().size());
+    }
+    // Closed by the window's own control, the name stays.
+    dialogs::NameCheckerDialog dialog(*controller_);
+    Script s;
+    s.In(CompositeName).Type(3, u"Other").CloseBox();
+    EXPECT_FALSE(Run(dialog, s));
+    EXPECT_EQ(u"Fill name", controller_->WorkingTemplate->Name);
+}
+
+TEST_F(SmallDialogsTest, TheSettingsPageScrollsInStepsAndReturnsToItsPlace) {
+    auto layer = std::make_shared<Template::TLayer>();
+    layer->SetProductData(controller_->DB.FindProduct(u"P_BRICK_30"));
+    controller_->StoreCurrentTLayer(layer);
+    dialogs::LayerSettingsDialog dialog(*controller_);
+    const short top = Item(SettingsPage, 30).y;
+    Script s;
+    s.In(Settings).Check([&] {
+        // A catalogue product's values are texts; its name, thickness and type are shown.
+        EXPECT_FALSE(Item(SettingsPage, 4).visible);
+        EXPECT_EQ(u"Corvane Blokk 30", Item(SettingsPage, 3).text);
+        EXPECT_EQ(u"300", Item(SettingsPage, 6).text);
+    });
+    s.Scroll(5, 14).Check([&] { EXPECT_EQ(top - 13 * 24, Item(SettingsPage, 30).y); });
+    s.Scroll(5, 14).Scroll(5, 1).Check([&] { EXPECT_EQ(top, Item(SettingsPage, 30).y); });
+    s.CloseBox();
+    EXPECT_FALSE(Run(dialog, s));
+}
+
+TEST_F(SmallDialogsTest, AnOwnProductNeedsAFillAndSurfaceTheDatabaseTakes) {
+    const API_AttributeIndex solid = HostTesting::AddFill(u"Plain", APIFill_Solid);
+    const API_AttributeIndex hatch = HostTesting::AddFill(u"Hatch", APIFill_Vector);
+    const API_AttributeIndex surface = HostTesting::AddSurfaceMaterial(u"Surface");
+    const std::size_t products = controller_->DB.Products().size();
+    {
+        // Cancel after every change creates nothing.
+        dialogs::NewOwnLayerDialog dialog(*controller_);
+        Script s;
+        s.In(32506).Type(5, u"Elvetett").Number(7, 12).Pick(11, hatch).Pick(13, surface).Click(2);
+        EXPECT_FALSE(Run(dialog, s));
+        EXPECT_EQ(products, controller_->DB.Products().size());
+    }
+    dialogs::NewOwnLayerDialog dialog(*controller_);
+    Script s;
+    s.In(32506).Type(5, u"Saját").Pick(11, solid).Pick(13, surface).Click(1).Check([&] {
+        // Still open: the solid fill is not taken, and the user is told.
+        EXPECT_EQ(products, controller_->DB.Products().size());
+        ASSERT_EQ(1u, Host::SessionReport().size());
+        EXPECT_NE(std::u16string::npos, Host::SessionReport()[0].text.find(u"choose another one"));
+    });
+    s.Pick(11, hatch).Click(1);
+    EXPECT_TRUE(Run(dialog, s));
+    ASSERT_TRUE(controller_->DB.ContainsProduct(u"OwnProduct10"));
+    const auto& product = controller_->DB.FindProduct(u"OwnProduct10");
+    EXPECT_EQ(u"Hatch", product->Fill->Name);
+    EXPECT_EQ(u"Surface", product->Surface->Name);
+    EXPECT_TRUE(product->IsOwnProduct && product->IsGeneralLayer && !product->Hidden);
+}
+
+} // namespace
