@@ -28,7 +28,7 @@ std::u16string NumberText(double value) {
 
 // The host index of the project's attribute of that name; 0 when the project has none.
 API_AttributeIndex HostIndexByName(API_AttrTypeID type, const std::u16string& name) {
-    API_Attribute attribute;
+    API_Attribute attribute{};
     attribute.header.typeID = type;
     const std::string narrow = zelkon::S(name);
     if (narrow.size() >= sizeof attribute.header.name)

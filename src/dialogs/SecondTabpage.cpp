@@ -705,7 +705,7 @@ SecondTabpage::Color SecondTabpage::GetPenColor(short pen) {
     for (const PenColor& cached : PenColorCache)
         if (cached.Pen == pen)
             return {cached.Red, cached.Green, cached.Blue};
-    API_Attribute attribute;
+    API_Attribute attribute{};
     attribute.header.typeID = API_PenID;
     attribute.header.index = pen;
     if (ACAPI_Attribute_Get(&attribute) != NoError)

@@ -205,7 +205,7 @@ TEST_F(LibraryFolderTest, TheGsmFilesOfANewLibraryBecomeLibraryParts) {
         names.push_back(part.fileName);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::u16string>{u"Skylight 78x118.gsm", u"Window 1.gsm"})) << "each once";
-    API_LibPart part;
+    API_LibPart part{};
     const std::u16string name = u"Skylight 78x118.gsm";
     std::memcpy(part.file_UName, name.c_str(), (name.size() + 1) * sizeof(char16_t));
     ASSERT_EQ(ACAPI_LibPart_Search(&part, false, false), NoError);

@@ -50,7 +50,7 @@ protected:
 
     GSErrCode RunMenu(const HostTesting::Script& script) {
         HostTesting::Play(script);
-        API_MenuParams params;
+        API_MenuParams params{};
         params.menuItemRef.menuResID = 32502;
         params.menuItemRef.itemIndex = 1;
         const Host::MenuRegistration* menu = Host::FindMenu(32502);
@@ -140,10 +140,12 @@ TEST_F(BuildUpCommand, AnEditedBuildUpBecomesTheProjectsCompositeInOneUndoStep) 
         materials.push_back(material->name.Units());
         thicknesses.push_back(skin.thickness);
         // Each material's fill and surface are the project's own.
-        if (material->record.buildingMaterial.cutFill != 0)
+        if (material->record.buildingMaterial.cutFill != 0) {
             EXPECT_NE(HostTesting::AttributeAt(API_FilltypeID, material->record.buildingMaterial.cutFill), nullptr);
-        if (material->record.buildingMaterial.cutSurface != 0)
+        }
+        if (material->record.buildingMaterial.cutSurface != 0) {
             EXPECT_NE(HostTesting::AttributeAt(API_MaterialID, material->record.buildingMaterial.cutSurface), nullptr);
+        }
     }
     EXPECT_EQ(materials, (std::vector<std::u16string>{u"Vasbeton", u"TG_Corvane Mészvakolat", u"TG_Corvane Blokk 30",
                                                       u"TG_Corvane Homlokzati lemez 100 mm", u"TG_Corvane Mészvakolat",

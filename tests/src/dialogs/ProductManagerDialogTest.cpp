@@ -81,7 +81,7 @@ protected:
     // The main command as the host runs it from its menu.
     GSErrCode RunMenu(const HostTesting::Script& script) {
         HostTesting::Play(script);
-        API_MenuParams params;
+        API_MenuParams params{};
         params.menuItemRef.menuResID = 32502;
         params.menuItemRef.itemIndex = 1;
         const Host::MenuRegistration* menu = Host::FindMenu(32502);
