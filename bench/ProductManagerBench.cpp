@@ -47,17 +47,20 @@ fs::path MakeDataFolder() {
     fs::create_directories(data);
     for (const char* file : {"attributes.xml", "addon_data.xml"})
         fs::copy_file(samples / file, data / file, fs::copy_options::overwrite_existing);
-    fs::copy(samples / "Pictures", data / "Pictures", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(samples / "Pictures", data / "Pictures",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::string catalogue = ReadAll(samples / "Corvane_DB.xml");
     Replace(catalogue, "<TGProductGroups>",
             "<TGProductGroups>\n<TGProductGroup id=\"G_BENCH\" nameHun=\"Mérés\" ImgRef=\"group_walls.png\" "
             "ParentGroupRef=\"\"/>\n<TGProductGroup id=\"G_BIG\" nameHun=\"Tízezer termék\" "
             "ImgRef=\"group_bricks.png\" DownloadIDs=\"D_TDS_BRICK\" ParentGroupRef=\"G_BENCH\"/>\n");
-    const char* pictures[] = {"brick_30.png", "brick_38.png", "facade_board.png", "roof_wool.png", "tile_classic.png"};
+    const char* pictures[] = {"brick_30.png", "brick_38.png", "facade_board.png", "roof_wool.png",
+                              "tile_classic.png"};
     std::ostringstream products;
     for (int i = 0; i < Products; ++i)
-        products << "<Product id=\"PB" << i << "\" nameHun=\"Termék " << i << "\" Picture=\"" << pictures[i % 5]
-                 << "\" DescHun=\"A mérés " << i << ". terméke.\" DownloadIDs=\"D_TDS_BRICK\" type=\"core\" "
+        products << "<Product id=\"PB" << i << "\" nameHun=\"Termék " << i << "\" Picture=\""
+                 << pictures[i % 5] << "\" DescHun=\"A mérés " << i
+                 << ". terméke.\" DownloadIDs=\"D_TDS_BRICK\" type=\"core\" "
                     "ACFillRef=\"FILL_BRICK\" ACSurfaceRef=\"SURF_BRICK\" Thickness=\"100\" ThCond=\"0.1\" "
                     "ACElementType=\"Wall\" Visibility=\"1\" ProductGroup=\"G_BIG\"/>\n";
     Replace(catalogue, "</TGProducts>", products.str() + "</TGProducts>");
@@ -72,8 +75,8 @@ struct Manager {
         Host::SetSetting("appdata", folder.string());
         Host::SetSetting("resource-file", (Source() / "resources" / "Corvane.rsrc.xml").string());
         Host::CommandScope scope(false);
-        controller = std::make_unique<Corvane::CorvaneController>("Corvane/attributes.xml", "Corvane/Corvane_DB.xml",
-                                                                  "Corvane/addon_data.xml");
+        controller = std::make_unique<Corvane::CorvaneController>(
+            "Corvane/attributes.xml", "Corvane/Corvane_DB.xml", "Corvane/addon_data.xml");
         dialog = std::make_unique<Corvane::dialogs::ProductManagerDialog>(*controller);
         group = controller->DB.FindProdGroup(u"G_BIG");
         root = controller->DB.FindProdGroup(u"G_BENCH");
@@ -106,7 +109,8 @@ void BM_TilePageDraw(benchmark::State& state) {
     Host::Dialogs::Drawing drawing;
     for (auto _ : state) {
         drawing.clear();
-        tiles.HandleUpdate(DG::UserItemUpdateEvent(&tiles.GetItem(), std::make_shared<Host::Dialogs::RecordingCanvas>(drawing)));
+        tiles.HandleUpdate(DG::UserItemUpdateEvent(
+            &tiles.GetItem(), std::make_shared<Host::Dialogs::RecordingCanvas>(drawing)));
         benchmark::DoNotOptimize(drawing.data());
     }
     state.counters["tiles"] = double(tiles.Entities.size());

@@ -3,6 +3,7 @@
 #include "APIErrors.h"
 #include "AddOnLoader.hpp"
 #include "AddOnState.hpp"
+#include "Attributes.hpp"
 #include "Elements.hpp"
 #include "Environment.hpp"
 #include "Favorites.hpp"
@@ -147,6 +148,30 @@ bool PrintDialogs() {
     return world.failures.empty() && world.script.empty();
 }
 
+// The live attributes of the kinds the add-on writes, by index; a composite with its skins.
+void PrintAttributes() {
+    const std::pair<API_AttrTypeID, const char*> kinds[] = {{API_FilltypeID, "fills"},
+                                                            {API_MaterialID, "surfaces"},
+                                                            {API_BuildingMaterialID, "building materials"},
+                                                            {API_CompWallID, "composites"}};
+    for (const auto& [type, title] : kinds) {
+        const auto& table = Host::AttributeTable(type);
+        size_t live = 0;
+        for (const auto& entry : table)
+            live += entry.deleted ? 0 : 1;
+        std::printf("  %s:%s\n", title, live == 0 ? " none" : "");
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (table[i].deleted)
+                continue;
+            std::printf("    %zu %s\n", i + 1, table[i].name.ToCStr().Get());
+            for (const auto& skin : table[i].skins) {
+                const Host::AttributeEntry* material = Host::FindAttribute(API_BuildingMaterialID, skin.buildingMaterial);
+                std::printf("      %g m  %s\n", skin.thickness, material ? material->name.ToCStr().Get() : "?");
+            }
+        }
+    }
+}
+
 void PrintProject() {
     const Host::ToolboxState& toolbox = Host::Toolbox();
     std::printf("Project:\n  tool selected: %s\n",
@@ -169,6 +194,7 @@ void PrintProject() {
         std::printf("    %s%s: %s; %zu properties\n", folder.c_str(), Utf8(favorite.name).c_str(),
                     Host::DescribeElement(favorite.element).c_str(), favorite.properties.size());
     }
+    PrintAttributes();
     for (const auto& misuse : Host::Misuses())
         std::printf("  host misuse: %s\n", misuse.c_str());
 }

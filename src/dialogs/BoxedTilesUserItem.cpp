@@ -22,8 +22,12 @@ constexpr int BoldStyle = 1;
 constexpr auto ToolTipInterval = std::chrono::microseconds(100999);
 
 // What a tile shows of its entity.
-std::u16string TileName(const std::shared_ptr<BoxableEntity>& entity) { return entity->Name; }
-std::u16string TileName(const std::shared_ptr<Download>& download) { return download->Name; }
+std::u16string TileName(const std::shared_ptr<BoxableEntity>& entity) {
+    return entity->Name;
+}
+std::u16string TileName(const std::shared_ptr<Download>& download) {
+    return download->Name;
+}
 
 std::shared_ptr<ContentIcon> FirstPicture(const std::shared_ptr<BoxableEntity>& entity,
                                           zelkon::ApplicationContentCache& cache) {
@@ -38,7 +42,8 @@ std::shared_ptr<ContentIcon> SecondPicture(const std::shared_ptr<BoxableEntity>&
                                            zelkon::ApplicationContentCache& cache) {
     return EntityBinding<std::shared_ptr<BoxableEntity>>().GetIcon2(entity, std::nullopt, cache);
 }
-std::shared_ptr<ContentIcon> SecondPicture(const std::shared_ptr<Download>&, zelkon::ApplicationContentCache&) {
+std::shared_ptr<ContentIcon> SecondPicture(const std::shared_ptr<Download>&,
+                                           zelkon::ApplicationContentCache&) {
     return nullptr;
 }
 
@@ -52,21 +57,25 @@ std::u16string SecondText(const std::shared_ptr<Download>& download, zelkon::App
 [[maybe_unused]] std::u16string ToolTipText(const std::shared_ptr<BoxableEntity>& entity) {
     return entity->Description;
 }
-[[maybe_unused]] std::u16string ToolTipText(const std::shared_ptr<Download>&) { return {}; }
+[[maybe_unused]] std::u16string ToolTipText(const std::shared_ptr<Download>&) {
+    return {};
+}
 
 bool HasImage(const std::shared_ptr<ContentIcon>& picture) {
     return picture && picture->NativeImage().GetWidth() != 0 && picture->NativeImage().GetHeight() != 0;
 }
 
-short Justification(bool centered) { return centered ? 1 : 0; }
+short Justification(bool centered) {
+    return centered ? 1 : 0;
+}
 
 std::u16string Number(std::int64_t value) {
     return zelkon::U(std::to_string(value));
 }
 
 // The range texts and arrow captions: a one-line box from host 21 on, a multi-line box before.
-void DrawCentered(NewDisplay::NativeContext& context, const GS::UniString& text, const TE::Font& font, float left,
-                  float top, float right) {
+void DrawCentered(NewDisplay::NativeContext& context, const GS::UniString& text, const TE::Font& font,
+                  float left, float top, float right) {
 #if HOST_VERSION >= 21
     context.DrawUIText(text, font, left, top, right, top + 15, 1, true);
 #else
@@ -77,16 +86,18 @@ void DrawCentered(NewDisplay::NativeContext& context, const GS::UniString& text,
 } // namespace
 
 template <typename T>
-BoxedTilesUserItem<T>::BoxedTilesUserItem(const DG::Panel& panel, short itemId, zelkon::ApplicationContentCache& cache)
+BoxedTilesUserItem<T>::BoxedTilesUserItem(const DG::Panel& panel, short itemId,
+                                          zelkon::ApplicationContentCache& cache)
     : zelkon::ac::dgx::UserItemX<BoxedTilesUserItem<T>, DG::UserItem>(panel, itemId, cache),
       NameColor(0, 0, 0, 255), SecondaryColor(0, 0, 0, 255) {
     shown_.emplace(&pool_);
 }
 
 template <typename T>
-void BoxedTilesUserItem<T>::InitCellContentSettings(bool nameBelowPicture, float pictureHeight, bool nameCentered,
-                                                    unsigned short nameLines, unsigned char nameR,
-                                                    unsigned char nameG, unsigned char nameB, float nameFontSize,
+void BoxedTilesUserItem<T>::InitCellContentSettings(bool nameBelowPicture, float pictureHeight,
+                                                    bool nameCentered, unsigned short nameLines,
+                                                    unsigned char nameR, unsigned char nameG,
+                                                    unsigned char nameB, float nameFontSize,
                                                     bool showSecondary, bool secondaryCentered,
                                                     unsigned char secondaryR, unsigned char secondaryG,
                                                     unsigned char secondaryB, float secondaryFontSize) {
@@ -201,8 +212,9 @@ template <typename T> void BoxedTilesUserItem<T>::HandleClicked(const DG::ItemCl
 }
 
 template <typename T>
-void BoxedTilesUserItem<T>::DrawTile(NewDisplay::NativeContext& context, const T& entity, bool selected, float x0,
-                                     float y0, const TE::Font& nameFont, const TE::Font& secondFont) {
+void BoxedTilesUserItem<T>::DrawTile(NewDisplay::NativeContext& context, const T& entity, bool selected,
+                                     float x0, float y0, const TE::Font& nameFont,
+                                     const TE::Font& secondFont) {
     zelkon::ApplicationContentCache& cache = this->GetContentCache();
     const float x1 = x0 + CellWidth;
     const float y1 = y0 + CellHeight;
@@ -245,7 +257,8 @@ void BoxedTilesUserItem<T>::DrawTile(NewDisplay::NativeContext& context, const T
         } else if (pictureBand) {
             dy = (PictureHeight - h * sx) / 2;
         }
-        context.DrawImage(picture->NativeImage(), scale, scale, 0, x0 + dx, y0 + used + dy, true, 1.0, 1, nullptr);
+        context.DrawImage(picture->NativeImage(), scale, scale, 0, x0 + dx, y0 + used + dy, true, 1.0, 1,
+                          nullptr);
         pictureHeight = pictureBand ? PictureHeight : h * scale;
     }
 
@@ -265,8 +278,8 @@ void BoxedTilesUserItem<T>::DrawTile(NewDisplay::NativeContext& context, const T
                 scale = sy;
                 dx = (CellWidth - w * sy) / 2;
             }
-            context.DrawImage(second->NativeImage(), scale, scale, 0, x0 + dx, y0 + CellHeight - h * scale, true, 1.0,
-                              1, nullptr);
+            context.DrawImage(second->NativeImage(), scale, scale, 0, x0 + dx, y0 + CellHeight - h * scale,
+                              true, 1.0, 1, nullptr);
             secondBlock = h * scale + NameGap;
         }
     }
@@ -284,7 +297,8 @@ void BoxedTilesUserItem<T>::DrawTile(NewDisplay::NativeContext& context, const T
         if (text.size() >= 2) {
             context.SetForeColor(SecondaryColor);
             context.DrawPlainMLText(HostText(text), secondFont, y0 + used + SecondaryGap, x0, CellWidth,
-                                    CellHeight - used - SecondaryGap - secondBlock, Justification(SecondaryCentered));
+                                    CellHeight - used - SecondaryGap - secondBlock,
+                                    Justification(SecondaryCentered));
         }
     }
 }
@@ -316,7 +330,8 @@ template <typename T> void BoxedTilesUserItem<T>::HandleUpdate(const DG::ItemUpd
                 ++rows;
             }
         }
-        DrawTile(context, Entities[static_cast<std::size_t>(i)], i == SelectedIndex, x0, y0, nameFont, secondFont);
+        DrawTile(context, Entities[static_cast<std::size_t>(i)], i == SelectedIndex, x0, y0, nameFont,
+                 secondFont);
     }
     if (ShowPaging)
         DrawPaging(context, rows, overflow);
@@ -334,7 +349,8 @@ void BoxedTilesUserItem<T>::DrawPaging(NewDisplay::NativeContext& context, std::
     TE::Font font(FontFamily, 12, BoldStyle);
     context.SetForeColor(Gfx::Color(1, 1, 1, 255));
     if (FirstVisibleIndex > 0 || overflow) {
-        const GS::UniString range = HostText(Number(FirstVisibleIndex + 1) + u"-" + Number(FirstVisibleIndex + pageSize));
+        const GS::UniString range =
+            HostText(Number(FirstVisibleIndex + 1) + u"-" + Number(FirstVisibleIndex + pageSize));
         DrawCentered(context, range, font, 0, 3, zoneWidth);
         DrawCentered(context, range, font, width - zoneWidth, 3, width);
     }
@@ -360,8 +376,8 @@ void BoxedTilesUserItem<T>::DrawPaging(NewDisplay::NativeContext& context, std::
         if (arrow && arrow->NativeImage().GetHeight() != 0) {
             const auto h = static_cast<float>(arrow->NativeImage().GetHeight());
             const float top = (height - h) / 2;
-            context.DrawImage(arrow->NativeImage(), 1.0, 1.0, 0, width - ArrowWidth - ArrowMargin, top, false, 1.0, 1,
-                              nullptr);
+            context.DrawImage(arrow->NativeImage(), 1.0, 1.0, 0, width - ArrowWidth - ArrowMargin, top, false,
+                              1.0, 1, nullptr);
             const std::int64_t start = std::min(FirstVisibleIndex + pageSize - 1, count - pageSize);
             DrawCentered(context, caption(start), font, width - zoneWidth, top + h + 3, width);
         }
@@ -372,7 +388,8 @@ void BoxedTilesUserItem<T>::DrawPaging(NewDisplay::NativeContext& context, std::
 template <typename T>
 void BoxedTilesUserItem<T>::HandleMouseMoved(const DG::UserItemMouseMoveEvent& event, bool* processed) {
     *processed = false;
-    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    const auto now =
+        std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
     if (now - LastToolTipUpdate <= ToolTipInterval)
         return;
     LastToolTipUpdate = now;

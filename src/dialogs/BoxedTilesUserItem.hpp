@@ -89,9 +89,15 @@ public:
     std::int64_t SelectedIndex = -1;
 
 private:
-    float Width() const { return static_cast<float>(this->GetItem().GetWidth()); }
-    float Height() const { return static_cast<float>(this->GetItem().GetHeight()); }
-    float NameHeight() const { return NameFontSize * NameLines * 1.2f; }
+    float Width() const {
+        return static_cast<float>(this->GetItem().GetWidth());
+    }
+    float Height() const {
+        return static_cast<float>(this->GetItem().GetHeight());
+    }
+    float NameHeight() const {
+        return NameFontSize * NameLines * 1.2f;
+    }
     // How far the frame of tile `index` reaches outside it.
     float FrameExtent(std::int64_t index) const;
     // The page size of the arrow clicks, from the item's size.
@@ -99,7 +105,9 @@ private:
     void DrawTile(NewDisplay::NativeContext& context, const T& entity, bool selected, float x0, float y0,
                   const TE::Font& nameFont, const TE::Font& secondFont);
     void DrawPaging(NewDisplay::NativeContext& context, std::int64_t rows, bool overflow);
-    void Redraw() { this->GetItem().Redraw(true, false); }
+    void Redraw() {
+        this->GetItem().Redraw(true, false);
+    }
 
     // The objects of Entities, for AppendEntity's identity check. Its nodes come from a pool that
     // Clear releases at once: a group of 10,000 products is refilled at every navigation step.

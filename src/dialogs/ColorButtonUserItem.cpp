@@ -7,8 +7,10 @@
 namespace Corvane {
 namespace dialogs {
 
-ColorButtonUserItem::ColorButtonUserItem(const DG::Panel& panel, short itemId, zelkon::ApplicationContentCache& cache)
-    : UserItemX(panel, itemId, cache), TextColor(0, 0, 0, 255), FillColor(0, 0, 0, 255), FrameColor(0, 0, 0, 255) {}
+ColorButtonUserItem::ColorButtonUserItem(const DG::Panel& panel, short itemId,
+                                         zelkon::ApplicationContentCache& cache)
+    : UserItemX(panel, itemId, cache), TextColor(0, 0, 0, 255), FillColor(0, 0, 0, 255),
+      FrameColor(0, 0, 0, 255) {}
 
 void ColorButtonUserItem::HandleUpdate(const DG::ItemUpdateEvent& event) {
     NewDisplay::UserItemUpdateNativeContext context(event);

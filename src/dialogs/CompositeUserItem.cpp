@@ -25,7 +25,8 @@ Gfx::Pattern PatternOf(const std::array<std::uint8_t, 8>& bits) {
 
 } // namespace
 
-CompositeUserItem::CompositeUserItem(const DG::Panel& panel, short itemId, zelkon::ApplicationContentCache& cache)
+CompositeUserItem::CompositeUserItem(const DG::Panel& panel, short itemId,
+                                     zelkon::ApplicationContentCache& cache)
     : UserItemX(panel, itemId, cache) {}
 
 void CompositeUserItem::AppendComponent(Component& component) {
@@ -86,7 +87,8 @@ double CompositeUserItem::GetPixelRatio() const {
     }
     if (!(total > 0))
         return 0;
-    const float free = static_cast<float>(GetItem().GetHeight()) - static_cast<float>(Components.size() + thin + 1);
+    const float free =
+        static_cast<float>(GetItem().GetHeight()) - static_cast<float>(Components.size() + thin + 1);
     return static_cast<double>(free) / total;
 }
 
@@ -155,8 +157,8 @@ void CompositeUserItem::HandleUpdate(const DG::ItemUpdateEvent& event) {
         context.LineTo(12, t + d);
         context.EndPolygon();
         const Gfx::Color surface = ColorOf(band.SurfaceColor);
-        context.FillRect(half + 15, t, 2 * half + 15, t + d, surface.GetRed(), surface.GetGreen(), surface.GetBlue(),
-                         255);
+        context.FillRect(half + 15, t, 2 * half + 15, t + d, surface.GetRed(), surface.GetGreen(),
+                         surface.GetBlue(), 255);
         y = static_cast<std::uint16_t>(t + d);
     }
 }

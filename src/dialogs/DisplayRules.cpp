@@ -13,10 +13,11 @@ namespace dgx {
 namespace {
 
 constexpr short LayerTypeIcon = 32507; // + core 0, finish 1, other 2
-constexpr short LayerRowIcon = -2;      // host icon of the list's first column
+constexpr short LayerRowIcon = -2;     // host icon of the list's first column
 
 std::u16string SixDigits(double value) {
-    return converters::TransitiveConverter<double, std::string, std::u16string>()(value, std::locale::classic());
+    return converters::TransitiveConverter<double, std::string, std::u16string>()(value,
+                                                                                  std::locale::classic());
 }
 
 std::shared_ptr<IIconOwner> LayerTypeIconOf(Corvane::Layer_Type type) {
@@ -44,7 +45,7 @@ std::u16string EntityBinding<std::shared_ptr<Corvane::FeluletiEllenallas>>::GetT
 }
 
 std::u16string EntityBinding<Corvane::Fill_Direction>::GetText(const Corvane::Fill_Direction& direction,
-                                                              ApplicationContentCache&) const {
+                                                               ApplicationContentCache&) const {
     switch (direction) {
     case Corvane::Fill_Direction::elementorigin:
         return platform::GetLocalizedUString(17770, 30);
@@ -56,13 +57,15 @@ std::u16string EntityBinding<Corvane::Fill_Direction>::GetText(const Corvane::Fi
 }
 
 std::shared_ptr<IIconOwner> EntityBinding<Corvane::Layer_Type>::GetIcon(const Corvane::Layer_Type& type,
-                                                                      const BoxSize&,
-                                                                      ApplicationContentCache&) const {
+                                                                        const BoxSize&,
+                                                                        ApplicationContentCache&) const {
     return LayerTypeIconOf(type);
 }
 
-std::shared_ptr<IIconOwner> EntityBinding<std::shared_ptr<Corvane::Product>>::GetIcon(
-    const std::shared_ptr<Corvane::Product>& product, const BoxSize& size, ApplicationContentCache& cache) const {
+std::shared_ptr<IIconOwner>
+EntityBinding<std::shared_ptr<Corvane::Product>>::GetIcon(const std::shared_ptr<Corvane::Product>& product,
+                                                          const BoxSize& size,
+                                                          ApplicationContentCache& cache) const {
     const Corvane::BoxableEntity& entity = *product;
     return FindPicture(entity.Image, size, cache);
 }
@@ -75,7 +78,8 @@ std::u16string EntityBinding<std::shared_ptr<Corvane::Download>>::GetDescription
     return extension + u", " + download->Size;
 }
 
-std::vector<std::u16string>& CompositeEntityBinding<std::shared_ptr<Corvane::Template::TLayer>, 5>::GetComponentTexts(
+std::vector<std::u16string>&
+CompositeEntityBinding<std::shared_ptr<Corvane::Template::TLayer>, 5>::GetComponentTexts(
     const std::shared_ptr<Corvane::Template::TLayer>& layer) const {
     static std::vector<std::u16string> texts;
     texts.clear();
@@ -103,7 +107,8 @@ std::vector<std::u16string>& CompositeEntityBinding<std::shared_ptr<Corvane::Pro
     return texts;
 }
 
-std::vector<std::shared_ptr<IIconOwner>>& CompositeEntityBinding<std::shared_ptr<Corvane::Product>, 1>::GetComponentIcons(
+std::vector<std::shared_ptr<IIconOwner>>&
+CompositeEntityBinding<std::shared_ptr<Corvane::Product>, 1>::GetComponentIcons(
     const std::shared_ptr<Corvane::Product>&, const BoxSize&, ApplicationContentCache&) const {
     static std::vector<std::shared_ptr<IIconOwner>> icons(1);
     return icons;

@@ -29,7 +29,8 @@ std::shared_ptr<ContentIcon> FindPicture(const std::u16string& fileName, const B
 template <> class EntityBinding<std::shared_ptr<Corvane::FeluletiEllenallas>> {
 public:
     // Name (Rsi=… unit; Rse=… unit), the values with six significant digits.
-    std::u16string GetText(const std::shared_ptr<Corvane::FeluletiEllenallas>& set, ApplicationContentCache&) const;
+    std::u16string GetText(const std::shared_ptr<Corvane::FeluletiEllenallas>& set,
+                           ApplicationContentCache&) const;
     std::shared_ptr<IIconOwner> GetIcon(const std::shared_ptr<Corvane::FeluletiEllenallas>&, const BoxSize&,
                                         ApplicationContentCache&) const {
         return nullptr;
@@ -50,7 +51,8 @@ public:
     std::u16string GetText(const Corvane::Layer_Type&, ApplicationContentCache&) const { return {}; }
     // The resource icon of core, finish or other; any other type throws ZelkonException
     // "Unknown layer type!". The size is not used.
-    std::shared_ptr<IIconOwner> GetIcon(const Corvane::Layer_Type& type, const BoxSize&, ApplicationContentCache&) const;
+    std::shared_ptr<IIconOwner> GetIcon(const Corvane::Layer_Type& type, const BoxSize&,
+                                        ApplicationContentCache&) const;
 };
 
 template <> class EntityBinding<std::shared_ptr<Corvane::Product>> {
@@ -87,7 +89,8 @@ public:
 
 template <> class EntityBinding<Corvane::AdditionalParameter::t_name_value> {
 public:
-    std::u16string GetText(const Corvane::AdditionalParameter::t_name_value& value, ApplicationContentCache&) const {
+    std::u16string GetText(const Corvane::AdditionalParameter::t_name_value& value,
+                           ApplicationContentCache&) const {
         return value.Name;
     }
     std::shared_ptr<IIconOwner> GetIcon(const Corvane::AdditionalParameter::t_name_value&, const BoxSize&,
@@ -99,12 +102,12 @@ public:
 // Tiles of product groups and products.
 template <> class EntityBinding<std::shared_ptr<Corvane::BoxableEntity>> {
 public:
-    std::shared_ptr<ContentIcon> GetIcon1(const std::shared_ptr<Corvane::BoxableEntity>& entity, const BoxSize& size,
-                                          ApplicationContentCache& cache) const {
+    std::shared_ptr<ContentIcon> GetIcon1(const std::shared_ptr<Corvane::BoxableEntity>& entity,
+                                          const BoxSize& size, ApplicationContentCache& cache) const {
         return FindPicture(entity->Image, size, cache);
     }
-    std::shared_ptr<ContentIcon> GetIcon2(const std::shared_ptr<Corvane::BoxableEntity>& entity, const BoxSize& size,
-                                          ApplicationContentCache& cache) const {
+    std::shared_ptr<ContentIcon> GetIcon2(const std::shared_ptr<Corvane::BoxableEntity>& entity,
+                                          const BoxSize& size, ApplicationContentCache& cache) const {
         return FindPicture(entity->Image2, size, cache);
     }
 };
@@ -112,22 +115,25 @@ public:
 // Tiles of downloads.
 template <> class EntityBinding<std::shared_ptr<Corvane::Download>> {
 public:
-    std::shared_ptr<ContentIcon> GetIcon1(const std::shared_ptr<Corvane::Download>& download, const BoxSize& size,
-                                          ApplicationContentCache& cache) const {
+    std::shared_ptr<ContentIcon> GetIcon1(const std::shared_ptr<Corvane::Download>& download,
+                                          const BoxSize& size, ApplicationContentCache& cache) const {
         return FindPicture(download->Picture, size, cache);
     }
     // The address's part after its last "." (the whole address without one), ", " and the size.
-    std::u16string GetDescription(const std::shared_ptr<Corvane::Download>& download, ApplicationContentCache&) const;
+    std::u16string GetDescription(const std::shared_ptr<Corvane::Download>& download,
+                                  ApplicationContentCache&) const;
 };
 
 // Rows of the layer list: an empty column, name, thickness in mm, final conductivity, an empty
 // column; icons: the host's icon -2 first, the layer type's icon last.
 template <> class CompositeEntityBinding<std::shared_ptr<Corvane::Template::TLayer>, 5> {
 public:
-    std::vector<std::u16string>& GetComponentTexts(const std::shared_ptr<Corvane::Template::TLayer>& layer) const;
+    std::vector<std::u16string>&
+    GetComponentTexts(const std::shared_ptr<Corvane::Template::TLayer>& layer) const;
     // Throws ZelkonException "Unknown layer type!" for a type above other, after column 1 was set.
-    std::vector<std::shared_ptr<IIconOwner>>& GetComponentIcons(const std::shared_ptr<Corvane::Template::TLayer>& layer,
-                                                                const BoxSize&, ApplicationContentCache&) const;
+    std::vector<std::shared_ptr<IIconOwner>>&
+    GetComponentIcons(const std::shared_ptr<Corvane::Template::TLayer>& layer, const BoxSize&,
+                      ApplicationContentCache&) const;
 };
 
 // Rows of the product list: the name, no icon.
@@ -135,7 +141,8 @@ template <> class CompositeEntityBinding<std::shared_ptr<Corvane::Product>, 1> {
 public:
     std::vector<std::u16string>& GetComponentTexts(const std::shared_ptr<Corvane::Product>& product) const;
     std::vector<std::shared_ptr<IIconOwner>>& GetComponentIcons(const std::shared_ptr<Corvane::Product>&,
-                                                                const BoxSize&, ApplicationContentCache&) const;
+                                                                const BoxSize&,
+                                                                ApplicationContentCache&) const;
 };
 
 } // namespace dgx

@@ -22,8 +22,8 @@ namespace dialogs {
 
 class FirstTabpage : public zelkon::ac::dgx::TabPageX {
 public:
-    FirstTabpage(const DG::TabControl& tabControl, short tabItem, short resourceId, CorvaneController& controller,
-                 zelkon::ApplicationContentCache& cache);
+    FirstTabpage(const DG::TabControl& tabControl, short tabItem, short resourceId,
+                 CorvaneController& controller, zelkon::ApplicationContentCache& cache);
 
     // The tiles of the group's subgroups that have a visible product or a subgroup; none empties
     // the grid.

@@ -94,7 +94,8 @@ template <typename T> std::int64_t NavigationBarUserItem<T>::GetEntityIndexAtPoi
 
 template <typename T> void NavigationBarUserItem<T>::HandleClicked(const DG::ItemClickEvent& event) {
     const DG::Point offset = static_cast<const DG::UserItemClickEvent&>(event).GetMouseOffset();
-    SelectedIndex = GetEntityIndexAtPoint(static_cast<short>(offset.GetX()), static_cast<short>(offset.GetY()));
+    SelectedIndex =
+        GetEntityIndexAtPoint(static_cast<short>(offset.GetX()), static_cast<short>(offset.GetY()));
     if (this->ClickHandler)
         this->ClickHandler();
 }
@@ -128,7 +129,8 @@ template class NavigationBarUserItem<std::shared_ptr<BoxableEntity>>;
 
 void FooterUserItem::HandleUpdate(const DG::ItemUpdateEvent& event) {
     NewDisplay::UserItemUpdateNativeContext context(event);
-    const auto picture = GetContentCache().Find<zelkon::ac::dgx::ContentIcon>("footer_bar.png", zelkon::AnyKey());
+    const auto picture =
+        GetContentCache().Find<zelkon::ac::dgx::ContentIcon>("footer_bar.png", zelkon::AnyKey());
     if (!picture || picture->NativeImage().GetHeight() == 0)
         return;
     context.DrawImage(picture->NativeImage(), 1.0, 1.0, 0, 0, 0, true, 1.0, 1, nullptr);

@@ -16,7 +16,8 @@ PictureAndDescriptionUserItem<T>::PictureAndDescriptionUserItem(const DG::Panel&
 
 template <typename T> void PictureAndDescriptionUserItem<T>::SetEntity(T product) {
     Description = HostText(product->Description);
-    const auto icon = zelkon::ac::dgx::EntityBinding<T>().GetIcon(product, std::nullopt, this->GetContentCache());
+    const auto icon =
+        zelkon::ac::dgx::EntityBinding<T>().GetIcon(product, std::nullopt, this->GetContentCache());
     const auto picture = std::dynamic_pointer_cast<zelkon::ac::dgx::IconData>(icon);
     Picture = picture ? picture->NativeImage() : NewDisplay::NativeImage();
     Entity = std::move(product);

@@ -11,7 +11,8 @@ template <typename T>
 class PictureAndDescriptionUserItem
     : public zelkon::ac::dgx::UserItemX<PictureAndDescriptionUserItem<T>, DG::UserItem> {
 public:
-    PictureAndDescriptionUserItem(const DG::Panel& panel, short itemId, zelkon::ApplicationContentCache& cache);
+    PictureAndDescriptionUserItem(const DG::Panel& panel, short itemId,
+                                  zelkon::ApplicationContentCache& cache);
 
     // The product's description and its picture at natural size (shared with the content cache);
     // does not redraw.

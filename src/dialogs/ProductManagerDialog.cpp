@@ -52,12 +52,14 @@ struct TileLayout {
     float frameOffset, selectionFrameOffset;
 };
 
-constexpr TileLayout SubgroupSiblings{22,    -11,  161,   176,       40,    32, false, 120,  false, 2,
-                                      {40, 40, 40}, 12, false, false, {128, 128, 128}, 13, true, 11, 12};
-constexpr TileLayout GroupProducts{22,    -12,  122,   176,       35,    36, true, 136,  false, 2,
-                                   {40, 40, 40}, 12, false, false, {228, 228, 228}, 12, true, 11, 12};
-constexpr TileLayout RootGroups{18,   1,    256,   196,        28,   12, true, 147.1f, true, 1,
-                                {1, 1, 1}, 12, true, true, {16, 16, 16}, 12, false, 14, 5.5f};
+constexpr TileLayout SubgroupSiblings{
+    22, -11,  161, 176, 40, 32, false, 120, false, 2, {40, 40, 40}, 12, false, false, {128, 128, 128},
+    13, true, 11,  12};
+constexpr TileLayout GroupProducts{
+    22, -12,  122, 176, 35, 36, true, 136, false, 2, {40, 40, 40}, 12, false, false, {228, 228, 228},
+    12, true, 11,  12};
+constexpr TileLayout RootGroups{18,        1,  256,  196,  28,           12, true,  147.1f, true, 1,
+                                {1, 1, 1}, 12, true, true, {16, 16, 16}, 12, false, 14,     5.5f};
 
 void ApplyLayout(BoxedTilesUserItem<std::shared_ptr<BoxableEntity>>& tiles, const TileLayout& layout) {
     tiles.MarginX = layout.marginX;
@@ -66,10 +68,11 @@ void ApplyLayout(BoxedTilesUserItem<std::shared_ptr<BoxableEntity>>& tiles, cons
     tiles.CellHeight = layout.cellHeight;
     tiles.CellSpacingX = layout.spacingX;
     tiles.CellSpacingY = layout.spacingY;
-    tiles.InitCellContentSettings(layout.nameBelowPicture, layout.pictureHeight, layout.nameCentered, layout.nameLines,
-                                  layout.nameColor[0], layout.nameColor[1], layout.nameColor[2], layout.nameFontSize,
-                                  layout.showSecondary, layout.secondaryCentered, layout.secondaryColor[0],
-                                  layout.secondaryColor[1], layout.secondaryColor[2], layout.secondaryFontSize);
+    tiles.InitCellContentSettings(
+        layout.nameBelowPicture, layout.pictureHeight, layout.nameCentered, layout.nameLines,
+        layout.nameColor[0], layout.nameColor[1], layout.nameColor[2], layout.nameFontSize,
+        layout.showSecondary, layout.secondaryCentered, layout.secondaryColor[0], layout.secondaryColor[1],
+        layout.secondaryColor[2], layout.secondaryFontSize);
     tiles.FrameEnabled = layout.frameEnabled;
     tiles.FrameOffset = layout.frameOffset;
     tiles.SelectionFrameOffset = layout.selectionFrameOffset;
@@ -86,7 +89,8 @@ void ApplyLayout(BoxedTilesUserItem<std::shared_ptr<BoxableEntity>>& tiles, cons
 #if HOST_VERSION >= 21
     tiles.LastMouseX = -1;
     tiles.LastMouseY = -1;
-    tiles.LastToolTipUpdate = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    tiles.LastToolTipUpdate =
+        std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
 #endif
 }
 
@@ -112,9 +116,11 @@ ProductManagerDialog::ProductManagerDialog(CorvaneController& controller)
       EditorPage(TabControl.GetItem(), EditorTab, EditorResource, controller, cache_),
       DownloadsPage(TabControl.GetItem(), DownloadsTab, DownloadsResource, controller, cache_),
       CreateButton(GetItem(), CreateItem, cache_), CancelButton(GetItem(), CancelItem, cache_),
-      NavigationSeparator(GetItem(), NavigationSeparatorItem, cache_), NavigationBar(GetItem(), NavigationItem, cache_),
+      NavigationSeparator(GetItem(), NavigationSeparatorItem, cache_),
+      NavigationBar(GetItem(), NavigationItem, cache_),
       TilesTopSeparator(GetItem(), TilesTopSeparatorItem, cache_), TopTiles(GetItem(), TilesItem, cache_),
-      TilesBottomSeparator(GetItem(), TilesBottomSeparatorItem, cache_), Footer(GetItem(), FooterItem, cache_) {
+      TilesBottomSeparator(GetItem(), TilesBottomSeparatorItem, cache_),
+      Footer(GetItem(), FooterItem, cache_) {
     controller_.View = this;
     InitializeComponents();
 }
@@ -163,7 +169,9 @@ void ProductManagerDialog::InitializeComponents() {
     CancelButton->SetPosition(10, -30);
 
     OpenHandler = [this] { OnOpened(); };
-    CloseQueryHandler = [this](bool accepted, bool cancelled) { return CloseRequestHandler(accepted, cancelled); };
+    CloseQueryHandler = [this](bool accepted, bool cancelled) {
+        return CloseRequestHandler(accepted, cancelled);
+    };
     CreateButton.ClickHandler = [this] { controller_.CreateButtonClicked(); };
     CancelButton.ClickHandler = [this] { CloseWindow(false); };
     NavigationBar.ClickHandler = [this] { NavigationBarClicked(); };
@@ -180,7 +188,8 @@ void ProductManagerDialog::InitializeComponents() {
 }
 
 void ProductManagerDialog::OnOpened() {
-    GetItem().SetClientHeight(InModificationMode() ? ModificationHeight : NormalHeight, DG::Dialog::TopLeft, false);
+    GetItem().SetClientHeight(InModificationMode() ? ModificationHeight : NormalHeight, DG::Dialog::TopLeft,
+                              false);
 }
 
 bool ProductManagerDialog::CloseRequestHandler(bool, bool) {
@@ -276,7 +285,8 @@ void ProductManagerDialog::LoadSiblingsOfEntityToTopBoxes(const std::shared_ptr<
     TopTiles->Redraw(true, false);
 }
 
-void ProductManagerDialog::LoadTabPagesForEntity(const std::shared_ptr<BoxableEntity>& entity, bool selectFirstTab) {
+void ProductManagerDialog::LoadTabPagesForEntity(const std::shared_ptr<BoxableEntity>& entity,
+                                                 bool selectFirstTab) {
     DownloadsPage.LoadDownloadBoxes(entity);
     auto group = std::dynamic_pointer_cast<ProdGroup>(entity);
     auto product = std::dynamic_pointer_cast<Product>(entity);

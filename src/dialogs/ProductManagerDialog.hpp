@@ -31,7 +31,8 @@ public:
     void InitializeComponents() override;
 
     void GetGeneralCompositeInfo(bool& openToolSettings, bool& addToFavorites,
-                                 std::shared_ptr<FeluletiEllenallas>& surfaceResistances, double& uValue) override;
+                                 std::shared_ptr<FeluletiEllenallas>& surfaceResistances,
+                                 double& uValue) override;
     void CloseWindow(bool accept) override;
     void SetNavigationEnd(const std::shared_ptr<BoxableEntity>& entity) override;
     void LoadSiblingsOfEntityToTopBoxes(const std::shared_ptr<BoxableEntity>& entity) override;

@@ -29,11 +29,14 @@ std::shared_ptr<BoxableEntity> ParentOf(const std::shared_ptr<BoxableEntity>& en
 ThirdTabpage::ThirdTabpage(const DG::TabControl& tabControl, short tabItem, short resourceId,
                            CorvaneController& controller, zelkon::ApplicationContentCache& cache)
     : TabPageX(tabControl, tabItem, resourceId, cache_), cache_(cache), controller_(controller),
-      DownloadTiles(GetItem(), DownloadTilesItem, cache_),
-      CategoryBoxes{{{GetItem(), FirstCategoryItem + 0, cache_}, {GetItem(), FirstCategoryItem + 1, cache_},
-                     {GetItem(), FirstCategoryItem + 2, cache_}, {GetItem(), FirstCategoryItem + 3, cache_},
-                     {GetItem(), FirstCategoryItem + 4, cache_}, {GetItem(), FirstCategoryItem + 5, cache_},
-                     {GetItem(), FirstCategoryItem + 6, cache_}}} {
+      DownloadTiles(GetItem(), DownloadTilesItem, cache_), CategoryBoxes{
+                                                               {{GetItem(), FirstCategoryItem + 0, cache_},
+                                                                {GetItem(), FirstCategoryItem + 1, cache_},
+                                                                {GetItem(), FirstCategoryItem + 2, cache_},
+                                                                {GetItem(), FirstCategoryItem + 3, cache_},
+                                                                {GetItem(), FirstCategoryItem + 4, cache_},
+                                                                {GetItem(), FirstCategoryItem + 5, cache_},
+                                                                {GetItem(), FirstCategoryItem + 6, cache_}}} {
     DownloadTiles->SetBackground(Opaque(255, 255, 255));
     DownloadTiles.MarginX = 19;
     DownloadTiles.MarginY = -15;
@@ -82,9 +85,8 @@ void ThirdTabpage::AddDownloadsReqursive(std::shared_ptr<BoxableEntity> entity, 
             if (!filterByCategory) {
                 DownloadTiles.AppendEntity(download);
                 const std::u16string& category = download->DownloadGroup;
-                if (category.size() >= 2 &&
-                    std::find(DownloadCategories.begin(), DownloadCategories.end(), category) ==
-                        DownloadCategories.end())
+                if (category.size() >= 2 && std::find(DownloadCategories.begin(), DownloadCategories.end(),
+                                                      category) == DownloadCategories.end())
                     DownloadCategories.push_back(category);
             } else if (CategoryChecked(download->DownloadGroup)) {
                 DownloadTiles.AppendEntity(download);

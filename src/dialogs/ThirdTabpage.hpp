@@ -25,8 +25,8 @@ class ThirdTabpage : public zelkon::ac::dgx::TabPageX {
 public:
     static constexpr std::size_t CategoryBoxCount = 7;
 
-    ThirdTabpage(const DG::TabControl& tabControl, short tabItem, short resourceId, CorvaneController& controller,
-                 zelkon::ApplicationContentCache& cache);
+    ThirdTabpage(const DG::TabControl& tabControl, short tabItem, short resourceId,
+                 CorvaneController& controller, zelkon::ApplicationContentCache& cache);
 
     // Every download of the entity and its ancestors, and one checked box per category that the
     // catalogue has a text for.

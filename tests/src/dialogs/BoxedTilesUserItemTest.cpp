@@ -20,7 +20,8 @@ using Tiles = BoxedTilesUserItem<std::shared_ptr<BoxableEntity>>;
 
 constexpr short TopTiles = 6;
 
-std::shared_ptr<BoxableEntity> Group(const std::u16string& name, const std::u16string& picture = u"group_walls.png") {
+std::shared_ptr<BoxableEntity> Group(const std::u16string& name,
+                                     const std::u16string& picture = u"group_walls.png") {
     auto group = std::make_shared<ProdGroup>();
     group->Id = u"G_" + name;
     group->Name = name;
@@ -70,9 +71,9 @@ TEST_F(TileBrowser, ArrowsPageByThePageLessOneAndAlwaysMove) {
         std::vector<std::int64_t> right, left;
     };
     const Case cases[] = {
-        {275, {3, 6, 6}, {3, 0, 0}},   // page of 4: 0 -> 3 -> 6, stays at 6
-        {1100, {1, 2, 3}, {2, 1, 0}},  // page of 1
-        {2000, {1, 2, 3}, {2, 1, 0}},  // page of 0
+        {275, {3, 6, 6}, {3, 0, 0}},  // page of 4: 0 -> 3 -> 6, stays at 6
+        {1100, {1, 2, 3}, {2, 1, 0}}, // page of 1
+        {2000, {1, 2, 3}, {2, 1, 0}}, // page of 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pitch);
@@ -118,7 +119,7 @@ TEST_F(TileBrowser, ClicksSelectTheTileUnderThePointer) {
     Click(tiles, 57, 24);
     Click(tiles, 100, 100); // the same tile again: no call
     Click(tiles, 214 + 122, 200);
-    Click(tiles, 200, 100); // between two tiles
+    Click(tiles, 200, 100);       // between two tiles
     Click(tiles, 371 + 157, 100); // the empty slot after the last tile
     EXPECT_EQ(calls, (std::vector<std::int64_t>{0, 1, -1}));
     EXPECT_EQ(tiles.GetSelectedEntity(), nullptr);
@@ -183,7 +184,7 @@ TEST_F(TileBrowser, DrawsArrowsAndRangesOnlyWhereThereIsMore) {
 TEST_F(TileBrowser, FramesTheSelectedTileAndScalesPicturesIntoTheirBand) {
     Tiles tiles(Dialog(), TopTiles, Cache());
     ProductsLayout(tiles);
-    tiles.AppendEntity(Group(u"Walls"));           // 256 x 150: wider than the cell
+    tiles.AppendEntity(Group(u"Walls"));                  // 256 x 150: wider than the cell
     tiles.AppendEntity(Group(u"Brick", u"brick_30.png")); // 120 x 136: as high as the band
     tiles.SelectedIndex = 1;
     const auto drawing = Draw(tiles);
@@ -254,7 +255,8 @@ TEST_F(TileBrowser, RefreshesTheToolTipForLargeMovesOnly) {
     move(600, 120); // the empty slot
     EXPECT_EQ(toolTip(), u"");
     // Within the throttle nothing moves.
-    tiles.LastToolTipUpdate = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    tiles.LastToolTipUpdate =
+        std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
     bool processed = true;
     tiles.HandleMouseMoved(DG::UserItemMouseMoveEvent(&tiles.GetItem(), DG::Point(100, 100)), &processed);
     EXPECT_EQ(record.toolTipUpdates, 3);

@@ -80,7 +80,8 @@ TEST_F(Preview, BandsShareTheHeightByThickness) {
     };
     int calls = 0;
     Item().ClickHandler = [&] { ++calls; };
-    for (const Case& c : {Case{0, -1}, Case{1, 0}, Case{4, 0}, Case{5, 1}, Case{8, 2}, Case{99, 2}, Case{100, -1}}) {
+    for (const Case& c :
+         {Case{0, -1}, Case{1, 0}, Case{4, 0}, Case{5, 1}, Case{8, 2}, Case{99, 2}, Case{100, -1}}) {
         SCOPED_TRACE(c.y);
         Click(Item(), 40, c.y);
         EXPECT_EQ(Item().SelectedIndex, c.band);

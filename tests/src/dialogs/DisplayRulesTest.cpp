@@ -4,8 +4,8 @@
 #include "dialogs/DisplayRules.hpp"
 
 #include "Resources.hpp"
-#include "zelkon/Strings.hpp"
 #include "support/ExceptionMessage.hpp"
+#include "zelkon/Strings.hpp"
 
 #include "zelkon/ZelkonException.hpp"
 
@@ -52,19 +52,22 @@ TEST_F(DisplayRules, TextsOfSetsDirectionsAndDownloads) {
         auto download = std::make_shared<Corvane::Download>();
         download->URL = url;
         download->Size = u"2 MB";
-        EXPECT_EQ(EntityBinding<std::shared_ptr<Corvane::Download>>().GetDescription(download, Cache()), description);
+        EXPECT_EQ(EntityBinding<std::shared_ptr<Corvane::Download>>().GetDescription(download, Cache()),
+                  description);
     }
 }
 
 TEST_F(DisplayRules, LayerTypesHaveTheirIconAndAnyOtherTypeIsRefused) {
     for (short type : {0, 1, 2}) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(IconId(EntityBinding<Layer_Type>().GetIcon(Layer_Type(type), std::nullopt, Cache())), 32507 + type);
+        EXPECT_EQ(IconId(EntityBinding<Layer_Type>().GetIcon(Layer_Type(type), std::nullopt, Cache())),
+                  32507 + type);
         EXPECT_EQ(EntityBinding<Layer_Type>().GetText(Layer_Type(type), Cache()), u"");
     }
     for (short type : {3, 7}) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>([&] { EntityBinding<Layer_Type>().GetIcon(Layer_Type(type), std::nullopt, Cache()); }),
+        EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>(
+                      [&] { EntityBinding<Layer_Type>().GetIcon(Layer_Type(type), std::nullopt, Cache()); }),
                   "Unknown layer type!");
     }
 }
@@ -96,7 +99,9 @@ TEST_F(DisplayRules, LayerRowsShareTheirColumnVectors) {
     EXPECT_EQ(IconId(icons[4]), 32508);
     EXPECT_EQ(icons[1], nullptr);
     const auto previousFirst = icons[0];
-    EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>([&] { rows.GetComponentIcons(second, std::nullopt, Cache()); }), "Unknown layer type!");
+    EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>(
+                  [&] { rows.GetComponentIcons(second, std::nullopt, Cache()); }),
+              "Unknown layer type!");
     EXPECT_NE(icons[0], previousFirst); // replaced before the refusal
     EXPECT_EQ(IconId(icons[4]), 32508);
 
@@ -104,7 +109,8 @@ TEST_F(DisplayRules, LayerRowsShareTheirColumnVectors) {
     auto product = std::make_shared<Corvane::Product>();
     product->Name = u"Block";
     EXPECT_EQ(products.GetComponentTexts(product), std::vector<std::u16string>{u"Block"});
-    EXPECT_EQ(products.GetComponentIcons(product, std::nullopt, Cache()), std::vector<std::shared_ptr<IIconOwner>>(1));
+    EXPECT_EQ(products.GetComponentIcons(product, std::nullopt, Cache()),
+              std::vector<std::shared_ptr<IIconOwner>>(1));
 }
 
 // Pictures come from the Pictures folder only, once per name and size.

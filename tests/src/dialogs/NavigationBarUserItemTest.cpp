@@ -43,14 +43,15 @@ TEST_F(Breadcrumb, HitsEveryEntryButTheLastAndTheRootStandsForTheFirst) {
         std::int64_t index;
     };
     const Case cases[] = {
-        {3, 50, 20, 0},  {3, 120, 20, 0},  {3, 170, 20, 1},  {3, 215, 20, -1}, // root, names, the last
-        {3, 111, 20, -1}, {3, 129, 20, -1}, {3, 100, 20, -1}, {3, 21, 20, -1},  // ends, separator, root's edge
+        {3, 50, 20, 0},   {3, 120, 20, 0},  {3, 170, 20, 1},  {3, 215, 20, -1}, // root, names, the last
+        {3, 111, 20, -1}, {3, 129, 20, -1}, {3, 100, 20, -1}, {3, 21, 20, -1}, // ends, separator, root's edge
         {3, 120, 10, -1}, {3, 120, 11, 0},  {3, 120, 29, 0},  {3, 120, 30, -1}, // the band
-        {1, 50, 20, 0},  {1, 120, 20, -1}, {0, 50, 20, -1},
+        {1, 50, 20, 0},   {1, 120, 20, -1}, {0, 50, 20, -1},
     };
     const std::vector<std::u16string> names{u"Aa", u"Bbb", u"C"};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.entries) + " entries at " + std::to_string(c.x) + "," + std::to_string(c.y));
+        SCOPED_TRACE(std::to_string(c.entries) + " entries at " + std::to_string(c.x) + "," +
+                     std::to_string(c.y));
         Bar bar(Dialog(), 4, Cache());
         Path(bar, std::vector<std::u16string>(names.begin(), names.begin() + c.entries));
         int clicks = 0;
@@ -66,8 +67,9 @@ TEST_F(Breadcrumb, HitsEveryEntryButTheLastAndTheRootStandsForTheFirst) {
 TEST_F(Breadcrumb, EveryChangeOfThePathForgetsTheLastClick) {
     Bar bar(Dialog(), 4, Cache());
     Path(bar, {u"Aa", u"Bbb", u"C"});
-    const std::vector<std::function<void()>> changes = {
-        [&] { bar.AppendEntity(Entity(u"D")); }, [&] { bar.DeleteLastEntity(); }, [&] { bar.DeleteAllEntities(); }};
+    const std::vector<std::function<void()>> changes = {[&] { bar.AppendEntity(Entity(u"D")); },
+                                                        [&] { bar.DeleteLastEntity(); },
+                                                        [&] { bar.DeleteAllEntities(); }};
     for (const auto& change : changes) {
         Path(bar, {u"Aa", u"Bbb"});
         Click(bar, 120, 20);

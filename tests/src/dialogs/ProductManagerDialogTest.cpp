@@ -7,9 +7,9 @@
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/ProductManagerDialog.hpp"
 
-#include "DialogScript.hpp"
-#include "AttributeBuilders.hpp"
 #include "AddOnState.hpp"
+#include "AttributeBuilders.hpp"
+#include "DialogScript.hpp"
 #include "Environment.hpp"
 #include "LibParts.hpp"
 #include "Main.hpp"
@@ -93,7 +93,9 @@ protected:
         return menu->handler(&params);
     }
 
-    static Host::Dialogs::ItemRecord& Item(short panel, short item) { return HostTesting::Dialogs().Item(panel, item); }
+    static Host::Dialogs::ItemRecord& Item(short panel, short item) {
+        return HostTesting::Dialogs().Item(panel, item);
+    }
 
     // The texts a user item drew last, of one kind of text call.
     static std::vector<std::u16string> Drawn(short panel, short item, DrawCommand::Kind kind) {
@@ -103,12 +105,15 @@ protected:
                 texts.push_back(command.text);
         return texts;
     }
-    static std::vector<std::u16string> BreadcrumbTexts() { return Drawn(Manager, Breadcrumb, DrawCommand::PlainText); }
+    static std::vector<std::u16string> BreadcrumbTexts() {
+        return Drawn(Manager, Breadcrumb, DrawCommand::PlainText);
+    }
     // Tile names are left-aligned multi-line texts in the product and download layouts.
     static std::vector<std::u16string> TileNames(short panel, short item) {
         std::vector<std::u16string> names;
         for (const auto& command : Item(panel, item).drawing)
-            if (command.kind == DrawCommand::MLText && command.font.GetStyle() == 1 && command.justification == 0)
+            if (command.kind == DrawCommand::MLText && command.font.GetStyle() == 1 &&
+                command.justification == 0)
                 names.push_back(command.text);
         return names;
     }
@@ -117,7 +122,8 @@ protected:
     static std::vector<std::u16string> PagingTexts() {
         std::vector<std::u16string> texts;
         for (const auto& command : Item(Manager, TopTiles).drawing)
-            if (command.kind == DrawCommand::UIText || (command.kind == DrawCommand::MLText && command.justification == 1))
+            if (command.kind == DrawCommand::UIText ||
+                (command.kind == DrawCommand::MLText && command.justification == 1))
                 texts.push_back(command.text);
         return texts;
     }
@@ -143,22 +149,26 @@ protected:
 TEST_F(ProductManager, BrowsesByTilesAndBreadcrumbAndPagesBothWays) {
     std::string tiles;
     for (int i = 1; i <= 9; ++i)
-        tiles += "<Product id=\"P_TILE_" + std::to_string(i) + "\" nameHun=\"Cserép " + std::to_string(i) +
-                 "\" Picture=\"tile_classic.png\" type=\"finish\" ACFillRef=\"FILL_ROOFTILE\" Thickness=\"30\" "
-                 "ACElementType=\"Roof\" Visibility=\"1\" ProductGroup=\"G_ROOF_TILES\"/>\n";
+        tiles +=
+            "<Product id=\"P_TILE_" + std::to_string(i) + "\" nameHun=\"Cserép " + std::to_string(i) +
+            "\" Picture=\"tile_classic.png\" type=\"finish\" ACFillRef=\"FILL_ROOFTILE\" Thickness=\"30\" "
+            "ACElementType=\"Roof\" Visibility=\"1\" ProductGroup=\"G_ROOF_TILES\"/>\n";
     EditCatalogue("</TGProducts>", tiles + "</TGProducts>");
     const auto composites = HostTesting::AttributeNames(API_CompWallID);
 
     HostTesting::Script s;
     s.In(Manager).Check([&] {
         // The first root group: the root groups as tiles, itself selected; its subgroups below.
-        EXPECT_EQ(BreadcrumbTexts(), (std::vector<std::u16string>{Resource(17770, 3), u">", u"Falszerkezetek"}));
-        EXPECT_EQ(Drawn(Manager, TopTiles, DrawCommand::MLText),
-                  (std::vector<std::u16string>{u"Falszerkezetek", u"Falazóelemek és homlokzati hőszigetelések.",
-                                               u"Magastetők", u"Tetőcserepek, tetőszigetelés és tetőablakok.",
-                                               u"Vakolatok", u"Beltéri és kültéri vakolatok."}));
+        EXPECT_EQ(BreadcrumbTexts(),
+                  (std::vector<std::u16string>{Resource(17770, 3), u">", u"Falszerkezetek"}));
+        EXPECT_EQ(
+            Drawn(Manager, TopTiles, DrawCommand::MLText),
+            (std::vector<std::u16string>{u"Falszerkezetek", u"Falazóelemek és homlokzati hőszigetelések.",
+                                         u"Magastetők", u"Tetőcserepek, tetőszigetelés és tetőablakok.",
+                                         u"Vakolatok", u"Beltéri és kültéri vakolatok."}));
         EXPECT_EQ(TabText(1), u" Falszerkezetek rétegrendjei ");
-        EXPECT_EQ(TileNames(InformationPage, 1), (std::vector<std::u16string>{u"Falazóblokkok", u"Homlokzati hőszigetelés"}));
+        EXPECT_EQ(TileNames(InformationPage, 1),
+                  (std::vector<std::u16string>{u"Falazóblokkok", u"Homlokzati hőszigetelés"}));
         EXPECT_EQ(Item(Manager, Footer).drawing.size(), 1u);
     });
     // The roofs' tile; then their first subgroup's first product.
@@ -169,9 +179,9 @@ TEST_F(ProductManager, BrowsesByTilesAndBreadcrumbAndPagesBothWays) {
                   (std::vector<std::u16string>{u"Tetőcserepek", u"Tetőszigetelés", u"Tetőablakok"}));
     });
     s.Page(InformationPage).UserClick(1, 100, 100).In(Manager).Check([&] {
-        EXPECT_EQ(BreadcrumbTexts(), (std::vector<std::u16string>{Resource(17770, 3), u">", u"Magastetők", u">",
-                                                                  u"Tetőcserepek", u">",
-                                                                  u"Corvane Klasszikus tetőcserép"}));
+        EXPECT_EQ(BreadcrumbTexts(),
+                  (std::vector<std::u16string>{Resource(17770, 3), u">", u"Magastetők", u">", u"Tetőcserepek",
+                                               u">", u"Corvane Klasszikus tetőcserép"}));
         const auto names = TileNames(Manager, TopTiles);
         ASSERT_EQ(names.size(), 6u);
         EXPECT_EQ(names.front(), u"Corvane Klasszikus tetőcserép");
@@ -220,7 +230,12 @@ TEST_F(ProductManager, OpensInformationAndDownloadsAndRefusesAnAddressThatIsNotW
     const std::u16string declaration = u"Teljesítménynyilatkozat – homlokzati lemez";
 
     HostTesting::Script s;
-    s.In(Manager).Page(InformationPage).UserClick(1, 300, 100).In(Manager).SelectTab(Tabs, 3).Page(DownloadsPage);
+    s.In(Manager)
+        .Page(InformationPage)
+        .UserClick(1, 300, 100)
+        .In(Manager)
+        .SelectTab(Tabs, 3)
+        .Page(DownloadsPage);
     s.Check([&] {
         EXPECT_EQ(TileNames(DownloadsPage, 1), (std::vector<std::u16string>{technical, declaration}));
         EXPECT_EQ(Item(DownloadsPage, 2).text, u"Műszaki adatlapok");
@@ -232,7 +247,9 @@ TEST_F(ProductManager, OpensInformationAndDownloadsAndRefusesAnAddressThatIsNotW
         EXPECT_FALSE(Item(DownloadsPage, 4).visible);
     });
     s.Click(3).Check([&] { EXPECT_EQ(TileNames(DownloadsPage, 1), std::vector<std::u16string>{technical}); });
-    s.Click(3).Check([&] { EXPECT_EQ(TileNames(DownloadsPage, 1), (std::vector<std::u16string>{technical, declaration})); });
+    s.Click(3).Check([&] {
+        EXPECT_EQ(TileNames(DownloadsPage, 1), (std::vector<std::u16string>{technical, declaration}));
+    });
     s.UserClick(1, 100, 100).UserClick(1, 250, 100);
     // The walls' information address, through the breadcrumb's first name (x 111 to 237).
     s.In(Manager).UserClick(Breadcrumb, 150, 20).SelectTab(Tabs, 1).Page(InformationPage).Click(4);
@@ -243,7 +260,8 @@ TEST_F(ProductManager, OpensInformationAndDownloadsAndRefusesAnAddressThatIsNotW
                                                   "https://www.corvane.example/walls"}));
     const auto report = SessionReportTexts();
     EXPECT_TRUE(std::any_of(report.begin(), report.end(), [](const std::string& text) {
-        return text.find("not opened") != std::string::npos && text.find("file:///etc/passwd") != std::string::npos;
+        return text.find("not opened") != std::string::npos &&
+               text.find("file:///etc/passwd") != std::string::npos;
     })) << (report.empty() ? "no report" : report.front());
 }
 
@@ -258,7 +276,8 @@ TEST_F(ProductManager, PlacesALibraryObjectAsTheObjectToolsDefault) {
         EXPECT_EQ(BreadcrumbTexts().back(), u"Corvane Tetőablak 78×118");
         EXPECT_TRUE(Item(InformationPage, 5).visible);
         EXPECT_FALSE(Item(Manager, Tabs).tabs.at(1).enabled);
-        EXPECT_EQ(Drawn(InformationPage, 5, DrawCommand::MLText), std::vector<std::u16string>{Resource(17770, 33)});
+        EXPECT_EQ(Drawn(InformationPage, 5, DrawCommand::MLText),
+                  std::vector<std::u16string>{Resource(17770, 33)});
     });
     s.UserClick(5, 90, 20);
 
@@ -321,7 +340,9 @@ TEST_F(ProductManager, AHandlersFailureEndsTheCommandAsAFailedLoad) {
     EXPECT_EQ(RunMenu(s), NoError);
     const auto report = SessionReportTexts();
     ASSERT_EQ(report.size(), 2u);
-    EXPECT_EQ(report[0], "Hmmm... something went awfully wrong. Check 'File->Info->Session Report' for further details!");
+    EXPECT_EQ(
+        report[0],
+        "Hmmm... something went awfully wrong. Check 'File->Info->Session Report' for further details!");
     EXPECT_EQ(report[1].rfind("LOAD FAILED! \n", 0), 0u) << report[1];
     EXPECT_NE(report[1].find("addon_data.xml"), std::string::npos) << report[1];
     EXPECT_TRUE(HostTesting::Dialogs().modalStack.empty());
@@ -333,7 +354,8 @@ TEST_F(ProductManager, AHandlersFailureEndsTheCommandAsAFailedLoad) {
 // and starts on that composite without browsing the catalogue.
 TEST_F(ProductManager, ModifiesTheCompositeOfTheSelectedElements) {
     const API_AttributeIndex material = HostTesting::AddBuildingMaterial(u"Board");
-    const API_AttributeIndex composite = HostTesting::AddComposite(u"Selected", APICWall_ForWall, {{material, 0.1}});
+    const API_AttributeIndex composite =
+        HostTesting::AddComposite(u"Selected", APICWall_ForWall, {{material, 0.1}});
     HostTesting::SelectElements({HostTesting::PlaceStructured(API_WallID, composite)});
     const auto composites = HostTesting::AttributeNames(API_CompWallID);
 
@@ -376,8 +398,8 @@ protected:
     }
     void Build() {
         Host::CommandScope scope(false);
-        controller_ = std::make_unique<Corvane::CorvaneController>("Corvane/attributes.xml", "Corvane/Corvane_DB.xml",
-                                                                   "Corvane/addon_data.xml");
+        controller_ = std::make_unique<Corvane::CorvaneController>(
+            "Corvane/attributes.xml", "Corvane/Corvane_DB.xml", "Corvane/addon_data.xml");
         dialog_ = std::make_unique<Corvane::dialogs::ProductManagerDialog>(*controller_);
     }
     Corvane::CorvaneController& Controller() { return *controller_; }
@@ -417,10 +439,19 @@ TEST_F(ProductManagerView, TheBreadcrumbFollowsEveryStep) {
         std::int64_t selected;
     };
     const Case cases[] = {
-        {u"P_FACADE_100", {u"G_WALLS", u"G_WALL_INSULATION", u"P_FACADE_100"}, {u"P_FACADE_100", u"P_FACADE_150"}, 0},
+        {u"P_FACADE_100",
+         {u"G_WALLS", u"G_WALL_INSULATION", u"P_FACADE_100"},
+         {u"P_FACADE_100", u"P_FACADE_150"},
+         0},
         // Between siblings the top row is not refilled: its selection is the tile the user clicked.
-        {u"P_FACADE_150", {u"G_WALLS", u"G_WALL_INSULATION", u"P_FACADE_150"}, {u"P_FACADE_100", u"P_FACADE_150"}, 0},
-        {u"P_BRICK_30", {u"G_WALLS", u"G_WALL_BRICKS", u"P_BRICK_30"}, {u"P_BRICK_30", u"P_BRICK_38"}, 0}, // no hidden
+        {u"P_FACADE_150",
+         {u"G_WALLS", u"G_WALL_INSULATION", u"P_FACADE_150"},
+         {u"P_FACADE_100", u"P_FACADE_150"},
+         0},
+        {u"P_BRICK_30",
+         {u"G_WALLS", u"G_WALL_BRICKS", u"P_BRICK_30"},
+         {u"P_BRICK_30", u"P_BRICK_38"},
+         0}, // no hidden
         {u"G_ROOFS", {u"G_ROOFS"}, {u"G_WALLS", u"G_ROOFS", u"G_PLASTERS"}, 1},
         {u"P_SKYLIGHT", {u"G_ROOFS", u"G_ROOF_WINDOWS", u"P_SKYLIGHT"}, {u"P_SKYLIGHT"}, 0},
     };
@@ -519,8 +550,8 @@ TEST_F(ProductManagerView, DownloadBoxesFilterByTheCategoriesThatHaveATextAndABo
     const auto root = db.FindProdGroup(u"G_WALLS");
     const auto own = MakeDownload(u"own", u"CatA");
     product->Downloads = {own};
-    group->Downloads = {MakeDownload(u"g1", u"CatB"), MakeDownload(u"g2", u"CatB"), own, MakeDownload(u"short", u"X"),
-                        MakeDownload(u"untexted", u"Plain")};
+    group->Downloads = {MakeDownload(u"g1", u"CatB"), MakeDownload(u"g2", u"CatB"), own,
+                        MakeDownload(u"short", u"X"), MakeDownload(u"untexted", u"Plain")};
     root->Downloads = {MakeDownload(u"c", u"CatC"), MakeDownload(u"d", u"CatD"), MakeDownload(u"e", u"CatE"),
                        MakeDownload(u"f", u"CatF"), MakeDownload(u"g", u"CatG"), MakeDownload(u"h", u"CatH")};
     Controller().TopEntityChanged(product, true);
@@ -531,14 +562,16 @@ TEST_F(ProductManagerView, DownloadBoxesFilterByTheCategoriesThatHaveATextAndABo
             names.push_back(download->Name);
         return names;
     };
-    EXPECT_EQ(shown(), (std::vector<std::u16string>{u"own", u"g1", u"g2", u"short", u"untexted", u"c", u"d", u"e",
-                                                    u"f", u"g", u"h"}));
+    EXPECT_EQ(shown(), (std::vector<std::u16string>{u"own", u"g1", u"g2", u"short", u"untexted", u"c", u"d",
+                                                    u"e", u"f", u"g", u"h"}));
     // Categories in the order met: CatA, CatB, Plain (no text, no box), CatC ... CatF; CatG and
     // CatH are the eighth and ninth.
     EXPECT_EQ(page.DownloadCategories,
-              (std::vector<std::u16string>{u"CatA", u"CatB", u"Plain", u"CatC", u"CatD", u"CatE", u"CatF", u"CatG", u"CatH"}));
-    const std::vector<std::pair<short, std::u16string>> boxes = {
-        {2, u"Text CatA"}, {3, u"Text CatB"}, {5, u"Text CatC"}, {6, u"Text CatD"}, {7, u"Text CatE"}, {8, u"Text CatF"}};
+              (std::vector<std::u16string>{u"CatA", u"CatB", u"Plain", u"CatC", u"CatD", u"CatE", u"CatF",
+                                           u"CatG", u"CatH"}));
+    const std::vector<std::pair<short, std::u16string>> boxes = {{2, u"Text CatA"}, {3, u"Text CatB"},
+                                                                 {5, u"Text CatC"}, {6, u"Text CatD"},
+                                                                 {7, u"Text CatE"}, {8, u"Text CatF"}};
     for (const auto& [box, caption] : boxes) {
         EXPECT_TRUE(HostTesting::Dialogs().Item(32602, box).visible) << box;
         EXPECT_TRUE(HostTesting::Dialogs().Item(32602, box).checked) << box;

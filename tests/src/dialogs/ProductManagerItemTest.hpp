@@ -42,12 +42,12 @@ protected:
     }
     template <typename UserItem> static Host::Dialogs::Drawing Draw(UserItem& item) {
         Host::Dialogs::Drawing drawing;
-        item.HandleUpdate(
-            DG::UserItemUpdateEvent(&item.GetItem(), std::make_shared<Host::Dialogs::RecordingCanvas>(drawing)));
+        item.HandleUpdate(DG::UserItemUpdateEvent(&item.GetItem(),
+                                                  std::make_shared<Host::Dialogs::RecordingCanvas>(drawing)));
         return drawing;
     }
     static std::vector<const Host::Dialogs::DrawCommand*> OfKind(const Host::Dialogs::Drawing& drawing,
-                                                                Host::Dialogs::DrawCommand::Kind kind) {
+                                                                 Host::Dialogs::DrawCommand::Kind kind) {
         std::vector<const Host::Dialogs::DrawCommand*> found;
         for (const auto& command : drawing)
             if (command.kind == kind)
