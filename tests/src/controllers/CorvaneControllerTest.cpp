@@ -99,6 +99,43 @@ TEST_F(CorvaneControllerTest, TheSampleDataIsPreparedForTheDialogs) {
     EXPECT_EQ(controller->TopEntity, nullptr);
 }
 
+// Mended: the sample catalogue named fills and surfaces that the sample attribute file did not
+// define, so its products' building materials had neither and the composite was written bare.
+TEST_F(CorvaneControllerTest, EveryFillAndSurfaceOfTheSampleDataIsDefinedInTheSampleAttributes) {
+    UseSamples();
+    auto controller = Build();
+    const auto& db = controller->DB;
+
+    ASSERT_FALSE(db.ACFills().empty());
+    for (const auto& fill : db.ACFills()) {
+        SCOPED_TRACE(zelkon::S(fill->Id + u" " + fill->Name));
+        EXPECT_NE(controller->fills.Find(fill->Name), nullptr);
+    }
+    ASSERT_FALSE(db.ACSurfaces().empty());
+    for (const auto& surface : db.ACSurfaces()) {
+        SCOPED_TRACE(zelkon::S(surface->Id + u" " + surface->Name));
+        const auto material = controller->surfaceMaterials.Find(surface->Name);
+        ASSERT_NE(material, nullptr);
+        EXPECT_NE(material->fill, nullptr);
+    }
+
+    // Each product's building material has the cut fill and cut surface its references name.
+    for (const auto& product : db.Products()) {
+        SCOPED_TRACE(zelkon::S(product->Id));
+        const auto material = controller->buildingMaterials.Find(
+            product->IsGeneralLayer ? product->Name : u"TG_" + product->Name);
+        ASSERT_NE(material, nullptr);
+        if (product->Fill) {
+            EXPECT_NE(material->cutFill, nullptr);
+            EXPECT_EQ(material->cutFill, controller->fills.Find(product->Fill->Name));
+        }
+        if (product->Surface) {
+            EXPECT_NE(material->cutSurface, nullptr);
+            EXPECT_EQ(material->cutSurface, controller->surfaceMaterials.Find(product->Surface->Name));
+        }
+    }
+}
+
 std::string Catalogue(const std::string& groups, const std::string& products, const std::string& templates) {
     return "<Root><TGProductGroups>" + groups + "</TGProductGroups><TGProducts>" + products +
            "</TGProducts><Retegrendek>" + templates + "</Retegrendek></Root>";

@@ -208,12 +208,15 @@ TEST_F(ACAttributeImportTest, TheSampleFileWithEveryReferenceResolved) {
     std::vector<std::string> fills;
     for (const auto& f : db.fills.items)
         fills.push_back(f->DisplayName() + " " + zelkon::S(f->name));
-    EXPECT_EQ(fills, (std::vector<std::string>{"SolidFillAttribute Corvane Solid 100%",
-                                               "SymbolFillAttribute Corvane Brick",
-                                               "VectorFillAttribute Corvane EPS Insulation",
-                                               "VectorFillAttribute Corvane Mineral Wool",
-                                               "ImageFillAttribute Corvane Larch Cladding"}));
-    ASSERT_EQ(db.surfaceMaterials.items.size(), 4u);
+    EXPECT_EQ(fills, (std::vector<std::string>{
+                         "SolidFillAttribute Corvane Solid 100%", "SolidFillAttribute Air Gap",
+                         "SolidFillAttribute Membrane", "SymbolFillAttribute Corvane Brick",
+                         "SymbolFillAttribute Concrete", "SymbolFillAttribute Plaster Fine",
+                         "SymbolFillAttribute Plaster Coarse", "VectorFillAttribute Corvane EPS Insulation",
+                         "VectorFillAttribute Corvane Mineral Wool", "VectorFillAttribute Insulation",
+                         "VectorFillAttribute Brick", "VectorFillAttribute Screed",
+                         "VectorFillAttribute Roof Tile", "ImageFillAttribute Corvane Larch Cladding"}));
+    ASSERT_EQ(db.surfaceMaterials.items.size(), 12u);
     ASSERT_EQ(db.buildingMaterials.items.size(), 6u);
     ASSERT_EQ(db.composites.items.size(), 3u);
 
@@ -222,10 +225,31 @@ TEST_F(ACAttributeImportTest, TheSampleFileWithEveryReferenceResolved) {
     const auto eps = db.fills.Find(u"Corvane EPS Insulation");
     const auto larch = db.fills.Find(u"Corvane Larch Cladding");
     const auto wool = db.fills.Find(u"Corvane Mineral Wool");
-    EXPECT_EQ(db.surfaceMaterials.Find(u"Corvane Plaster White")->fill, solid);
-    EXPECT_EQ(db.surfaceMaterials.Find(u"Corvane Render Grey")->fill, brick);
-    EXPECT_EQ(db.surfaceMaterials.Find(u"Corvane Insulation Yellow")->fill, eps);
-    EXPECT_EQ(db.surfaceMaterials.Find(u"Corvane Larch")->fill, larch);
+    // Surface material: its fill.
+    const struct {
+        const char16_t* name;
+        std::shared_ptr<FillAttribute> fill;
+    } surfaces[] = {
+        {u"Corvane Plaster White", solid},
+        {u"Corvane Render Grey", brick},
+        {u"Corvane Insulation Yellow", eps},
+        {u"Corvane Larch", larch},
+        {u"Plaster - White", solid},
+        {u"Concrete - Smooth", db.fills.Find(u"Concrete")},
+        {u"Brick - Ceramic Block", brick},
+        {u"Mineral Wool", db.fills.Find(u"Insulation")},
+        {u"Roof Tile - Natural Red", db.fills.Find(u"Roof Tile")},
+        {u"Roof Tile - Grey", db.fills.Find(u"Roof Tile")},
+        {u"Roof Tile - Anthracite", db.fills.Find(u"Roof Tile")},
+        {u"Membrane - Black", db.fills.Find(u"Membrane")},
+    };
+    for (const auto& s : surfaces) {
+        SCOPED_TRACE(zelkon::S(s.name));
+        const auto surface = db.surfaceMaterials.Find(s.name);
+        ASSERT_NE(surface, nullptr);
+        ASSERT_NE(s.fill, nullptr);
+        EXPECT_EQ(surface->fill, s.fill);
+    }
 
     // Building material: (cut fill, cut surface).
     const struct {
