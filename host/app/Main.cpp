@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +83,32 @@ struct OpenLog {
         return lines;
     }
 };
+
+// A project always has its 255 pens. Pen 1 is black and pen 19 white, the common background;
+// the others run through the hues in bands of lightness, so every fill pen draws in a colour.
+void AddPenTable() {
+    for (int index = 1; index <= 255; ++index) {
+        Host::AttributeEntry pen;
+        pen.record.header.typeID = API_PenID;
+        pen.name = GS::UniString("Pen " + std::to_string(index));
+        double r = 0, g = 0, b = 0;
+        if (index == 19) {
+            r = g = b = 1;
+        } else if (index != 1) {
+            const double hue = (index % 16) / 16.0 * 6.0;
+            const double light = 0.25 + 0.5 * ((index / 16) % 4) / 3.0;
+            const double x = 1.0 - std::abs(std::fmod(hue, 2.0) - 1.0);
+            const double c[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+            const int sector = static_cast<int>(hue) % 6;
+            r = c[sector][0] * light;
+            g = c[sector][1] * light;
+            b = c[sector][2] * light;
+        }
+        pen.record.pen.rgb = {r, g, b};
+        pen.record.pen.width = 0.18 + 0.02 * (index % 8);
+        Host::PutAttribute(std::move(pen));
+    }
+}
 
 void PrintAddOn(const API_EnvirParams& envir) {
 #if HOST_VERSION <= 20
@@ -268,6 +295,7 @@ int main(int argc, char** argv) {
                          setting);
     }
 
+    AddPenTable();
     OpenLog opened;
     Host::AddOnLoader addOn;
     std::string error;
