@@ -6,6 +6,7 @@
 #include "dialogs/NewOwnLayerDialog.hpp"
 
 #include "src/controllers/ControllerTest.hpp"
+#include "src/dialogs/ScriptPlayed.hpp"
 
 #include "AttributeBuilders.hpp"
 #include "DialogScript.hpp"
@@ -32,11 +33,7 @@ protected:
         controller_ = Build();
     }
     void TearDown() override {
-        Host::Dialogs::World& world = HostTesting::Dialogs();
-        for (const std::string& failure : world.failures)
-            ADD_FAILURE() << "dialog step failed: " << failure;
-        if (!world.script.empty())
-            ADD_FAILURE() << world.script.size() << " scripted steps were not taken";
+        ExpectScriptPlayed();
         ControllerTest::TearDown();
     }
     template <typename Dialog> bool Run(Dialog& dialog, const Script& script) {
