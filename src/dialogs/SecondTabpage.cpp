@@ -98,17 +98,6 @@ void PaintWhite(ColorButtonUserItem& button, const std::u16string& caption) {
     Paint(button, caption, 12, Black(), White(), Red());
 }
 
-std::u16string Trimmed(const std::u16string& text) {
-    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && blank(text[first]))
-        ++first;
-    while (last > first && blank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 bool IsCatalogueProduct(const std::shared_ptr<Product>& product) {
     return product && !product->IsGeneralLayer;
 }
