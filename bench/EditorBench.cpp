@@ -6,6 +6,7 @@
 #include "dialogs/SecondTabpage.hpp"
 
 #include "HostState.hpp"
+#include "SampleDataFolder.hpp"
 #include "dialogs/World.hpp"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -25,28 +25,12 @@ namespace fs = std::filesystem;
 constexpr int Products = 10000;
 constexpr int Layers = 100;
 
-fs::path Source() {
-    if (const char* dir = std::getenv("CORVANE_SOURCE_DIR"))
-        return dir;
-    return fs::current_path();
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // The sample data folder with 10,000 more general layers.
 fs::path MakeDataFolder() {
-    const fs::path samples = Source() / "samples" / "appdata" / "Corvane";
-    const fs::path root = fs::temp_directory_path() / ("corvane-editor-bench." + std::to_string(getpid()));
+    const fs::path samples = bench::Samples();
+    const fs::path root = bench::NewDataFolder("corvane-editor-bench");
     const fs::path data = root / "Corvane";
-    fs::create_directories(data);
-    for (const char* file : {"attributes.xml", "addon_data.xml"})
-        fs::copy_file(samples / file, data / file, fs::copy_options::overwrite_existing);
-    std::string catalogue = ReadAll(samples / "Corvane_DB.xml");
+    std::string catalogue = bench::ReadAll(samples / "Corvane_DB.xml");
     std::ostringstream layers;
     for (int i = 0; i < Products; ++i)
         layers << "<Product id=\"GB" << i << "\" nameHun=\"Réteg " << i << "\" type=\"core\" ACFillRef=\"FILL_BRICK\" "
@@ -61,9 +45,7 @@ fs::path MakeDataFolder() {
 // The editor on tab 2 of the product manager's tab control, holding a build-up of 100 layers.
 struct Editor {
     Editor() : folder(MakeDataFolder()) {
-        Host::ResetProject();
-        Host::SetSetting("appdata", folder.string());
-        Host::SetSetting("resource-file", (Source() / "resources" / "Corvane.rsrc.xml").string());
+        bench::PointHostAt(folder);
         // The small dialogs root their caches at the add-on's own folder.
         Host::SetSetting("own-location", (folder / "corvane.bundle").string());
         Host::CommandScope scope(false);

@@ -5,6 +5,7 @@
 #include "dialogs/ProductManagerDialog.hpp"
 
 #include "HostState.hpp"
+#include "SampleDataFolder.hpp"
 #include "dialogs/World.hpp"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -22,34 +22,18 @@ namespace fs = std::filesystem;
 
 constexpr int Products = 10000;
 
-fs::path Source() {
-    if (const char* dir = std::getenv("CORVANE_SOURCE_DIR"))
-        return dir;
-    return fs::current_path();
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 void Replace(std::string& text, const std::string& what, const std::string& with) {
     text.replace(text.find(what), what.size(), with);
 }
 
 // The sample data folder with a first root group whose one subgroup holds every product.
 fs::path MakeDataFolder() {
-    const fs::path samples = Source() / "samples" / "appdata" / "Corvane";
-    const fs::path root = fs::temp_directory_path() / ("corvane-pm-bench." + std::to_string(getpid()));
+    const fs::path samples = bench::Samples();
+    const fs::path root = bench::NewDataFolder("corvane-pm-bench");
     const fs::path data = root / "Corvane";
-    fs::create_directories(data);
-    for (const char* file : {"attributes.xml", "addon_data.xml"})
-        fs::copy_file(samples / file, data / file, fs::copy_options::overwrite_existing);
     fs::copy(samples / "Pictures", data / "Pictures",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    std::string catalogue = ReadAll(samples / "Corvane_DB.xml");
+    std::string catalogue = bench::ReadAll(samples / "Corvane_DB.xml");
     Replace(catalogue, "<TGProductGroups>",
             "<TGProductGroups>\n<TGProductGroup id=\"G_BENCH\" nameHun=\"Mérés\" ImgRef=\"group_walls.png\" "
             "ParentGroupRef=\"\"/>\n<TGProductGroup id=\"G_BIG\" nameHun=\"Tízezer termék\" "
@@ -71,9 +55,7 @@ fs::path MakeDataFolder() {
 // One controller and its dialog, built once, as the menu command builds them.
 struct Manager {
     Manager() : folder(MakeDataFolder()) {
-        Host::ResetProject();
-        Host::SetSetting("appdata", folder.string());
-        Host::SetSetting("resource-file", (Source() / "resources" / "Corvane.rsrc.xml").string());
+        bench::PointHostAt(folder);
         Host::CommandScope scope(false);
         controller = std::make_unique<Corvane::CorvaneController>(
             "Corvane/attributes.xml", "Corvane/Corvane_DB.xml", "Corvane/addon_data.xml");

@@ -36,6 +36,16 @@ public:
     virtual T GetSelectedEntity() const;
     // Empties the grid, the selection and the paging, and redraws.
     void Clear();
+    // Forgets the last pointer position and restarts the tooltip throttle; the owner calls it when
+    // it applies a layout. Nothing to reset in the builds without tile tooltips.
+    void ResetToolTipState() {
+#if HOST_VERSION >= 21
+        LastMouseX = -1;
+        LastMouseY = -1;
+        LastToolTipUpdate =
+            std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+#endif
+    }
 
     // The tile under the point among those from FirstVisibleIndex on, edges included; -1 for none.
     // The height is not used: the rows go on below the item.
@@ -47,7 +57,7 @@ public:
     void HandleToolTipRequested(const DG::ItemHelpEvent& event, GS::UniString* text) override;
     void HandleMouseMoved(const DG::UserItemMouseMoveEvent& event, bool* processed) override;
 
-    // The owner resets these when it applies a layout.
+    // The owner resets these when it applies a layout (ResetToolTipState).
     short LastMouseX = -1;
     short LastMouseY = -1;
     ToolTipTime LastToolTipUpdate{};

@@ -53,12 +53,7 @@ FirstTabpage::FirstTabpage(const DG::TabControl& tabControl, short tabItem, shor
     ChildTiles.SelectionFrameOffset = 5.5;
     ChildTiles.SelectionFrameLineWidth = 3;
     ChildTiles.SelectionFrameColor = Opaque(179, 0, 0);
-#if HOST_VERSION >= 21
-    ChildTiles.LastMouseX = -1;
-    ChildTiles.LastMouseY = -1;
-    ChildTiles.LastToolTipUpdate =
-        std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
-#endif
+    ChildTiles.ResetToolTipState();
     ChildTiles.ClickHandler = [this] { LowerMenuClicked(); };
     ChildTiles->Redraw(true, false);
 

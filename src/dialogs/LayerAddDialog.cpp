@@ -114,10 +114,8 @@ void LayerAddDialog::InitializeComponents() {
 
     Families.SelectionChangeHandler = [this](const std::shared_ptr<ProdGroup>& family) { TermekCsaladChanged(family); };
     Groups.SelectionChangeHandler = [this](const std::shared_ptr<ProdGroup>& group) { TermekCsoportChanged(group); };
-    for (DG::Item* item : {static_cast<DG::Item*>(&FamilyLabel.GetItem()), static_cast<DG::Item*>(&Families.GetItem()),
-                           static_cast<DG::Item*>(&GroupLabel.GetItem()), static_cast<DG::Item*>(&Groups.GetItem()),
-                           static_cast<DG::Item*>(&NewOwnButton.GetItem())})
-        item->Hide();
+    ShowGroupPickers(false);
+    NewOwnButton->Hide();
     NewOwnButton.ClickHandler = [this] { NewOwnLayerClicked(); };
     DeleteOwnButton->Hide();
     DeleteOwnButton.ClickHandler = [this] { DelOwnLayerClicked(); };
@@ -162,6 +160,17 @@ void LayerAddDialog::PaintSources(ColorButtonUserItem& selected) {
 void LayerAddDialog::PlaceList(short height, short top) {
     Products->SetHeight(height);
     Products->SetPosition(Products->GetPosition().x, top);
+}
+
+void LayerAddDialog::ShowGroupPickers(bool show) {
+    for (DG::Item* item :
+         {static_cast<DG::Item*>(&FamilyLabel.GetItem()), static_cast<DG::Item*>(&Families.GetItem()),
+          static_cast<DG::Item*>(&GroupLabel.GetItem()), static_cast<DG::Item*>(&Groups.GetItem())}) {
+        if (show)
+            item->Show();
+        else
+            item->Hide();
+    }
 }
 
 void LayerAddDialog::FillWith(const std::vector<std::shared_ptr<Product>>& products) {
@@ -211,9 +220,7 @@ void LayerAddDialog::TGProductsButtonClicked() {
     SearchIcon->Hide();
     SearchEdit->Hide();
     PlaceList(392, 135);
-    for (DG::Item* item : {static_cast<DG::Item*>(&FamilyLabel.GetItem()), static_cast<DG::Item*>(&Families.GetItem()),
-                           static_cast<DG::Item*>(&GroupLabel.GetItem()), static_cast<DG::Item*>(&Groups.GetItem())})
-        item->Show();
+    ShowGroupPickers(true);
     ShowingOwnProducts = false;
     Products.Clear();
     ListChosenGroup();
@@ -225,9 +232,7 @@ void LayerAddDialog::TGProductsButtonClicked() {
 
 void LayerAddDialog::GeneralProductsButtonClicked() {
     PaintSources(GeneralButton);
-    for (DG::Item* item : {static_cast<DG::Item*>(&FamilyLabel.GetItem()), static_cast<DG::Item*>(&Families.GetItem()),
-                           static_cast<DG::Item*>(&GroupLabel.GetItem()), static_cast<DG::Item*>(&Groups.GetItem())})
-        item->Hide();
+    ShowGroupPickers(false);
     SearchIcon->Show();
     SearchEdit->Show();
     PlaceList(432, 95);
@@ -241,9 +246,7 @@ void LayerAddDialog::GeneralProductsButtonClicked() {
 
 void LayerAddDialog::OwnProductsButtonClicked() {
     PaintSources(OwnButton);
-    for (DG::Item* item : {static_cast<DG::Item*>(&FamilyLabel.GetItem()), static_cast<DG::Item*>(&Families.GetItem()),
-                           static_cast<DG::Item*>(&GroupLabel.GetItem()), static_cast<DG::Item*>(&Groups.GetItem())})
-        item->Hide();
+    ShowGroupPickers(false);
     SearchIcon->Show();
     SearchEdit->Show();
     PlaceList(402, 95);

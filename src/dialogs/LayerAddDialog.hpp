@@ -62,6 +62,8 @@ private:
     void ListChosenGroup();
     void FillGroups(const std::shared_ptr<ProdGroup>& family);
     void PlaceList(short height, short top);
+    // The family and group pop-ups with their labels, shown for the catalogue only.
+    void ShowGroupPickers(bool show);
     std::vector<std::shared_ptr<Product>> SearchSet() const;
     // The search set of the view shown; made again when the view or the own products change.
     const std::vector<SearchEntry>& SearchIndex();

@@ -19,35 +19,6 @@ constexpr short ExistingCompositeAlert = 32531;
 constexpr short DialogIcon = 32504;
 constexpr short MinClientWidth = 200;
 
-// Keeps OK centred and the edit with equal margins; the label as wide as the edit.
-template <typename Dialog> void Recentre(Dialog& dialog) {
-    const short width = dialog->GetClientWidth();
-    DG::Button& ok = dialog.OkButton.GetItem();
-    const short okWidth = ok.GetWidth();
-    const short okX = ok.GetPosition().x;
-    ok.Move(static_cast<short>(width / 2 - okWidth / 2 - okX), 0);
-    const short margin = dialog.NameEdit->GetPosition().x;
-    const short fieldWidth = static_cast<short>(width - 2 * margin);
-    dialog.NameEdit->SetWidth(fieldWidth);
-    dialog.NameLabel->SetWidth(fieldWidth);
-}
-
-// Both dialogs start the same. With `needsName` the name edit keeps OK enabled only for a usable
-// name: an own template without one could not be told apart from the others.
-template <typename Dialog> void StartNameDialog(Dialog& dialog, CorvaneController& controller, bool needsName) {
-    dialog.NameEdit.SetText(controller.GetDefaultCompositeName());
-    dialog.ResizeHandler = [&dialog] { dialog.OnResized(); };
-    dialog->SetMinClientWidth(MinClientWidth);
-    if (needsName) {
-        dialog.OkButton->SetStatus(IsUsableName(dialog.NameEdit.GetText()));
-        dialog.NameEdit.TextChangeHandler = [&dialog](const std::u16string& text) {
-            dialog.OkButton->SetStatus(IsUsableName(text));
-        };
-    }
-    dialog->SetIcon(zelkon::ac::dgx::ResourceIcon(DialogIcon).Icon());
-    DGSetFocus(0, -1);
-}
-
 Template& Working(CorvaneController& controller) {
     if (!controller.WorkingTemplate)
         throw zelkon::ZelkonException("No layer build-up is being edited!");
@@ -62,16 +33,47 @@ bool IsUsableName(const std::u16string& name) {
     });
 }
 
-NameCheckerDialog::NameCheckerDialog(CorvaneController& controller)
-    : DialogX(CheckerResource, cache_), cache_(zelkon::platform::ApplicationRootPath()), controller_(controller),
+NameDialog::NameDialog(short resourceId, CorvaneController& controller)
+    : DialogX(resourceId, cache_), cache_(zelkon::platform::ApplicationRootPath()), controller_(controller),
       OkButton(GetItem(), OkItem, cache_), NameLabel(GetItem(), LabelItem, cache_),
-      NameEdit(GetItem(), NameItem, cache_) {
+      NameEdit(GetItem(), NameItem, cache_) {}
+
+void NameDialog::StartNameDialog(bool needsName) {
+    NameEdit.SetText(controller_.GetDefaultCompositeName());
+    ResizeHandler = [this] { OnResized(); };
+    GetItem().SetMinClientWidth(MinClientWidth);
+    // An own template without a name could not be told apart from the others.
+    if (needsName) {
+        OkButton->SetStatus(IsUsableName(NameEdit.GetText()));
+        NameEdit.TextChangeHandler = [this](const std::u16string& text) {
+            OkButton->SetStatus(IsUsableName(text));
+        };
+    }
+    GetItem().SetIcon(zelkon::ac::dgx::ResourceIcon(DialogIcon).Icon());
+    DGSetFocus(0, -1);
+}
+
+// Keeps OK centred and the edit with equal margins; the label as wide as the edit.
+void NameDialog::OnResized() {
+    const short width = GetItem().GetClientWidth();
+    DG::Button& ok = OkButton.GetItem();
+    const short okWidth = ok.GetWidth();
+    const short okX = ok.GetPosition().x;
+    ok.Move(static_cast<short>(width / 2 - okWidth / 2 - okX), 0);
+    const short margin = NameEdit->GetPosition().x;
+    const short fieldWidth = static_cast<short>(width - 2 * margin);
+    NameEdit->SetWidth(fieldWidth);
+    NameLabel->SetWidth(fieldWidth);
+}
+
+NameCheckerDialog::NameCheckerDialog(CorvaneController& controller)
+    : NameDialog(CheckerResource, controller) {
     InitializeComponents();
 }
 
 void NameCheckerDialog::InitializeComponents() {
     CloseQueryHandler = [this](bool accepted, bool cancelled) { return CloseRequestHandler(accepted, cancelled); };
-    StartNameDialog(*this, controller_, false);
+    StartNameDialog(false);
     OkButton.ClickHandler = [this] { CloseWindow(true); };
 }
 
@@ -91,19 +93,13 @@ bool NameCheckerDialog::CloseRequestHandler(bool accepted, bool) {
     return true;
 }
 
-void NameCheckerDialog::OnResized() {
-    Recentre(*this);
-}
-
 TemplateNameDialog::TemplateNameDialog(CorvaneController& controller)
-    : DialogX(TemplateNameResource, cache_), cache_(zelkon::platform::ApplicationRootPath()),
-      controller_(controller), OkButton(GetItem(), OkItem, cache_), NameLabel(GetItem(), LabelItem, cache_),
-      NameEdit(GetItem(), NameItem, cache_) {
+    : NameDialog(TemplateNameResource, controller) {
     InitializeComponents();
 }
 
 void TemplateNameDialog::InitializeComponents() {
-    StartNameDialog(*this, controller_, true);
+    StartNameDialog(true);
     OkButton.ClickHandler = [this] { Finalize(); };
 }
 
@@ -112,10 +108,6 @@ void TemplateNameDialog::Finalize() {
         return;
     Working(controller_).Name = NameEdit.GetText();
     GetItem().PostCloseRequest(DG::ModalDialog::Accept);
-}
-
-void TemplateNameDialog::OnResized() {
-    Recentre(*this);
 }
 
 } // namespace dialogs

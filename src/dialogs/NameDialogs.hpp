@@ -14,16 +14,17 @@ class CorvaneController;
 
 namespace dialogs {
 
-class NameCheckerDialog : public zelkon::ac::dgx::DialogX<DG::ModalDialog> {
+// What the two share: OK (item 1), the label (2) and the name edit (3), which start with the
+// default composite name and keep centred when the dialog is resized.
+class NameDialog : public zelkon::ac::dgx::DialogX<DG::ModalDialog> {
 public:
-    explicit NameCheckerDialog(CorvaneController& controller);
-
-    void InitializeComponents() override;
-    void CloseWindow(bool accept);
-    bool CloseRequestHandler(bool accepted, bool cancelled);
     void OnResized();
 
-private:
+protected:
+    NameDialog(short resourceId, CorvaneController& controller);
+    // With `needsName` the name edit keeps OK enabled only for a usable name.
+    void StartNameDialog(bool needsName);
+
     zelkon::ApplicationContentCache cache_;
     CorvaneController& controller_;
 
@@ -33,23 +34,22 @@ public:
     zelkon::ac::dgx::TextEditX NameEdit;    // 3
 };
 
+class NameCheckerDialog : public NameDialog {
+public:
+    explicit NameCheckerDialog(CorvaneController& controller);
+
+    void InitializeComponents() override;
+    void CloseWindow(bool accept);
+    bool CloseRequestHandler(bool accepted, bool cancelled);
+};
+
 // OK is enabled only while the trimmed name is not empty.
-class TemplateNameDialog : public zelkon::ac::dgx::DialogX<DG::ModalDialog> {
+class TemplateNameDialog : public NameDialog {
 public:
     explicit TemplateNameDialog(CorvaneController& controller);
 
     void InitializeComponents() override;
     void Finalize();
-    void OnResized();
-
-private:
-    zelkon::ApplicationContentCache cache_;
-    CorvaneController& controller_;
-
-public:
-    zelkon::ac::dgx::ButtonX OkButton;      // 1
-    zelkon::ac::dgx::LeftTextX NameLabel;   // 2
-    zelkon::ac::dgx::TextEditX NameEdit;    // 3
 };
 
 // Whether a name has something besides blanks.

@@ -86,12 +86,7 @@ void ApplyLayout(BoxedTilesUserItem<std::shared_ptr<BoxableEntity>>& tiles, cons
     tiles.SelectionFrameEnabled = true;
     tiles.SelectionFrameLineWidth = 3;
     tiles.SelectionFrameColor = Opaque(179, 0, 0);
-#if HOST_VERSION >= 21
-    tiles.LastMouseX = -1;
-    tiles.LastMouseY = -1;
-    tiles.LastToolTipUpdate =
-        std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
-#endif
+    tiles.ResetToolTipState();
 }
 
 // The group above a group or a product; none for a root group and anything else.

@@ -98,17 +98,6 @@ void PaintWhite(ColorButtonUserItem& button, const std::u16string& caption) {
     Paint(button, caption, 12, Black(), White(), Red());
 }
 
-std::u16string Trimmed(const std::u16string& text) {
-    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && blank(text[first]))
-        ++first;
-    while (last > first && blank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 bool IsCatalogueProduct(const std::shared_ptr<Product>& product) {
     return product && !product->IsGeneralLayer;
 }
@@ -375,19 +364,30 @@ void SecondTabpage::GetGeneralInfoOfComposite(std::shared_ptr<FeluletiEllenallas
 
 // Totals.
 
+namespace {
+
+// The totals of the rows as the list shows them, with the products' own conductivities beside.
+ThermalTotals ShownTotals(zelkon::ac::dgx::SingleSelListBoxX<SecondTabpage::LayerPtr, 5>& layers,
+                          const FeluletiEllenallas* set) {
+    std::vector<ThermalRow> rows;
+    rows.reserve(layers.Entities.size());
+    for (std::size_t i = 0; i < layers.Entities.size(); ++i) {
+        const short row = static_cast<short>(i + 1);
+        const auto& product = layers.Entities[i]->CurrentProduct;
+        rows.push_back({zelkon::U(layers->GetTabItemText(row, ThicknessColumn)),
+                        zelkon::U(layers->GetTabItemText(row, LambdaColumn)),
+                        product ? product->ThCond : -1.0});
+    }
+    return CalculateThermalTotals(rows, set);
+}
+
+} // namespace
+
 #if HOST_VERSION == 19
 void SecondTabpage::CalculatePhysicalParamsOfLayers(double& thickness, double& uValue,
                                                     const std::shared_ptr<FeluletiEllenallas>& set) {
     std::shared_ptr<FeluletiEllenallas> used = set ? set : SurfaceResistances.GetSelectedEntity();
-    std::vector<ThermalRow> rows;
-    rows.reserve(Layers.Entities.size());
-    for (std::size_t i = 0; i < Layers.Entities.size(); ++i) {
-        const short row = static_cast<short>(i + 1);
-        const auto& product = Layers.Entities[i]->CurrentProduct;
-        rows.push_back({zelkon::U(Layers->GetTabItemText(row, ThicknessColumn)),
-                        zelkon::U(Layers->GetTabItemText(row, LambdaColumn)), product ? product->ThCond : -1.0});
-    }
-    const ThermalTotals totals = CalculateThermalTotals(rows, used.get());
+    const ThermalTotals totals = ShownTotals(Layers, used.get());
     thickness = totals.Thickness;
     uValue = totals.UValue;
 }
@@ -398,15 +398,7 @@ void SecondTabpage::CalculatePhysicalParamsOfLayers(double& thickness, double& u
 #else
 void SecondTabpage::CalculatePhysicalParamsOfLayers(double& thickness, double& uValue) {
     const std::shared_ptr<FeluletiEllenallas> set = SurfaceResistances.GetSelectedEntity();
-    std::vector<ThermalRow> rows;
-    rows.reserve(Layers.Entities.size());
-    for (std::size_t i = 0; i < Layers.Entities.size(); ++i) {
-        const short row = static_cast<short>(i + 1);
-        const auto& product = Layers.Entities[i]->CurrentProduct;
-        rows.push_back({zelkon::U(Layers->GetTabItemText(row, ThicknessColumn)),
-                        zelkon::U(Layers->GetTabItemText(row, LambdaColumn)), product ? product->ThCond : -1.0});
-    }
-    const ThermalTotals totals = CalculateThermalTotals(rows, set.get());
+    const ThermalTotals totals = ShownTotals(Layers, set.get());
     thickness = totals.Thickness;
     uValue = totals.UValue;
 }

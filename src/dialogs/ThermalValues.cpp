@@ -18,6 +18,13 @@ bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
 }
 
+std::u16string NumberText(double value) {
+    return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(value,
+                                                                                          std::locale::classic());
+}
+
+} // namespace
+
 std::u16string Trimmed(const std::u16string& text) {
     std::size_t first = 0;
     std::size_t last = text.size();
@@ -27,13 +34,6 @@ std::u16string Trimmed(const std::u16string& text) {
         --last;
     return text.substr(first, last - first);
 }
-
-std::u16string NumberText(double value) {
-    return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(value,
-                                                                                          std::locale::classic());
-}
-
-} // namespace
 
 double ReadCellNumber(const std::u16string& text) {
     return zelkon::converters::RawConverter<double>()(zelkon::S(Trimmed(text)).c_str(), std::locale::classic());

@@ -20,6 +20,9 @@ struct ThermalTotals {
     double UValue = 0.0;    // W/m²K, cut to three decimals
 };
 
+// The text without the blanks (space, tab, line breaks, vertical tab, form feed) at its ends.
+std::u16string Trimmed(const std::u16string& text);
+
 // The leading number of the trimmed text in the classic locale; 0 without one ("120 mm" is 120).
 double ReadCellNumber(const std::u16string& text);
 

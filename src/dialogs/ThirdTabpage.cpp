@@ -58,12 +58,7 @@ ThirdTabpage::ThirdTabpage(const DG::TabControl& tabControl, short tabItem, shor
     DownloadTiles.SelectionFrameOffset = 5.5;
     DownloadTiles.SelectionFrameLineWidth = 3;
     DownloadTiles.SelectionFrameColor = Opaque(179, 0, 0);
-#if HOST_VERSION >= 21
-    DownloadTiles.LastMouseX = -1;
-    DownloadTiles.LastMouseY = -1;
-    DownloadTiles.LastToolTipUpdate =
-        std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
-#endif
+    DownloadTiles.ResetToolTipState();
     DownloadTiles.ClickHandler = [this] { BoxesClicked(); };
     for (auto& box : CategoryBoxes) {
         box->Hide();

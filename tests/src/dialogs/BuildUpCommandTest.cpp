@@ -2,7 +2,7 @@
 // copy of the sample data folder: the scripted user edits the catalogue template the dialog
 // opens with, saves it as an own template, creates the composite, and a second command finds the
 // own template as saved.
-#include "src/DataFolderTest.hpp"
+#include "src/dialogs/MenuCommandTest.hpp"
 
 #include "AddOnState.hpp"
 #include "AttributeBuilders.hpp"
@@ -29,40 +29,8 @@ constexpr short OwnProduct = 32506;
 constexpr short TemplateName = 32507;
 constexpr short Settings = 32508;
 
-class BuildUpCommand : public DataFolderTest {
+class BuildUpCommand : public MenuCommandTest {
 protected:
-    void SetUp() override {
-        DataFolderTest::SetUp();
-        fs::copy(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane", DataFolder(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        ASSERT_EQ(RegisterInterface(), NoError);
-        ASSERT_EQ(Initialize(), NoError);
-    }
-    void TearDown() override {
-        Host::Dialogs::World& world = HostTesting::Dialogs();
-        for (const std::string& failure : world.failures)
-            ADD_FAILURE() << "dialog step failed: " << failure;
-        if (!world.script.empty())
-            ADD_FAILURE() << world.script.size() << " scripted steps were not taken, the first: "
-                          << Host::Dialogs::Describe(world.script.front());
-        DataFolderTest::TearDown();
-    }
-
-    GSErrCode RunMenu(const HostTesting::Script& script) {
-        HostTesting::Play(script);
-        API_MenuParams params{};
-        params.menuItemRef.menuResID = 32502;
-        params.menuItemRef.itemIndex = 1;
-        const Host::MenuRegistration* menu = Host::FindMenu(32502);
-        if (menu == nullptr || menu->handler == nullptr) {
-            ADD_FAILURE() << "menu 32502 has no handler";
-            return APIERR_BADID;
-        }
-        Host::CommandScope scope(false);
-        return menu->handler(&params);
-    }
-
-    static Host::Dialogs::ItemRecord& Item(short panel, short item) { return HostTesting::Dialogs().Item(panel, item); }
     static std::vector<std::u16string> Column(short panel, short item, short column) {
         std::vector<std::u16string> texts;
         for (const auto& row : Item(panel, item).rows)

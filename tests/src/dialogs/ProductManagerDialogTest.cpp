@@ -2,7 +2,7 @@
 // scripted user browses, opens information and downloads, places a library object, cancels, or
 // modifies the composite of the selected elements. The checks read the dialog's items and the
 // recorded drawings of its user items, the stand-in project and the data folder.
-#include "src/DataFolderTest.hpp"
+#include "src/dialogs/MenuCommandTest.hpp"
 
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/ProductManagerDialog.hpp"
@@ -46,29 +46,8 @@ std::u16string Resource(short list, short index) {
     return text ? *text : u"(missing)";
 }
 
-class ProductManager : public DataFolderTest {
+class ProductManager : public MenuCommandTest {
 protected:
-    void SetUp() override {
-        DataFolderTest::SetUp();
-        fs::copy(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane", DataFolder(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        Start();
-    }
-    // The add-on's menus, registered and handled as the host starts it.
-    static void Start() {
-        ASSERT_EQ(RegisterInterface(), NoError);
-        ASSERT_EQ(Initialize(), NoError);
-    }
-    void TearDown() override {
-        Host::Dialogs::World& world = HostTesting::Dialogs();
-        for (const std::string& failure : world.failures)
-            ADD_FAILURE() << "dialog step failed: " << failure;
-        if (!world.script.empty())
-            ADD_FAILURE() << world.script.size() << " scripted steps were not taken, the first: "
-                          << Host::Dialogs::Describe(world.script.front());
-        DataFolderTest::TearDown();
-    }
-
     // Changes the copied catalogue: `replace` by `with`, which must be there.
     void EditCatalogue(const std::string& replace, const std::string& with) {
         std::string text = ReadAll(DataFolder() / "Corvane_DB.xml");
@@ -76,25 +55,6 @@ protected:
         ASSERT_NE(at, std::string::npos) << replace;
         text.replace(at, replace.size(), with);
         std::ofstream(DataFolder() / "Corvane_DB.xml", std::ios::binary) << text;
-    }
-
-    // The main command as the host runs it from its menu.
-    GSErrCode RunMenu(const HostTesting::Script& script) {
-        HostTesting::Play(script);
-        API_MenuParams params{};
-        params.menuItemRef.menuResID = 32502;
-        params.menuItemRef.itemIndex = 1;
-        const Host::MenuRegistration* menu = Host::FindMenu(32502);
-        if (menu == nullptr || menu->handler == nullptr) {
-            ADD_FAILURE() << "menu 32502 has no handler";
-            return APIERR_BADID;
-        }
-        Host::CommandScope scope(false);
-        return menu->handler(&params);
-    }
-
-    static Host::Dialogs::ItemRecord& Item(short panel, short item) {
-        return HostTesting::Dialogs().Item(panel, item);
     }
 
     // The texts a user item drew last, of one kind of text call.

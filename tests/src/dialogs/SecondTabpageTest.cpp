@@ -3,6 +3,7 @@
 #include "dialogs/BuildUp.hpp"
 
 #include "src/controllers/ControllerTest.hpp"
+#include "src/dialogs/ScriptPlayed.hpp"
 
 #include "AttributeBuilders.hpp"
 #include "DialogScript.hpp"
@@ -46,11 +47,7 @@ protected:
         page_.reset();
         tab_.reset();
         dialog_.reset();
-        Host::Dialogs::World& world = HostTesting::Dialogs();
-        for (const std::string& failure : world.failures)
-            ADD_FAILURE() << "dialog step failed: " << failure;
-        if (!world.script.empty())
-            ADD_FAILURE() << world.script.size() << " scripted steps were not taken";
+        ExpectScriptPlayed();
         ControllerTest::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "dialogs/NewOwnLayerDialog.hpp"
 
 #include "src/controllers/ControllerTest.hpp"
+#include "src/dialogs/ScriptPlayed.hpp"
 
 #include "AttributeBuilders.hpp"
 #include "DialogScript.hpp"
@@ -21,6 +22,7 @@ using HostTesting::Script;
 
 constexpr short Chooser = 32502;
 constexpr short CompositeName = 32504;
+constexpr short TemplateName = 32507;
 constexpr short Settings = 32508;
 constexpr short SettingsPage = 32610;
 
@@ -32,11 +34,7 @@ protected:
         controller_ = Build();
     }
     void TearDown() override {
-        Host::Dialogs::World& world = HostTesting::Dialogs();
-        for (const std::string& failure : world.failures)
-            ADD_FAILURE() << "dialog step failed: " << failure;
-        if (!world.script.empty())
-            ADD_FAILURE() << world.script.size() << " scripted steps were not taken";
+        ExpectScriptPlayed();
         ControllerTest::TearDown();
     }
     template <typename Dialog> bool Run(Dialog& dialog, const Script& script) {
@@ -179,6 +177,33 @@ TEST_F(SmallDialogsTest, AnExistingCompositesNameIsStoredOnlyWhenConfirmed) {
     s.In(CompositeName).Type(3, u"Other").CloseBox();
     EXPECT_FALSE(Run(dialog, s));
     EXPECT_EQ(u"Fill name", controller_->WorkingTemplate->Name);
+}
+
+// Both name dialogs keep OK centred and the label and the edit within their margins when the
+// user resizes them, and get no narrower than 200.
+TEST_F(SmallDialogsTest, TheNameDialogsKeepTheirItemsCentredWhenResized) {
+    struct Size {
+        short width;
+        short okX;
+        short fieldWidth;
+    };
+    const auto resizedAndClosed = [](short dialog, const Size& size) {
+        Script s;
+        s.In(dialog).Resize(size.width, 100).Check([=] {
+            EXPECT_EQ(size.okX, Item(dialog, 1).x);
+            EXPECT_EQ(size.fieldWidth, Item(dialog, 2).width);
+            EXPECT_EQ(size.fieldWidth, Item(dialog, 3).width);
+        });
+        s.CloseBox();
+        return s;
+    };
+    for (const Size& size : {Size{500, 200, 480}, Size{100, 50, 180}}) {
+        SCOPED_TRACE(size.width);
+        dialogs::NameCheckerDialog checker(*controller_);
+        EXPECT_FALSE(Run(checker, resizedAndClosed(CompositeName, size)));
+        dialogs::TemplateNameDialog naming(*controller_);
+        EXPECT_FALSE(Run(naming, resizedAndClosed(TemplateName, size)));
+    }
 }
 
 TEST_F(SmallDialogsTest, TheSettingsPageScrollsInStepsAndReturnsToItsPlace) {
