@@ -160,4 +160,16 @@ void BM_ChooserSearchKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooserSearchKeystroke)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// A keystroke that takes the result from none to all 10,000 rows and back: every other one fills
+// the whole list.
+void BM_ChooserSearchRefill(benchmark::State& state) {
+    Editor& e = TheEditor();
+    bool full = true;
+    for (auto _ : state) {
+        e.chooser->KeresesEditChanged(full ? u"réteg" : u"rétegx");
+        full = !full;
+    }
+}
+BENCHMARK(BM_ChooserSearchRefill)->Unit(benchmark::kMicrosecond);
+
 } // namespace

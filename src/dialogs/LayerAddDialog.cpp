@@ -174,8 +174,8 @@ void LayerAddDialog::ShowGroupPickers(bool show) {
 }
 
 void LayerAddDialog::FillWith(const std::vector<std::shared_ptr<Product>>& products) {
-    Products.Clear();
     Products->DisableDraw();
+    Products.Clear();
     for (const auto& product : products)
         Products.AppendEntity(product);
     Products->EnableDraw();
@@ -268,7 +268,58 @@ const std::vector<SearchEntry>& LayerAddDialog::SearchIndex() {
 }
 
 void LayerAddDialog::KeresesEditChanged(std::u16string text) {
-    FillWith(SearchProducts(SearchIndex(), text));
+    ShowFound(SearchProducts(SearchIndex(), text));
+}
+
+// The rows shown and the products found both keep the search set's order, so one walk over the set
+// tells the rows to delete and those to insert. When more rows change than stay, a refill is cheaper.
+void LayerAddDialog::ShowFound(const std::vector<std::shared_ptr<Product>>& found) {
+    const std::vector<SearchEntry>& index = SearchIndex();
+    const std::vector<std::shared_ptr<Product>>& shown = Products.Entities;
+    std::size_t s = 0;
+    std::size_t f = 0;
+    std::size_t kept = 0;
+    std::size_t changed = 0;
+    for (const SearchEntry& entry : index) {
+        const bool isShown = s < shown.size() && shown[s] == entry.Entry;
+        const bool isFound = f < found.size() && found[f] == entry.Entry;
+        s += isShown ? 1 : 0;
+        f += isFound ? 1 : 0;
+        if (isShown && isFound)
+            ++kept;
+        else if (isShown || isFound)
+            ++changed;
+    }
+    if (s != shown.size() || changed > kept) {
+        FillWith(found);
+        return;
+    }
+    Products->DisableDraw();
+    short row = 1;
+    f = 0;
+    for (const SearchEntry& entry : index) {
+        const bool isShown = static_cast<std::size_t>(row) <= shown.size() &&
+                             shown[static_cast<std::size_t>(row - 1)] == entry.Entry;
+        const bool isFound = f < found.size() && found[f] == entry.Entry;
+        f += isFound ? 1 : 0;
+        if (isShown && !isFound) {
+            Products.DeleteEntityFromIndex(row);
+        } else if (isShown) {
+            ++row;
+        } else if (isFound) {
+            // A product whose name is empty gets no row.
+            const std::size_t before = shown.size();
+            Products.InsertEntity(entry.Entry, static_cast<std::size_t>(row) > before
+                                                   ? zelkon::ac::dgx::LastItemPosition
+                                                   : row);
+            if (shown.size() > before)
+                ++row;
+        }
+    }
+    // As after a refill, no row stays selected.
+    Products->DeselectItem(0);
+    Products->EnableDraw();
+    Products->Redraw();
 }
 
 void LayerAddDialog::TermekCsaladChanged(const std::shared_ptr<ProdGroup>& family) {

@@ -59,6 +59,8 @@ private:
 
     void PaintSources(ColorButtonUserItem& selected);
     void FillWith(const std::vector<std::shared_ptr<Product>>& products);
+    // Brings the list to the products found in the search set, changing only the rows that differ.
+    void ShowFound(const std::vector<std::shared_ptr<Product>>& found);
     void ListChosenGroup();
     void FillGroups(const std::shared_ptr<ProdGroup>& family);
     void PlaceList(short height, short top);
@@ -89,7 +91,6 @@ public:
     zelkon::ac::dgx::IconItemX SearchIcon;                                    // 14
     zelkon::ac::dgx::TextEditX SearchEdit;                                    // 15
 };
-
 
 // The products the search keeps: those whose name holds the text, case ignored; all for "".
 std::vector<std::shared_ptr<Product>> SearchProducts(const std::vector<SearchEntry>& entries,

@@ -36,6 +36,9 @@ Cell* CellAt(ItemRecord* list, short row, short column) {
 } // namespace
 
 void World::PlaceOnTabItems(PanelRecord& panel, ItemRecord& list) {
+    // A list without on-tab editors has nothing to place; no need to look for its selection.
+    if (list.onTabItems.empty())
+        return;
     short row = list.SelectedRow();
     for (const auto& [column, itemId] : list.onTabItems) {
         ItemRecord* editor = panel.FindItem(itemId);

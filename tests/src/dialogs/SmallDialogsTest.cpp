@@ -90,6 +90,39 @@ TEST_F(SmallDialogsTest, TheSearchIgnoresCaseAndMatchesAnywhereInTheName) {
     }
 }
 
+// Keystrokes that narrow, widen or replace the result leave the rows a fresh fill would show,
+// with no row selected.
+TEST_F(SmallDialogsTest, TheChooserSearchShowsTheRowsOfAFreshFillAfterEveryKeystroke) {
+    std::vector<std::shared_ptr<Product>> general;
+    for (const auto& product : controller_->DB.Products())
+        if (product->IsGeneralLayer && !product->IsOwnProduct)
+            general.push_back(product);
+    const auto entries = dialogs::SearchEntries(general);
+    dialogs::LayerAddDialog chooser(*controller_);
+    Script s;
+    s.In(Chooser);
+    bool anyShown = true;
+    for (const char16_t* text : {u"", u"e", u"et", u"e", u"", u"beton", u"fólia", u"xyz", u"o", u"", u"E"}) {
+        std::vector<std::u16string> expected;
+        for (const auto& product : dialogs::SearchProducts(entries, text))
+            expected.push_back(product->Name);
+        // A selected row that stays loses its selection too.
+        if (anyShown)
+            s.SelectRow(4, 1);
+        s.Type(15, text).Check([&, expected, text] {
+            SCOPED_TRACE(zelkon::S(text));
+            EXPECT_EQ(expected, Rows());
+            EXPECT_EQ(expected.size(), chooser.Products.Entities.size());
+            for (std::size_t i = 0; i < chooser.Products.Entities.size() && i < expected.size(); ++i)
+                EXPECT_EQ(expected[i], chooser.Products.Entities[i]->Name);
+            EXPECT_EQ(0, Item(Chooser, 4).SelectedRow());
+        });
+        anyShown = !expected.empty();
+    }
+    s.Click(2);
+    EXPECT_FALSE(Run(chooser, s));
+}
+
 TEST_F(SmallDialogsTest, TheChooserOffersItsThreeViewsAndHandsOnTheSelectedProduct) {
     const auto general = NamesWhere([](const Product& p) { return p.IsGeneralLayer && !p.IsOwnProduct; });
     auto own = NamesWhere([](const Product& p) { return p.IsOwnProduct && !p.Hidden; });

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace zelkon {
@@ -226,14 +227,15 @@ private:
         std::array<std::shared_ptr<IIconOwner>, Cols> icons;
     };
 
-    // The column rules hand out the same vectors on every call: copied before the next call.
+    // The column rules hand out the same vectors on every call, refilled each time: the texts are
+    // taken out before the next call.
     bool CellsOf(const T& value, Cells& cells) {
         const DGT& item = this->GetItem();
         const glm::dvec2 box(item.GetItemWidth(), item.GetItemHeight());
         const CompositeEntityBinding<T, Cols> binding;
-        const auto& texts = binding.GetComponentTexts(value);
+        auto& texts = binding.GetComponentTexts(value);
         for (short c = 0; c < Cols; ++c)
-            cells.texts[c] = texts[c];
+            cells.texts[c] = std::move(texts[c]);
         const auto& icons = binding.GetComponentIcons(value, std::optional<glm::dvec2>(box), this->cache_);
         bool any = false;
         for (short c = 0; c < Cols; ++c) {
