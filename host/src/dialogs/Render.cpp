@@ -1,5 +1,6 @@
 #include "Render.hpp"
 #include "Attributes.hpp"
+#include "Text.hpp"
 #include "UC.h"
 #include "World.hpp"
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr double TabHeaderHeight = 24;
 constexpr double ListHeaderHeight = 20;
-
-std::string Utf8(const std::u16string& text) {
-    return GS::UniString(text).ToCStr().Get();
-}
 
 void Rgb(cairo_t* cr, double r, double g, double b) {
     cairo_set_source_rgb(cr, r / 255, g / 255, b / 255);
@@ -64,12 +61,6 @@ void Label(cairo_t* cr, const std::u16string& text, double x, double y, double w
 
 std::u16string Text(const std::string& utf8) {
     return GS::UniString(utf8).Units();
-}
-
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
 }
 
 // What a picker picks, by its kind, and the attribute table of its values.

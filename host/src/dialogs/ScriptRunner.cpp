@@ -1,5 +1,6 @@
 // One step of the scripted user: its state change, then its events in a fixed order.
 #include "Events.hpp"
+#include "Text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,16 +9,6 @@
 namespace Host {
 namespace Dialogs {
 namespace {
-
-std::string Utf8(const std::u16string& text) {
-    return GS::UniString(text).ToCStr().Get();
-}
-
-std::string Number(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 struct Target {
     PanelRecord* panel;
