@@ -69,10 +69,6 @@ void MarkPageUpdates(World& world, PanelRecord& dialog) {
                     each.updatePending = true;
 }
 
-double Clamp(const ItemRecord& item, double value) {
-    return std::min(std::max(value, item.min), item.max);
-}
-
 } // namespace
 
 void World::RunStep(const Step& step) {
@@ -174,9 +170,9 @@ void World::RunStep(const Step& step) {
     case Action::Number: {
         Target t = resolve(true);
         if (t.item->type == DG::ItemType::RealEdit)
-            t.item->value = Clamp(*t.item, step.number);
+            t.item->value = t.item->Clamp(step.number);
         else if (t.item->type == DG::ItemType::PosIntEdit)
-            t.item->value = Clamp(*t.item, std::trunc(step.number));
+            t.item->value = t.item->Clamp(std::trunc(step.number));
         else
             wrongKind(*t.item, "a RealEdit or PosIntEdit");
         ChangeEvents(*this, *t.panel, *t.item);
@@ -225,7 +221,7 @@ void World::RunStep(const Step& step) {
         if (item.type != DG::ItemType::ScrollBar)
             wrongKind(item, "a ScrollBar");
         Int32 previous = Int32(item.value);
-        item.value = Clamp(item, step.a);
+        item.value = item.Clamp(step.a);
         if (Int32(item.value) != previous) {
             Journal("event ScrollBarChanged " + Name(t.panel->id, item.id) + " from " +
                     std::to_string(previous));

@@ -49,6 +49,22 @@ void SetValueRange(ItemRecord& item, const ItemResource& resource) {
 
 } // namespace
 
+double ItemRecord::Clamp(double v) const {
+    return std::min(std::max(v, min), max);
+}
+
+void ItemRecord::SetMin(double bound) {
+    min = bound;
+    max = std::max(max, bound);
+    value = Clamp(value);
+}
+
+void ItemRecord::SetMax(double bound) {
+    max = bound;
+    min = std::min(min, bound);
+    value = Clamp(value);
+}
+
 short ItemRecord::SelectedRow() const {
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].selected)
