@@ -119,6 +119,14 @@ void World::RunStep(const Step& step) {
             Fail("list " + std::to_string(item.id) + " has " + std::to_string(item.rows.size()) +
                  " rows; expected a row " + std::to_string(row));
     };
+    // A list box and a row of it, from the step's first number.
+    auto resolveListRow = [&](bool needEnabled) -> Target {
+        Target t = resolve(needEnabled);
+        if (!t.item->IsList())
+            wrongKind(*t.item, "a SingleSelListBox");
+        rowInRange(*t.item, step.a);
+        return t;
+    };
 
     switch (step.action) {
     case Action::Click: {
@@ -235,11 +243,8 @@ void World::RunStep(const Step& step) {
     }
     case Action::SelectRow:
     case Action::ClickRow: {
-        Target t = resolve(true);
+        Target t = resolveListRow(true);
         ItemRecord& item = *t.item;
-        if (!item.IsList())
-            wrongKind(item, "a SingleSelListBox");
-        rowInRange(item, step.a);
         SelectRow(*this, *t.panel, item, short(step.a));
         PlaceOnTabItems(*t.panel, item);
         if (step.action == Action::ClickRow) {
@@ -254,11 +259,8 @@ void World::RunStep(const Step& step) {
         break;
     }
     case Action::DragRow: {
-        Target t = resolve(true);
+        Target t = resolveListRow(true);
         ItemRecord& item = *t.item;
-        if (!item.IsList())
-            wrongKind(item, "a SingleSelListBox");
-        rowInRange(item, step.a);
         rowInRange(item, step.b);
         Row moved = item.rows[size_t(step.a - 1)];
         item.rows.erase(item.rows.begin() + (step.a - 1));
@@ -273,11 +275,8 @@ void World::RunStep(const Step& step) {
         break;
     }
     case Action::HoverRow: {
-        Target t = resolve(false);
+        Target t = resolveListRow(false);
         ItemRecord& item = *t.item;
-        if (!item.IsList())
-            wrongKind(item, "a SingleSelListBox");
-        rowInRange(item, step.a);
         short area = 0;
         if (item.mouseMoveEvents) {
             DG::Point offset(short(step.b), short(item.rowHeight / 2));
