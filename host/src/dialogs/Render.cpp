@@ -59,10 +59,6 @@ void Label(cairo_t* cr, const std::u16string& text, double x, double y, double w
     cairo_restore(cr);
 }
 
-std::u16string Text(const std::string& utf8) {
-    return GS::UniString(utf8).Units();
-}
-
 // What a picker picks, by its kind, and the attribute table of its values.
 std::string PickerKind(const ItemRecord& item, API_AttrTypeID* type) {
     if (item.type == DG::ItemType::UC261) {
@@ -142,7 +138,7 @@ void DrawIcon(World& world, cairo_t* cr, const DG::Icon& icon, double x, double 
     // The host's own icons (and missing files): a square with the number.
     Box(cr, x + 1, y + 1, size - 2, size - 2, icon.GetResourceModule() == DG::SystemResModule ? 210 : 250,
         120);
-    Label(cr, Text(std::to_string(icon.GetResourceId())), x, y, size, size, 1, false, 60);
+    Label(cr, Utf16(std::to_string(icon.GetResourceId())), x, y, size, size, 1, false, 60);
 }
 
 void DrawItems(World& world, cairo_t* cr, const PanelRecord& panel, double ox, double oy);
@@ -182,7 +178,7 @@ void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRec
     case DG::ItemType::RealEdit:
     case DG::ItemType::PosIntEdit:
         Box(cr, x, y, w, h, 255, 140);
-        Label(cr, Text(Number(item.value)), x + 3, y, w - 6, h, 2, false, text);
+        Label(cr, Utf16(Number(item.value)), x + 3, y, w - 6, h, 2, false, text);
         break;
     case DG::ItemType::CheckBox:
         Box(cr, x, y + (h - 12) / 2, 12, 12, 255, 110);
@@ -303,7 +299,7 @@ void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRec
                 type == API_ZombieAttrID ? nullptr : FindAttribute(type, API_AttributeIndex(item.value)))
             if (!attribute->deleted)
                 shown += ": " + std::string(attribute->name.ToCStr().Get());
-        Label(cr, Text(shown), x + 4, y, w - 8, h, 0, false, text);
+        Label(cr, Utf16(shown), x + 4, y, w - 8, h, 0, false, text);
         break;
     }
     }

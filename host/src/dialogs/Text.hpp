@@ -1,4 +1,4 @@
-// Text helpers of the dialog world's journal, render and script files.
+// Text helpers of the dialog world: resources, journal, render and script files.
 #pragma once
 
 #include "UniString.hpp"
@@ -11,6 +11,10 @@ namespace Dialogs {
 
 inline std::string Utf8(const std::u16string& text) {
     return GS::UniString(text).ToCStr().Get();
+}
+
+inline std::u16string Utf16(const std::string& utf8) {
+    return GS::UniString(utf8).Units();
 }
 
 inline std::string Number(double value) {
