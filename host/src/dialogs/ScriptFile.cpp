@@ -206,12 +206,12 @@ bool ParseScript(const std::string& text, std::vector<Step>* steps, std::string*
             case 't':
                 if (!quoted)
                     return fail("expected a quoted text");
-                step.text = GS::UniString(argument).Units();
+                step.text = Utf16(argument);
                 step.hasText = true;
                 break;
             case 'x':
                 if (quoted) {
-                    step.text = GS::UniString(argument).Units();
+                    step.text = Utf16(argument);
                     step.hasText = true;
                 } else {
                     char* end = nullptr;
