@@ -29,22 +29,23 @@ Script& Script::Add(Action action, short item, Int32 a, Int32 b, Int32 c) {
     return *this;
 }
 
+Script& Script::AddText(Action action, short item, const std::u16string& text) {
+    Add(action, item);
+    steps_.back().text = text;
+    steps_.back().hasText = true;
+    return *this;
+}
+
 Script& Script::Click(short item) {
     return Add(Action::Click, item);
 }
 
 Script& Script::Type(short item, const std::u16string& text) {
-    Add(Action::Type, item);
-    steps_.back().text = text;
-    steps_.back().hasText = true;
-    return *this;
+    return AddText(Action::Type, item, text);
 }
 
 Script& Script::Keys(short item, const std::u16string& text) {
-    Add(Action::Keys, item);
-    steps_.back().text = text;
-    steps_.back().hasText = true;
-    return *this;
+    return AddText(Action::Keys, item, text);
 }
 
 Script& Script::Number(short item, double value) {
@@ -58,10 +59,7 @@ Script& Script::Choose(short item, short position) {
 }
 
 Script& Script::Choose(short item, const std::u16string& text) {
-    Add(Action::Choose, item);
-    steps_.back().text = text;
-    steps_.back().hasText = true;
-    return *this;
+    return AddText(Action::Choose, item, text);
 }
 
 Script& Script::Pick(short item, Int32 value) {

@@ -53,6 +53,7 @@ public:
 
 private:
     Script& Add(Host::Dialogs::Action action, short item, Int32 a = 0, Int32 b = 0, Int32 c = 0);
+    Script& AddText(Host::Dialogs::Action action, short item, const std::u16string& text);
 
     short dialog_ = 0, page_ = 0;
     std::vector<Host::Dialogs::Step> steps_;

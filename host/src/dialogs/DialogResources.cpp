@@ -1,5 +1,6 @@
 #include "DialogResources.hpp"
 #include "Resources.hpp"
+#include "Text.hpp"
 
 #include <pugixml.hpp>
 
@@ -26,10 +27,6 @@ const TypeEntry itemTypes[] = {
     {"UserItem", DG::ItemType::UserItem},   {"UC257", DG::ItemType::UC257},
     {"UC261", DG::ItemType::UC261},
 };
-
-std::u16string Text(const char* utf8) {
-    return GS::UniString(utf8).Units();
-}
 
 bool Number(const pugi::xml_node& node, const char* name, long low, long high, long* value,
             std::string* error) {
@@ -70,13 +67,13 @@ std::vector<std::u16string> Split(const char* text) {
     std::string all = text, part;
     for (char c : all) {
         if (c == '|') {
-            parts.push_back(Text(part.c_str()));
+            parts.push_back(Utf16(part));
             part.clear();
         } else {
             part += c;
         }
     }
-    parts.push_back(Text(part.c_str()));
+    parts.push_back(Utf16(part));
     return parts;
 }
 
@@ -122,7 +119,7 @@ bool ReadItem(const pugi::xml_node& node, ItemResource* item, std::string* error
     item->controlType = short(controlType);
     item->icon = short(icon);
     item->rowHeight = short(rowHeight);
-    item->text = Text(node.attribute("text").value());
+    item->text = Utf16(node.attribute("text").value());
     item->hidden = node.attribute("hidden").as_bool();
     item->disabled = node.attribute("disabled").as_bool();
     item->checked = node.attribute("checked").as_bool();
@@ -154,7 +151,7 @@ bool ReadPanel(const pugi::xml_node& node, bool tabPage, PanelResource* panel, s
     }
     panel->id = short(id);
     panel->tabPage = tabPage;
-    panel->title = Text(node.attribute("title").value());
+    panel->title = Utf16(node.attribute("title").value());
     panel->width = short(width);
     panel->height = short(height);
     panel->minWidth = short(minWidth);
@@ -248,9 +245,9 @@ bool ResourceCache::Refresh(std::string* error) {
         AlertResource alert;
         alert.id = short(id);
         alert.type = AlertType(node.attribute("type").value());
-        alert.title = Text(node.attribute("title").value());
-        alert.text = Text(node.attribute("text").value());
-        alert.smallText = Text(node.attribute("small").value());
+        alert.title = Utf16(node.attribute("title").value());
+        alert.text = Utf16(node.attribute("text").value());
+        alert.smallText = Utf16(node.attribute("small").value());
         alert.buttons = Split(node.attribute("buttons").value());
         if (alert.buttons.empty() || alert.buttons.size() > 3) {
             error_ = "alert " + std::to_string(id) + ": one to three buttons";

@@ -1,6 +1,7 @@
 // The drawing contexts, images and their cairo painting.
 #include "Drawing.hpp"
 #include "DGEvent.hpp"
+#include "Text.hpp"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -14,10 +15,6 @@
 namespace Host {
 namespace Dialogs {
 namespace {
-
-std::string Utf8(const std::u16string& text) {
-    return GS::UniString(text).ToCStr().Get();
-}
 
 std::string Color(const Gfx::Color& c) {
     return std::to_string(c.GetRed()) + "," + std::to_string(c.GetGreen()) + "," +

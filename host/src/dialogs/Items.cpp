@@ -41,10 +41,6 @@ void SetChecked(const ItemBase& handle, ItemRecord& item, bool checked) {
     item.checked = checked;
 }
 
-double Clamp(const ItemRecord& item, double value) {
-    return std::min(std::max(value, item.min), item.max);
-}
-
 } // namespace
 
 ItemBase::ItemBase(const Panel& panel, short itemId, ItemTypes accepted, const char* className)
@@ -258,7 +254,7 @@ double RealEdit::GetValue() const {
 
 void RealEdit::SetValue(double value) {
     if (ItemRecord* item = LiveItem(*this))
-        item->value = Clamp(*item, value);
+        item->value = item->Clamp(value);
 }
 
 double RealEdit::GetMin() const {
@@ -272,19 +268,13 @@ double RealEdit::GetMax() const {
 }
 
 void RealEdit::SetMin(double min) {
-    if (ItemRecord* item = LiveItem(*this)) {
-        item->min = min;
-        item->max = std::max(item->max, min);
-        item->value = Clamp(*item, item->value);
-    }
+    if (ItemRecord* item = LiveItem(*this))
+        item->SetMin(min);
 }
 
 void RealEdit::SetMax(double max) {
-    if (ItemRecord* item = LiveItem(*this)) {
-        item->max = max;
-        item->min = std::min(item->min, max);
-        item->value = Clamp(*item, item->value);
-    }
+    if (ItemRecord* item = LiveItem(*this))
+        item->SetMax(max);
 }
 
 PosIntEdit::PosIntEdit(const Panel& panel, short itemId)
@@ -297,7 +287,7 @@ UInt32 PosIntEdit::GetValue() const {
 
 void PosIntEdit::SetValue(UInt32 value) {
     if (ItemRecord* item = LiveItem(*this))
-        item->value = Clamp(*item, double(value));
+        item->value = item->Clamp(double(value));
 }
 
 UInt32 PosIntEdit::GetMin() const {
@@ -311,19 +301,13 @@ UInt32 PosIntEdit::GetMax() const {
 }
 
 void PosIntEdit::SetMin(UInt32 min) {
-    if (ItemRecord* item = LiveItem(*this)) {
-        item->min = min;
-        item->max = std::max(item->max, double(min));
-        item->value = Clamp(*item, item->value);
-    }
+    if (ItemRecord* item = LiveItem(*this))
+        item->SetMin(min);
 }
 
 void PosIntEdit::SetMax(UInt32 max) {
-    if (ItemRecord* item = LiveItem(*this)) {
-        item->max = max;
-        item->min = std::min(item->min, double(max));
-        item->value = Clamp(*item, item->value);
-    }
+    if (ItemRecord* item = LiveItem(*this))
+        item->SetMax(max);
 }
 
 CheckItem::CheckItem(const Panel& panel, short itemId)
@@ -375,7 +359,7 @@ Int32 ScrollBar::GetValue() const {
 
 void ScrollBar::SetValue(Int32 value) {
     if (ItemRecord* item = LiveItem(*this))
-        item->value = Clamp(*item, value);
+        item->value = item->Clamp(value);
 }
 
 Int32 ScrollBar::GetMin() const {
@@ -389,19 +373,13 @@ Int32 ScrollBar::GetMax() const {
 }
 
 void ScrollBar::SetMin(Int32 min) {
-    if (ItemRecord* item = LiveItem(*this)) {
-        item->min = min;
-        item->max = std::max(item->max, double(min));
-        item->value = Clamp(*item, item->value);
-    }
+    if (ItemRecord* item = LiveItem(*this))
+        item->SetMin(min);
 }
 
 void ScrollBar::SetMax(Int32 max) {
-    if (ItemRecord* item = LiveItem(*this)) {
-        item->max = max;
-        item->min = std::min(item->min, double(max));
-        item->value = Clamp(*item, item->value);
-    }
+    if (ItemRecord* item = LiveItem(*this))
+        item->SetMax(max);
 }
 
 void ScrollBar::SetPageSize(Int32 size) {
@@ -419,7 +397,7 @@ Int32 UserControl::GetValue() const {
 
 void UserControl::SetValue(Int32 value) {
     if (ItemRecord* item = LiveItem(*this))
-        item->value = Clamp(*item, value);
+        item->value = item->Clamp(value);
 }
 
 Int32 UserControl::GetMin() const {
@@ -433,19 +411,13 @@ Int32 UserControl::GetMax() const {
 }
 
 void UserControl::SetMin(Int32 min) {
-    if (ItemRecord* item = LiveItem(*this)) {
-        item->min = min;
-        item->max = std::max(item->max, double(min));
-        item->value = Clamp(*item, item->value);
-    }
+    if (ItemRecord* item = LiveItem(*this))
+        item->SetMin(min);
 }
 
 void UserControl::SetMax(Int32 max) {
-    if (ItemRecord* item = LiveItem(*this)) {
-        item->max = max;
-        item->min = std::min(item->min, double(max));
-        item->value = Clamp(*item, item->value);
-    }
+    if (ItemRecord* item = LiveItem(*this))
+        item->SetMax(max);
 }
 
 UserItem::UserItem(const Panel& panel, short itemId)

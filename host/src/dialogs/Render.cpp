@@ -1,5 +1,6 @@
 #include "Render.hpp"
 #include "Attributes.hpp"
+#include "Text.hpp"
 #include "UC.h"
 #include "World.hpp"
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr double TabHeaderHeight = 24;
 constexpr double ListHeaderHeight = 20;
-
-std::string Utf8(const std::u16string& text) {
-    return GS::UniString(text).ToCStr().Get();
-}
 
 void Rgb(cairo_t* cr, double r, double g, double b) {
     cairo_set_source_rgb(cr, r / 255, g / 255, b / 255);
@@ -60,16 +57,6 @@ void Label(cairo_t* cr, const std::u16string& text, double x, double y, double w
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
     cairo_restore(cr);
-}
-
-std::u16string Text(const std::string& utf8) {
-    return GS::UniString(utf8).Units();
-}
-
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
 }
 
 // What a picker picks, by its kind, and the attribute table of its values.
@@ -151,7 +138,7 @@ void DrawIcon(World& world, cairo_t* cr, const DG::Icon& icon, double x, double 
     // The host's own icons (and missing files): a square with the number.
     Box(cr, x + 1, y + 1, size - 2, size - 2, icon.GetResourceModule() == DG::SystemResModule ? 210 : 250,
         120);
-    Label(cr, Text(std::to_string(icon.GetResourceId())), x, y, size, size, 1, false, 60);
+    Label(cr, Utf16(std::to_string(icon.GetResourceId())), x, y, size, size, 1, false, 60);
 }
 
 void DrawItems(World& world, cairo_t* cr, const PanelRecord& panel, double ox, double oy);
@@ -191,7 +178,7 @@ void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRec
     case DG::ItemType::RealEdit:
     case DG::ItemType::PosIntEdit:
         Box(cr, x, y, w, h, 255, 140);
-        Label(cr, Text(Number(item.value)), x + 3, y, w - 6, h, 2, false, text);
+        Label(cr, Utf16(Number(item.value)), x + 3, y, w - 6, h, 2, false, text);
         break;
     case DG::ItemType::CheckBox:
         Box(cr, x, y + (h - 12) / 2, 12, 12, 255, 110);
@@ -312,7 +299,7 @@ void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRec
                 type == API_ZombieAttrID ? nullptr : FindAttribute(type, API_AttributeIndex(item.value)))
             if (!attribute->deleted)
                 shown += ": " + std::string(attribute->name.ToCStr().Get());
-        Label(cr, Text(shown), x + 4, y, w - 8, h, 0, false, text);
+        Label(cr, Utf16(shown), x + 4, y, w - 8, h, 0, false, text);
         break;
     }
     }

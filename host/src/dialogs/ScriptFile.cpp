@@ -1,5 +1,6 @@
 // The text form of a script: one step a line.
 #include "Script.hpp"
+#include "Text.hpp"
 #include "UniString.hpp"
 
 #include <cstdlib>
@@ -41,10 +42,6 @@ const Form forms[] = {
     {"snapshot", Action::Snapshot, "w"},
     {"expect", Action::Expect, "iwx"},
 };
-
-std::string Utf8(const std::u16string& text) {
-    return GS::UniString(text).ToCStr().Get();
-}
 
 // Splits a line into words; a quoted word keeps its blanks, \" and \\ are escapes.
 bool Words(const std::string& line, std::vector<std::pair<std::string, bool>>* words, std::string* error) {
@@ -209,12 +206,12 @@ bool ParseScript(const std::string& text, std::vector<Step>* steps, std::string*
             case 't':
                 if (!quoted)
                     return fail("expected a quoted text");
-                step.text = GS::UniString(argument).Units();
+                step.text = Utf16(argument);
                 step.hasText = true;
                 break;
             case 'x':
                 if (quoted) {
-                    step.text = GS::UniString(argument).Units();
+                    step.text = Utf16(argument);
                     step.hasText = true;
                 } else {
                     char* end = nullptr;

@@ -1,5 +1,6 @@
 // One step of the scripted user: its state change, then its events in a fixed order.
 #include "Events.hpp"
+#include "Text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,16 +9,6 @@
 namespace Host {
 namespace Dialogs {
 namespace {
-
-std::string Utf8(const std::u16string& text) {
-    return GS::UniString(text).ToCStr().Get();
-}
-
-std::string Number(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 struct Target {
     PanelRecord* panel;
@@ -78,10 +69,6 @@ void MarkPageUpdates(World& world, PanelRecord& dialog) {
                     each.updatePending = true;
 }
 
-double Clamp(const ItemRecord& item, double value) {
-    return std::min(std::max(value, item.min), item.max);
-}
-
 } // namespace
 
 void World::RunStep(const Step& step) {
@@ -131,6 +118,14 @@ void World::RunStep(const Step& step) {
         if (row < 1 || size_t(row) > item.rows.size())
             Fail("list " + std::to_string(item.id) + " has " + std::to_string(item.rows.size()) +
                  " rows; expected a row " + std::to_string(row));
+    };
+    // A list box and a row of it, from the step's first number.
+    auto resolveListRow = [&](bool needEnabled) -> Target {
+        Target t = resolve(needEnabled);
+        if (!t.item->IsList())
+            wrongKind(*t.item, "a SingleSelListBox");
+        rowInRange(*t.item, step.a);
+        return t;
     };
 
     switch (step.action) {
@@ -183,9 +178,9 @@ void World::RunStep(const Step& step) {
     case Action::Number: {
         Target t = resolve(true);
         if (t.item->type == DG::ItemType::RealEdit)
-            t.item->value = Clamp(*t.item, step.number);
+            t.item->value = t.item->Clamp(step.number);
         else if (t.item->type == DG::ItemType::PosIntEdit)
-            t.item->value = Clamp(*t.item, std::trunc(step.number));
+            t.item->value = t.item->Clamp(std::trunc(step.number));
         else
             wrongKind(*t.item, "a RealEdit or PosIntEdit");
         ChangeEvents(*this, *t.panel, *t.item);
@@ -234,7 +229,7 @@ void World::RunStep(const Step& step) {
         if (item.type != DG::ItemType::ScrollBar)
             wrongKind(item, "a ScrollBar");
         Int32 previous = Int32(item.value);
-        item.value = Clamp(item, step.a);
+        item.value = item.Clamp(step.a);
         if (Int32(item.value) != previous) {
             Journal("event ScrollBarChanged " + Name(t.panel->id, item.id) + " from " +
                     std::to_string(previous));
@@ -248,11 +243,8 @@ void World::RunStep(const Step& step) {
     }
     case Action::SelectRow:
     case Action::ClickRow: {
-        Target t = resolve(true);
+        Target t = resolveListRow(true);
         ItemRecord& item = *t.item;
-        if (!item.IsList())
-            wrongKind(item, "a SingleSelListBox");
-        rowInRange(item, step.a);
         SelectRow(*this, *t.panel, item, short(step.a));
         PlaceOnTabItems(*t.panel, item);
         if (step.action == Action::ClickRow) {
@@ -267,11 +259,8 @@ void World::RunStep(const Step& step) {
         break;
     }
     case Action::DragRow: {
-        Target t = resolve(true);
+        Target t = resolveListRow(true);
         ItemRecord& item = *t.item;
-        if (!item.IsList())
-            wrongKind(item, "a SingleSelListBox");
-        rowInRange(item, step.a);
         rowInRange(item, step.b);
         Row moved = item.rows[size_t(step.a - 1)];
         item.rows.erase(item.rows.begin() + (step.a - 1));
@@ -286,11 +275,8 @@ void World::RunStep(const Step& step) {
         break;
     }
     case Action::HoverRow: {
-        Target t = resolve(false);
+        Target t = resolveListRow(false);
         ItemRecord& item = *t.item;
-        if (!item.IsList())
-            wrongKind(item, "a SingleSelListBox");
-        rowInRange(item, step.a);
         short area = 0;
         if (item.mouseMoveEvents) {
             DG::Point offset(short(step.b), short(item.rowHeight / 2));

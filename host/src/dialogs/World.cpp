@@ -1,6 +1,7 @@
 #include "World.hpp"
 #include "HostState.hpp"
 #include "Render.hpp"
+#include "Text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,16 +15,6 @@ namespace {
 
 std::unique_ptr<World> world;
 ResetHook resetWorld([] { world.reset(); });
-
-std::string Utf8(const std::u16string& text) {
-    return GS::UniString(text).ToCStr().Get();
-}
-
-std::string Number(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 // The range of a value item by its kind, unless the resource gives it, and its start value.
 void SetValueRange(ItemRecord& item, const ItemResource& resource) {
@@ -57,6 +48,22 @@ void SetValueRange(ItemRecord& item, const ItemResource& resource) {
 }
 
 } // namespace
+
+double ItemRecord::Clamp(double v) const {
+    return std::min(std::max(v, min), max);
+}
+
+void ItemRecord::SetMin(double bound) {
+    min = bound;
+    max = std::max(max, bound);
+    value = Clamp(value);
+}
+
+void ItemRecord::SetMax(double bound) {
+    max = bound;
+    min = std::min(min, bound);
+    value = Clamp(value);
+}
 
 short ItemRecord::SelectedRow() const {
     for (size_t i = 0; i < rows.size(); ++i)

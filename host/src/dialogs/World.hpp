@@ -107,6 +107,10 @@ struct ItemRecord {
 
     std::vector<ItemAttachment> observers;
 
+    double Clamp(double v) const; // v within [min, max]
+    // A new bound moves the other one and the value into the range when they fall outside it.
+    void SetMin(double bound);
+    void SetMax(double bound);
     bool IsList() const { return type == DG::ItemType::SingleSelListBox; }
     short SelectedRow() const; // 0 for none
 };
