@@ -3,13 +3,14 @@
 
 #include "db/DBEntity.hpp"
 
+#include "zelkon/IdIndex.hpp"
+
 #include <boost/range/iterator_range.hpp>
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Corvane {
@@ -28,51 +29,55 @@ public:
 
     void Reserve(std::size_t count) {
         items_.reserve(count);
-        ids_.reserve(count);
+        ids_.Reserve(count);
     }
 
     bool Add(const std::shared_ptr<T>& entity) {
-        if (!ids_.emplace(entity->Id, items_.size()).second)
+        if (ids_.Insert(entity->Id, items_.size(), IdAt()) != Index::None)
             return false;
         if (namesBuilt_)
-            names_.emplace(entity->Name, items_.size());
+            names_.Insert(entity->Name, items_.size(), NameAt());
         items_.push_back(entity);
         return true;
     }
 
     // Null when absent; otherwise the stored pointer.
-    const std::shared_ptr<T>* Find(std::u16string_view id) const { return At(ids_, id); }
+    const std::shared_ptr<T>* Find(std::u16string_view id) const { return At(ids_.Find(id, IdAt())); }
     const std::shared_ptr<T>* FindByName(std::u16string_view name) const {
         if (!namesBuilt_) {
-            names_.reserve(items_.size());
+            names_.Reserve(items_.size());
             for (std::size_t i = 0; i < items_.size(); ++i)
-                names_.emplace(items_[i]->Name, i);
+                names_.Insert(items_[i]->Name, i, NameAt());
             namesBuilt_ = true;
         }
-        return At(names_, name);
+        return At(names_.Find(name, NameAt()));
     }
 
     bool Remove(std::u16string_view id) {
-        auto found = ids_.find(id);
-        if (found == ids_.end())
+        const std::size_t found = ids_.Find(id, IdAt());
+        if (found == Index::None)
             return false;
-        const std::shared_ptr<T> removed =
-            items_[found->second]; // its Id stays alive until the index is rebuilt
-        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(found->second));
-        ids_.clear();
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(found));
+        ids_.Clear();
+        ids_.Reserve(items_.size());
         for (std::size_t i = 0; i < items_.size(); ++i)
-            ids_.emplace(items_[i]->Id, i);
-        names_.clear();
+            ids_.Insert(items_[i]->Id, i, IdAt());
+        names_.Clear();
         namesBuilt_ = false;
         return true;
     }
 
 private:
-    using Index = std::unordered_map<std::u16string_view, std::size_t>;
+    using Index = zelkon::IdIndex<char16_t>;
 
-    const std::shared_ptr<T>* At(const Index& index, std::u16string_view key) const {
-        auto found = index.find(key);
-        return found == index.end() ? nullptr : &items_[found->second];
+    auto IdAt() const {
+        return [this](std::size_t i) -> const std::u16string& { return items_[i]->Id; };
+    }
+    auto NameAt() const {
+        return [this](std::size_t i) -> const std::u16string& { return items_[i]->Name; };
+    }
+    const std::shared_ptr<T>* At(std::size_t position) const {
+        return position == Index::None ? nullptr : &items_[position];
     }
 
     Items items_;

@@ -4,6 +4,7 @@
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
+#include "zelkon/importers/ReadRecordText.hpp"
 #include "zelkon/platform/Addon.hpp"
 
 #include <ACAPinc.h>
@@ -276,12 +277,14 @@ void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, co
              element = element.next_sibling(kind.record))
             ++records;
     (db.*kind.reserve)((db.*kind.list)().size() + records);
+    zelkon::importers::ReadRecordText readText;
     for (pugi::xml_node sectionNode : root.children(kind.section))
         for (pugi::xml_node element = sectionNode.child(kind.record); element;) {
             const pugi::xml_node next = element.next_sibling(kind.record);
             (db.*kind.add)(ImportRecord<T>(context, element));
-            // Nothing looks at a record once it is read: the parser's memory of it is given
-            // back for the entities that follow.
+            // Nothing looks at a record once it is read: the parser's memory of it, and its
+            // text in the parse buffer, are given back for the entities that follow.
+            readText.Removing(element, next);
             sectionNode.remove_child(element);
             element = next;
         }

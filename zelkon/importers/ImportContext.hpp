@@ -4,16 +4,15 @@
 
 #include "zelkon/importers/Importers.hpp"
 
-#include <boost/container_hash/hash.hpp>
-
+#include <atomic>
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace zelkon {
 
@@ -49,15 +48,8 @@ public:
     using BaseObjectType = BaseObject;
     using CategoryType = Category;
 
-    using StoreKey = std::pair<Key, std::type_index>;
-    struct StoreKeyHash {
-        std::size_t operator()(const StoreKey& key) const {
-            std::size_t seed = std::hash<Key>()(key.first);
-            boost::hash_combine(seed, key.second.hash_code());
-            return seed;
-        }
-    };
-    using ObjectStore = std::unordered_map<StoreKey, std::shared_ptr<BaseObject>, StoreKeyHash>;
+    // The objects registered under one class, by key.
+    using ClassStore = std::unordered_map<Key, std::shared_ptr<BaseObject>>;
 
     // Names the object importer of T; tells StoreIfNotNull the class to register under.
     template <typename T, typename Node> struct ObjectImporterTraits {
@@ -71,23 +63,28 @@ public:
     // pointer or the missing key registers nothing.
     template <typename Traits, typename T>
     void StoreIfNotNull(const std::shared_ptr<T>& object, const Key& key) {
-        if constexpr (!importers::StoresUnder<Derived, typename Traits::Class>::value)
+        using Class = typename Traits::Class;
+        static_assert(std::is_base_of_v<Class, T>, "an object is registered under a class it is");
+        if constexpr (!importers::StoresUnder<Derived, Class>::value)
             return;
         if (!object || importers::detail::MissingKey<Key>::Is(key))
             return;
-        store_.insert_or_assign(StoreKey(key, std::type_index(typeid(typename Traits::Class))),
-                                std::shared_ptr<BaseObject>(object));
+        const std::size_t number = ClassNumber<Class>();
+        if (number >= stores_.size())
+            stores_.resize(number + 1);
+        stores_[number].insert_or_assign(key, std::shared_ptr<BaseObject>(object));
     }
 
     // The object registered under (key, E), or empty.
     template <typename E> std::shared_ptr<E> Lookup(const Key& key) const {
-        const auto found = store_.find(StoreKey(key, std::type_index(typeid(E))));
-        if (found == store_.end())
+        const std::size_t number = ClassNumber<E>();
+        if (number >= stores_.size())
             return nullptr;
-        if constexpr (std::is_polymorphic_v<BaseObject>)
-            return std::dynamic_pointer_cast<E>(found->second);
-        else
-            return std::static_pointer_cast<E>(found->second);
+        const auto found = stores_[number].find(key);
+        if (found == stores_[number].end())
+            return nullptr;
+        // Only objects of class E are registered under E.
+        return std::static_pointer_cast<E>(found->second);
     }
 
     // Creates and reads one object of class T from the node and registers it under T (its base
@@ -115,16 +112,32 @@ public:
         return importers::ValueImporter<Derived, T, Node, Category>()(Self(), node);
     }
 
-    const ObjectStore& Store() const { return store_; }
+    // How many (key, class) entries are registered.
+    std::size_t StoredCount() const {
+        std::size_t count = 0;
+        for (const ClassStore& store : stores_)
+            count += store.size();
+        return count;
+    }
 
 protected:
-    ImportContext() { store_.max_load_factor(1.0f); }
+    ImportContext() = default;
 
 private:
     Derived& Self() { return static_cast<Derived&>(*this); }
     const Derived& Self() const { return static_cast<const Derived&>(*this); }
 
-    ObjectStore store_;
+    // Classes are numbered in the order they are first stored or looked up, once per context kind.
+    template <typename Class> static std::size_t ClassNumber() {
+        static const std::size_t number = NextClassNumber()++;
+        return number;
+    }
+    static std::atomic<std::size_t>& NextClassNumber() {
+        static std::atomic<std::size_t> next{0};
+        return next;
+    }
+
+    std::vector<ClassStore> stores_; // by ClassNumber
 };
 
 } // namespace zelkon

@@ -358,7 +358,7 @@ TEST_F(ACAttributeImportTest, ContextRegistersUnderEveryClassOfTheChain) {
     EXPECT_EQ(context.Lookup<Attribute>(1), surface);
     EXPECT_EQ(context.Lookup<FillAttribute>(1), vector);
     EXPECT_EQ(context.Lookup<SurfaceMaterialAttribute>(1), surface);
-    EXPECT_EQ(context.Store().size(), 4u); // (1, Attribute) was replaced
+    EXPECT_EQ(context.StoredCount(), 4u); // (1, Attribute) was replaced
 
     // A missing section gives an empty collection.
     EXPECT_TRUE(

@@ -117,7 +117,7 @@ TEST(ImportContext, RegistersEveryClassOfTheChainAndLooksUpByClass) {
     EXPECT_EQ(context.Lookup<Polygon>(u"K"), square) << "the circle does not disturb the square's own lookup";
     EXPECT_EQ(context.Lookup<Shape>(u"K"), circle) << "the shared base entry holds the one registered last";
     EXPECT_EQ(context.Lookup<Square>(u"k"), nullptr);
-    EXPECT_EQ(context.Store().size(), 4u)
+    EXPECT_EQ(context.StoredCount(), 4u)
         << "square: Shape, Polygon, Square; circle: Circle (Shape replaced)";
 }
 
@@ -142,7 +142,7 @@ TEST(ImportContext, AFileKindMayKeepOnlyTheClassesItLooksUp) {
     EXPECT_EQ(context.Lookup<Square>(key), square);
     EXPECT_EQ(context.Lookup<Polygon>(key), nullptr);
     EXPECT_EQ(context.Lookup<Shape>(key), nullptr);
-    EXPECT_EQ(context.Store().size(), 1u);
+    EXPECT_EQ(context.StoredCount(), 1u);
 }
 
 TEST(ImportContext, StoresNothingForAnEmptyPointerOrTheMissingKey) {
@@ -150,7 +150,7 @@ TEST(ImportContext, StoresNothingForAnEmptyPointerOrTheMissingKey) {
     using Traits = ShapeContext::ObjectImporterTraits<Square, pugi::xml_node>;
     context.StoreIfNotNull<Traits>(std::shared_ptr<Square>(), std::u16string(u"A"));
     context.StoreIfNotNull<Traits>(std::make_shared<Square>(), ShapeContext::MissingKey());
-    EXPECT_TRUE(context.Store().empty());
+    EXPECT_TRUE(context.StoredCount() == 0);
 
     const auto first = std::make_shared<Square>();
     const auto second = std::make_shared<Square>();
