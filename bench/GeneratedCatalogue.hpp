@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -181,6 +182,13 @@ inline void Parse(const std::string& path) {
     benchmark::DoNotOptimize(document.first_child());
 }
 
+// Page faults of this process so far; a fault on a fresh page is much of the cost of memory.
+inline long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // Seconds that `work` takes on a cold heap: free memory is handed back to the system first.
 template <typename Work> double ColdSeconds(Work&& work) {
     malloc_trim(0);
@@ -237,18 +245,25 @@ template <typename Work> double ChildPeakMegabytes(Work&& work) {
 // iteration so that both see the same load of the machine. `make` returns what it built; its
 // destruction is timed apart (destroy_ms), since a command destroys its data only at its end.
 // Counters: x_parse, the median time over the median parse; us_per_item; the file's size; the
-// peak memory of one run of each and the run's peak over the file size.
+// page faults over the parse's; the peak memory of one run of each and the run's peak over the
+// file size.
 template <typename Make>
 void CompareWithParse(benchmark::State& state, const std::string& path, Make&& make) {
     std::vector<double> parses;
     std::vector<double> runs;
     std::vector<double> destructions;
+    std::vector<double> parseFaults;
+    std::vector<double> faults;
     for (auto _ : state) {
+        const long beforeParse = MinorFaults();
         parses.push_back(ColdSeconds([&] { Parse(path); }));
+        parseFaults.push_back(static_cast<double>(MinorFaults() - beforeParse));
         malloc_trim(0);
+        const long before = MinorFaults();
         const auto start = std::chrono::steady_clock::now();
         auto built = make();
         const auto made = std::chrono::steady_clock::now();
+        faults.push_back(static_cast<double>(MinorFaults() - before));
         built.reset();
         const auto end = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(made - start).count();
@@ -263,6 +278,7 @@ void CompareWithParse(benchmark::State& state, const std::string& path, Make&& m
     state.counters["destroy_ms"] = Median(destructions) * 1e3;
     state.counters["us_per_item"] = Median(runs) * 1e6 / static_cast<double>(state.range(0));
     state.counters["file_MB"] = fileMegabytes;
+    state.counters["faults_x_parse"] = Median(faults) / Median(parseFaults);
     state.counters["parse_peak_MB"] = ChildPeakMegabytes([&] { Parse(path); });
     state.counters["peak_MB"] = peak;
     state.counters["peak_x_file"] = peak / fileMegabytes;

@@ -8,7 +8,7 @@ namespace zelkon {
 
 template <typename Parent> class HasParent {
 public:
-    // Empty or expired: no parent.
+    // Empty or expired: no parent. Set by HasChildren::AddChild alone.
     std::weak_ptr<Parent> parent;
 };
 
@@ -22,7 +22,7 @@ public:
     // children (by identity) is not added again and false is returned. Throws std::bad_weak_ptr
     // when the parent is not owned by a shared pointer; the child then stays appended.
     bool AddChild(const std::shared_ptr<Child>& child, bool unique) {
-        if (unique && std::find(children.begin(), children.end(), child) != children.end())
+        if (unique && WasLinked(*child) && std::find(children.begin(), children.end(), child) != children.end())
             return false;
         children.push_back(child);
         auto& self = static_cast<Parent&>(*this);
@@ -30,6 +30,15 @@ public:
         std::shared_ptr<Parent> parent(self.shared_from_this(), &self);
         static_cast<HasParent<Parent>&>(*child).parent = parent;
         return true;
+    }
+
+private:
+    // Only AddChild links a child back, so a child whose link never had an owner is in no list:
+    // a group of thousands takes fresh children without scanning them.
+    static bool WasLinked(const Child& child) {
+        const std::weak_ptr<Parent>& link = static_cast<const HasParent<Parent>&>(child).parent;
+        const std::weak_ptr<Parent> none;
+        return link.owner_before(none) || none.owner_before(link);
     }
 };
 

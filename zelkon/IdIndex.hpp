@@ -24,7 +24,7 @@ public:
     // Room for `count` entries without growing.
     void Reserve(std::size_t count) {
         std::size_t capacity = slots_.empty() ? MinCapacity : slots_.size();
-        while (capacity < count * 2)
+        while (capacity * 3 < count * 4)
             capacity *= 2;
         if (capacity > slots_.size())
             Rehash(capacity);
@@ -56,7 +56,7 @@ public:
     template <typename TextAt> std::size_t Insert(Text text, std::size_t position, const TextAt& textAt) {
         if (position >= std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("IdIndex: too many entries");
-        if ((size_ + 1) * 2 > slots_.size())
+        if ((size_ + 1) * 4 > slots_.size() * 3)
             Rehash(slots_.empty() ? MinCapacity : slots_.size() * 2);
         const std::uint32_t hash = Hash(text);
         const std::size_t mask = slots_.size() - 1;
@@ -115,7 +115,7 @@ private:
         }
     }
 
-    std::vector<Slot> slots_; // a power of two in size, at most half full
+    std::vector<Slot> slots_; // a power of two in size, at most three quarters full
     std::size_t size_ = 0;
 };
 

@@ -11,15 +11,39 @@ namespace zelkon {
 
 namespace {
 
-// utf8::utf8to16 with ASCII copied straight through: a text never has more UTF-16 units than
+// utf8::utf8to16 with ASCII copied straight through, eight bytes at a time where it can: a text never has more UTF-16 units than
 // UTF-8 bytes, so the result is sized once. Other bytes go through utf8::next, which validates
 // and throws as utf8to16 does.
+bool IsAscii(const char* text, std::size_t length) {
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, text + i, 8);
+        bits |= chunk;
+    }
+    for (; i < length; ++i)
+        bits |= static_cast<unsigned char>(text[i]);
+    return (bits & 0x8080808080808080ull) == 0;
+}
+
 std::u16string Decode(const char* text, std::size_t length) {
+    if (IsAscii(text, length)) // each byte is its unit
+        return std::u16string(reinterpret_cast<const unsigned char*>(text),
+                              reinterpret_cast<const unsigned char*>(text) + length);
     std::u16string result(length, u'\0');
     char16_t* out = result.data();
     const char* p = text;
     const char* const end = text + length;
     while (p != end) {
+        std::uint64_t chunk;
+        if (end - p >= 8 && (std::memcpy(&chunk, p, 8), (chunk & 0x8080808080808080ull) == 0)) {
+            for (int i = 0; i < 8; ++i)
+                out[i] = static_cast<unsigned char>(p[i]);
+            out += 8;
+            p += 8;
+            continue;
+        }
         const auto byte = static_cast<unsigned char>(*p);
         if (byte < 0x80) {
             *out++ = byte;

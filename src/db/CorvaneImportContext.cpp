@@ -46,7 +46,10 @@ bool InsideTGProducts(const pugi::xml_node& element) {
 }
 
 std::string Lower(const std::string& text) {
-    // The global locale's lower case, its facet looked up once for the whole text.
+    // The global locale's lower case, its facet looked up once for the whole text. Lower-case
+    // ASCII letters and "_", what catalogues write, are their own lower case in every locale.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; }))
+        return text;
     std::string word = text;
     const std::locale locale;
     std::use_facet<std::ctype<char>>(locale).tolower(word.data(), word.data() + word.size());
@@ -400,31 +403,33 @@ const AttrTable& Attrs() {
 void RecordAttributes::Gather(const pugi::xml_node& element) {
     const AttrTable& table = Attrs();
     element_ = element;
-    found_.fill(pugi::xml_attribute());
-    std::size_t position = 0;
+    gathered_.reset();
+    std::size_t previous = Start;
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute(), ++position) {
+         attribute = attribute.next_attribute()) {
         const char* const text = attribute.name();
-        Attr name = position < seenAt_.size() ? seenAt_[position] : Attr::Count;
+        Attr name = next_[previous];
         if (name == Attr::Count || std::strcmp(table.texts[static_cast<std::size_t>(name)], text) != 0) {
             const auto known = table.byText.find(text);
             name = known == table.byText.end() ? Attr::Count : known->second;
-            if (position >= seenAt_.size())
-                seenAt_.resize(position + 1, Attr::Count);
-            seenAt_[position] = name;
+            next_[previous] = name;
         }
+        previous = static_cast<std::size_t>(name);
         if (name == Attr::Count)
             continue;
-        pugi::xml_attribute& slot = found_[static_cast<std::size_t>(name)];
-        if (!slot) // the first of a name counts, as with a query
-            slot = attribute;
+        const auto index = static_cast<std::size_t>(name);
+        if (!gathered_.test(index)) { // the first of a name counts, as with a query
+            gathered_.set(index);
+            found_[index] = attribute;
+        }
     }
 }
 
 pugi::xml_attribute RecordAttributes::Find(const pugi::xml_node& element, Attr name) {
     if (element != element_)
         Gather(element);
-    return found_[static_cast<std::size_t>(name)];
+    const auto index = static_cast<std::size_t>(name);
+    return gathered_.test(index) ? found_[index] : pugi::xml_attribute();
 }
 
 } // namespace detail

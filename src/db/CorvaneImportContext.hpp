@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,8 +45,8 @@ enum class Attr : std::uint8_t {
 // clang-format on
 
 // The first attribute of each name of Attr on one element, found in one pass over the element's
-// attributes. A file writes the attributes of its records in one order, so the name at each
-// position is first compared with the one found at that position on the element before.
+// attributes. A file writes the attributes of its records in one order, some of them left out,
+// so each name is first compared with the one that followed the name before it last time.
 class RecordAttributes {
 public:
     // The attribute of that name on the element; empty when it has none.
@@ -55,8 +56,17 @@ private:
     void Gather(const pugi::xml_node& element);
 
     pugi::xml_node element_;
-    std::array<pugi::xml_attribute, static_cast<std::size_t>(Attr::Count)> found_;
-    std::vector<Attr> seenAt_; // what the element before had at each position; Count: an unknown name
+    std::array<pugi::xml_attribute, static_cast<std::size_t>(Attr::Count)> found_; // where gathered_
+    std::bitset<static_cast<std::size_t>(Attr::Count)> gathered_;
+    // After each name (Count: an unknown one; Start: none yet), the name that followed it last.
+    static constexpr std::size_t Start = static_cast<std::size_t>(Attr::Count) + 1;
+    std::array<Attr, Start + 1> next_ = MakeUnknown();
+    static constexpr std::array<Attr, Start + 1> MakeUnknown() {
+        std::array<Attr, Start + 1> names{};
+        for (Attr& name : names)
+            name = Attr::Count;
+        return names;
+    }
 };
 
 } // namespace detail

@@ -2,6 +2,7 @@
 // records read before it.
 #pragma once
 
+#include "zelkon/IdIndex.hpp"
 #include "zelkon/importers/Importers.hpp"
 
 #include <atomic>
@@ -29,6 +30,55 @@ template <> struct MissingKey<std::u16string> {
     static bool Is(const std::u16string& key) { return key.empty(); }
 };
 
+// The objects registered under one class, by key; a key registered again takes the new object.
+template <typename Key, typename Object> class ClassStore {
+public:
+    void Assign(const Key& key, std::shared_ptr<Object> object) {
+        objects_.insert_or_assign(key, std::move(object));
+    }
+    const std::shared_ptr<Object>* Find(const Key& key) const {
+        const auto found = objects_.find(key);
+        return found == objects_.end() ? nullptr : &found->second;
+    }
+    std::size_t Size() const { return objects_.size(); }
+
+private:
+    std::unordered_map<Key, std::shared_ptr<Object>> objects_;
+};
+
+// Text keys, the catalogue's ids, are looked up for nearly every record: kept in one list with
+// an id index over it.
+template <typename Object> class ClassStore<std::u16string, Object> {
+public:
+    void Assign(const std::u16string& key, std::shared_ptr<Object> object) {
+        entries_.emplace_back(key, std::move(object));
+        std::size_t found;
+        try {
+            found = index_.Insert(entries_.back().first, entries_.size() - 1, KeyAt());
+        } catch (...) {
+            entries_.pop_back();
+            throw;
+        }
+        if (found == IdIndex<char16_t>::None)
+            return;
+        entries_[found].second = std::move(entries_.back().second);
+        entries_.pop_back();
+    }
+    const std::shared_ptr<Object>* Find(const std::u16string& key) const {
+        const std::size_t found = index_.Find(key, KeyAt());
+        return found == IdIndex<char16_t>::None ? nullptr : &entries_[found].second;
+    }
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    auto KeyAt() const {
+        return [this](std::size_t i) -> const std::u16string& { return entries_[i].first; };
+    }
+
+    std::vector<std::pair<std::u16string, std::shared_ptr<Object>>> entries_;
+    IdIndex<char16_t> index_;
+};
+
 } // namespace importers::detail
 
 namespace importers {
@@ -48,8 +98,7 @@ public:
     using BaseObjectType = BaseObject;
     using CategoryType = Category;
 
-    // The objects registered under one class, by key.
-    using ClassStore = std::unordered_map<Key, std::shared_ptr<BaseObject>>;
+    using ClassStore = importers::detail::ClassStore<Key, BaseObject>;
 
     // Names the object importer of T; tells StoreIfNotNull the class to register under.
     template <typename T, typename Node> struct ObjectImporterTraits {
@@ -72,7 +121,7 @@ public:
         const std::size_t number = ClassNumber<Class>();
         if (number >= stores_.size())
             stores_.resize(number + 1);
-        stores_[number].insert_or_assign(key, std::shared_ptr<BaseObject>(object));
+        stores_[number].Assign(key, std::shared_ptr<BaseObject>(object));
     }
 
     // The object registered under (key, E), or empty.
@@ -80,11 +129,9 @@ public:
         const std::size_t number = ClassNumber<E>();
         if (number >= stores_.size())
             return nullptr;
-        const auto found = stores_[number].find(key);
-        if (found == stores_[number].end())
-            return nullptr;
+        const std::shared_ptr<BaseObject>* found = stores_[number].Find(key);
         // Only objects of class E are registered under E.
-        return std::static_pointer_cast<E>(found->second);
+        return found ? std::static_pointer_cast<E>(*found) : nullptr;
     }
 
     // Creates and reads one object of class T from the node and registers it under T (its base
@@ -116,7 +163,7 @@ public:
     std::size_t StoredCount() const {
         std::size_t count = 0;
         for (const ClassStore& store : stores_)
-            count += store.size();
+            count += store.Size();
         return count;
     }
 

@@ -8,8 +8,9 @@ namespace zelkon::importers {
 
 namespace {
 
-// A batch covers this many bytes of the file, so that a large file takes a few hundred calls.
-constexpr std::ptrdiff_t BatchBytes = std::ptrdiff_t(1) << 20;
+// A batch covers this many bytes of the file: a large file takes a few hundred calls, and a small
+// one keeps little that is dead.
+constexpr std::ptrdiff_t BatchBytes = std::ptrdiff_t(1) << 17;
 
 // Where the element's start tag is in the document's one parse buffer; null when its name is not
 // there (pugixml gives no offset then).
