@@ -55,7 +55,7 @@ std::vector<int> GetIntNumList(const std::string& text) {
     return GetNumList<int>(text);
 }
 
-int String2AcElemType(const std::string& text) {
+int String2AcElemType(std::string_view text) {
     if (text == "Wall")
         return Wall;
     if (text == "Slab")

@@ -4,6 +4,7 @@
 #include "db/CorvaneEnums.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Corvane::utils {
@@ -19,7 +20,7 @@ std::vector<double> GetRealNumList(const std::string& text);
 std::vector<int> GetIntNumList(const std::string& text);
 
 // "Wall" 1, "Slab" 2, "Roof" 4, "Shell" 8, "Object" 16 (exact case); 0 for anything else.
-int String2AcElemType(const std::string& text);
+int String2AcElemType(std::string_view text);
 // "core", "finish", "other", "" for none; throws zelkon::ZelkonException "Unknown layer type!".
 Layer_Type String2LayerType(const std::string& text);
 // "projectorigin", "elementorigin", "fittoskin"; throws zelkon::ZelkonException

@@ -114,7 +114,7 @@ std::pair<std::uint16_t, AC_Elem_Type> ElementTypesOf(const CorvaneImportContext
     int first = 0;
     bool firstWord = true;
     ForEachPiece(context.Attribute(element, name).value(), separator, [&](std::string_view word) {
-        const int type = utils::String2AcElemType(std::string(word));
+        const int type = utils::String2AcElemType(word);
         mask |= static_cast<std::uint16_t>(type);
         if (firstWord)
             first = type;
@@ -564,12 +564,14 @@ void ObjectImporter<CorvaneImportContext, Corvane::BoxableEntity, pugi::xml_node
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
     const bool product = Corvane::InsideTGProducts(element);
     object->ProdInfoURL = context.ImportOrDefault<std::u16string>(element, Attr::ProdInfoURL);
-    const auto downloadIds = Corvane::ListOf(context, element, Attr::DownloadIDs, ',');
-    object->Downloads.reserve(downloadIds.size());
-    for (const auto id : downloadIds) {
+    const char* const downloadIds = context.Attribute(element, Attr::DownloadIDs).value();
+    std::size_t downloads = 0;
+    Corvane::ForEachPiece(downloadIds, ',', [&](std::string_view) { ++downloads; });
+    object->Downloads.reserve(downloads);
+    Corvane::ForEachPiece(downloadIds, ',', [&](std::string_view id) {
         if (const auto* download = context.DB->FindDownloadIfAny(U(id)))
             object->Downloads.push_back(*download);
-    }
+    });
     object->Image = context.ImportOrDefault<std::u16string>(element, product ? Attr::Picture : Attr::ImgRef);
     object->Image2 =
         product ? std::u16string() : context.ImportOrDefault<std::u16string>(element, Attr::ImgRef2);
