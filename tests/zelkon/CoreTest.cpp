@@ -52,7 +52,13 @@ TEST(Conversions, DecodesAsTheUtf8Library) {
                                  Bytes({'x', 0xED, 0xA0, 0x80}),
                                  Bytes({'x', 0xC0, 0xAF}),
                                  Bytes({'x', 0xF4, 0x90, 0x80, 0x80}),
-                                 Bytes({0x80, 'x'})};
+                                 Bytes({0x80, 'x'}),
+                                 // Around the eight ASCII bytes taken at a time.
+                                 "abcdefgh\u0151",
+                                 "abcdefg\u0151hijklmnop",
+                                 "abcdefghijklmnopq",
+                                 Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0xFF}),
+                                 Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0xC3})};
     // The decoded text, or the name of the exception's type.
     const auto outcome = [](auto decode) -> std::pair<std::u16string, std::string> {
         try {

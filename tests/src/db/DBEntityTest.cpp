@@ -81,6 +81,21 @@ TEST(DBEntity, AddChildLinksTheProductBackWithoutOwningTheGroup) {
     EXPECT_TRUE(product->parent.expired());
 }
 
+TEST(DBEntity, AChildThatMovedToAnotherGroupIsStillFoundWhereItWas) {
+    auto first = MakeGroup(u"first");
+    auto second = MakeGroup(u"second");
+    auto product = MakeProduct(u"p");
+    EXPECT_TRUE(first->AddChild(product, true));
+    EXPECT_TRUE(second->AddChild(product, true));
+    EXPECT_EQ(product->parent.lock(), second);
+    EXPECT_FALSE(first->AddChild(product, true)) << "it is still among the first group's children";
+    EXPECT_EQ(first->children.size(), 1u);
+    second.reset();
+    EXPECT_FALSE(first->AddChild(product, true)) << "its link expired, yet it is there";
+    EXPECT_TRUE(first->AddChild(product, false));
+    EXPECT_EQ(first->children.size(), 2u);
+}
+
 TEST(DBEntity, GroupFirstProductSearchesSubgroupsInOrder) {
     auto root = MakeGroup(u"root");
     auto empty = MakeGroup(u"empty");
