@@ -68,8 +68,10 @@ template <Shape shape> void BM_PrepareData(benchmark::State& state) {
     bench::CompareWithParse(state, bench::CatalogueFile(shape, products), Prepare);
 }
 
+// At least three seconds of each, so that even the largest runs several times and its medians
+// hold from one run of the benchmark to the next.
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 }
 
 BENCHMARK_TEMPLATE(BM_ReadCatalogue, Shape::Regular)->Apply(Sizes);
