@@ -4,6 +4,7 @@
 #include "Messages.hpp"
 #include "db/CorvaneImportContext.hpp"
 
+#include "zelkon/IdIndex.hpp"
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
@@ -13,10 +14,9 @@
 #include "zelkon/platform/Addon.hpp"
 #include "zelkon/platform/Files.hpp"
 
-#include <boost/container_hash/hash.hpp>
-
 #include <iterator>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -149,20 +149,29 @@ CorvaneController::CreateBMAttributeFromProductModel(const std::shared_ptr<Produ
 
 // What the linking of the templates has done so far. Every list starts empty, so `offered`
 // holds each (group, template) pair that a group's list holds: the test for a template already
-// there is a set lookup instead of a scan of the list.
+// there is an index lookup instead of a scan of the list. A catalogue with a template per product
+// offers hundreds of thousands of pairs, so they are kept in one list and indexed by their bytes.
 struct CorvaneController::TemplateLinks {
-    struct PairHash {
-        std::size_t operator()(const std::pair<const ProdGroup*, const Template*>& pair) const {
-            return boost::hash_value(pair);
-        }
-    };
-    std::unordered_set<std::pair<const ProdGroup*, const Template*>, PairHash> offered;
+    using Pair = std::pair<const ProdGroup*, const Template*>;
+    static_assert(sizeof(Pair) == 2 * sizeof(void*), "a pair's bytes are its two pointers");
+
+    std::vector<Pair> offered;
+    zelkon::IdIndex<char> offeredIndex;
     std::unordered_set<const ProdGroup*> received; // groups that have taken their subgroups' templates
+
+    static std::string_view Bytes(const Pair& pair) {
+        return std::string_view(reinterpret_cast<const char*>(&pair), sizeof pair);
+    }
 
     // ProdGroup::AppendTemplate without recursion; false when the group has the template.
     bool Append(ProdGroup& group, const std::shared_ptr<Template>& tmpl) {
-        if (!offered.emplace(&group, tmpl.get()).second)
+        offered.emplace_back(&group, tmpl.get());
+        const auto pairAt = [this](std::size_t i) { return Bytes(offered[i]); };
+        if (offeredIndex.Insert(Bytes(offered.back()), offered.size() - 1, pairAt) !=
+            zelkon::IdIndex<char>::None) {
+            offered.pop_back();
             return false;
+        }
         group.Templates.push_back(tmpl);
         return true;
     }
@@ -199,6 +208,7 @@ void CorvaneController::LoadTemplatesIntoEntities() {
     }
     TemplateLinks links;
     links.offered.reserve(DB.ProdGroups().size());
+    links.offeredIndex.Reserve(DB.ProdGroups().size());
     links.received.reserve(DB.ProdGroups().size());
     for (const auto& group : DB.ProdGroups()) {
         const auto found = groupTemplates.find(group.get());

@@ -33,11 +33,27 @@ public:
     }
 
     bool Add(const std::shared_ptr<T>& entity) {
-        if (ids_.Insert(entity->Id, items_.size(), IdAt()) != Index::None)
-            return false;
-        if (namesBuilt_)
-            names_.Insert(entity->Name, items_.size(), NameAt());
+        // In the list first, so that the index never holds a position the list has not.
         items_.push_back(entity);
+        std::size_t there;
+        try {
+            there = ids_.Insert(entity->Id, items_.size() - 1, IdAt());
+        } catch (...) {
+            items_.pop_back();
+            throw;
+        }
+        if (there != Index::None) {
+            items_.pop_back();
+            return false;
+        }
+        if (namesBuilt_) {
+            try {
+                names_.Insert(entity->Name, items_.size() - 1, NameAt());
+            } catch (...) {
+                names_.Clear(); // built again on the next lookup by name
+                namesBuilt_ = false;
+            }
+        }
         return true;
     }
 
