@@ -2,14 +2,53 @@
 
 #include "zelkon/ZelkonException.hpp"
 
+#include <charconv>
 #include <locale>
+#include <type_traits>
 #include <sstream>
 
 namespace Corvane::utils {
 
 namespace {
 
+// The form catalogues write, "12.5,40,-3": plain numbers, each followed by one comma or the end.
+// It reads as the stream reads it; false for anything else (white space, "+", exponents, a text
+// that is no number), which the stream reads by its own rules.
+template <typename Number> bool ReadPlainList(const std::string& text, std::vector<Number>& numbers) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const char* const start = p;
+        if (*p == '-')
+            ++p;
+        const char* const digits = p;
+        while (p != end && isDigit(*p))
+            ++p;
+        if (p == digits)
+            return false;
+        if (std::is_floating_point_v<Number> && p != end && *p == '.') {
+            const char* const fraction = ++p;
+            while (p != end && isDigit(*p))
+                ++p;
+            if (p == fraction)
+                return false;
+        }
+        Number number{};
+        const auto [last, error] = std::from_chars(start, p, number);
+        if (error != std::errc() || last != p)
+            return false;
+        numbers.push_back(number);
+        if (p != end && *p++ != ',')
+            return false;
+    }
+    return true;
+}
+
 template <typename Number> std::vector<Number> GetNumList(const std::string& text) {
+    std::vector<Number> plain;
+    if (ReadPlainList(text, plain))
+        return plain;
     std::istringstream stream(text);
     stream.imbue(std::locale::classic());
     std::vector<Number> numbers;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <locale>
 
 namespace {
@@ -73,6 +75,36 @@ TEST(ListHelpers, IntegersStopAtTheFirstNonInteger) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(GetIntNumList(c.text), c.numbers);
+    }
+}
+
+// The lists catalogues write are read without a stream; every text must still read as the
+// stream reads it.
+TEST(ListHelpers, NumberListsReadAsTheStreamReadsThem) {
+    const auto streamed = [](const std::string& text, auto number) {
+        std::istringstream stream(text);
+        stream.imbue(std::locale::classic());
+        std::vector<decltype(number)> numbers;
+        while (stream >> number) {
+            numbers.push_back(number);
+            if (stream.peek() == ',')
+                stream.get();
+        }
+        return numbers;
+    };
+    const std::string texts[] = {"50",      "50,100",    "12.5,40,-3", "-0",          "0.1,0.2,0.30000000000000004",
+                                 "007,08",  "5,",        ",5",         "5,,6",        "1.",
+                                 ".5",      "-",         "1.5.2",      "1e3",         "+4",
+                                 "4 ,5",    "2147483647", "2147483648", "-2147483649", "1.7976931348623157e308",
+                                 "179769313486231570000000000000000000000000000000000000000000000000000000000000000000000000000"
+                                 "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                                 "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                                 "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                                 "0000000000000"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(GetRealNumList(text), streamed(text, 0.0));
+        EXPECT_EQ(GetIntNumList(text), streamed(text, 0));
     }
 }
 
