@@ -33,18 +33,16 @@ public:
     }
 
     bool Add(const std::shared_ptr<T>& entity) {
-        // In the list first, so that the index never holds a position the list has not.
+        // An entity already there leaves the list as it is (pointers into it stay good); a new one
+        // is in the list before the index, so that the index never holds a position the list has not.
+        if (ids_.Find(entity->Id, IdAt()) != Index::None)
+            return false;
         items_.push_back(entity);
-        std::size_t there;
         try {
-            there = ids_.Insert(entity->Id, items_.size() - 1, IdAt());
+            ids_.Insert(entity->Id, items_.size() - 1, IdAt());
         } catch (...) {
             items_.pop_back();
             throw;
-        }
-        if (there != Index::None) {
-            items_.pop_back();
-            return false;
         }
         if (namesBuilt_) {
             try {
