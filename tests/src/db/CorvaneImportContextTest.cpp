@@ -608,6 +608,55 @@ TEST_F(CatalogueReader, TemplateLayerErrors) {
     }
 }
 
+// A catalogue of several megabytes, so that the text of records already read is handed back in
+// many batches, with comments, text and a foreign element between records and sections after
+// the products: every record reads whole, and so does everything read after them.
+TEST_F(CatalogueReader, ALargeCatalogueReadsWholeWhileItsReadTextIsHandedBack) {
+    constexpr int count = 6000;
+    const auto name = [](int i) { return "Kőzetgyapot " + std::to_string(i) + " " + std::string(120, 'x'); };
+    std::string products;
+    for (int i = 0; i < count; ++i) {
+        products += Prod("id=\"P" + std::to_string(i) + "\" nameHun=\"" + name(i) + "\" AC_ID=\"CV-" +
+                         std::to_string(i) + "\" Thickness=\"" + std::to_string(10 + i % 90) +
+                         "\" ProductGroup=\"G" + std::to_string(i % 3) + "\" DescHun=\"" + std::string(200, 'd') + "\"");
+        if (i % 100 == 7)
+            products += "<!-- a comment between records -->";
+        if (i == 2500)
+            products += "text between records";
+        if (i == 4000)
+            products += "<Note about=\"products\">kept</Note>";
+    }
+    std::string templates;
+    for (int i = 0; i < 50; ++i)
+        templates += Tmpl("id=\"T" + std::to_string(i) + "\" nameHun=\"Rétegrend " + std::to_string(i) +
+                          "\" layerRefs=\"P" + std::to_string(i * 97 % count) + ";P" + std::to_string(count - 1 - i) +
+                          "\" productRef=\"P" + std::to_string(i) + "\"");
+    const CorvaneDB db = ReadOk(Groups(Group("G0", "") + Group("G1", "") + Group("G2", "")) + Products(products) +
+                                Resistances(Record("FeluletiEllenall", "id=\"FE\" nameHun=\"Set\"")) +
+                                Templates(templates));
+    ASSERT_EQ(db.Products().size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const auto& product = db.Products()[static_cast<std::size_t>(i)];
+        ASSERT_EQ(S(product->Id), "P" + std::to_string(i));
+        ASSERT_EQ(S(product->Name), name(i));
+        ASSERT_EQ(S(product->ACId), "CV-" + std::to_string(i));
+        ASSERT_EQ(product->Thickness, 10 + i % 90);
+        ASSERT_EQ(S(product->Description), std::string(200, 'd'));
+        ASSERT_EQ(S(product->parent.lock()->Id), "G" + std::to_string(i % 3));
+    }
+    EXPECT_EQ(S(db.FindFeluletiEllenallas(u"FE")->Name), "Set");
+    ASSERT_EQ(db.Templates().size(), 50u);
+    for (int i = 0; i < 50; ++i) {
+        const auto& tmpl = db.Templates()[static_cast<std::size_t>(i)];
+        ASSERT_EQ(S(tmpl->Name), "Rétegrend " + std::to_string(i));
+        ASSERT_EQ(tmpl->Layers.size(), 2u);
+        EXPECT_EQ(S(tmpl->Layers[0]->Name), name(i * 97 % count));
+        EXPECT_EQ(S(tmpl->Layers[1]->CurrentProduct->Id), "P" + std::to_string(count - 1 - i));
+        ASSERT_EQ(tmpl->ProductRefs.size(), 1u);
+        EXPECT_EQ(S(tmpl->ProductRefs[0]->ACId), "CV-" + std::to_string(i));
+    }
+}
+
 TEST_F(CatalogueReader, TemplateReferencesAndElementTypes) {
     const CorvaneDB db = ReadOk(LayerFixture(
         Tmpl("id=\"T\" nameHun=\"Fal\" layerThicknesses=\"100, 50\" layerRefs=\"G1;G1\" drawingRef=\"d.dwg\" "
