@@ -11,9 +11,6 @@ namespace zelkon {
 
 namespace {
 
-// utf8::utf8to16 with ASCII copied straight through, eight bytes at a time where it can: a text never has more UTF-16 units than
-// UTF-8 bytes, so the result is sized once. Other bytes go through utf8::next, which validates
-// and throws as utf8to16 does.
 bool IsAscii(const char* text, std::size_t length) {
     std::uint64_t bits = 0;
     std::size_t i = 0;
@@ -27,6 +24,9 @@ bool IsAscii(const char* text, std::size_t length) {
     return (bits & 0x8080808080808080ull) == 0;
 }
 
+// utf8::utf8to16 with ASCII copied straight through, a whole text or eight bytes at a time: a text
+// never has more UTF-16 units than UTF-8 bytes, so the result is sized once. Other bytes go through
+// utf8::next, which validates and throws as utf8to16 does.
 std::u16string Decode(const char* text, std::size_t length) {
     if (IsAscii(text, length)) // each byte is its unit
         return std::u16string(reinterpret_cast<const unsigned char*>(text),

@@ -2,6 +2,7 @@
 // copy of the sample data folder: the scripted user edits the catalogue template the dialog
 // opens with, saves it as an own template, creates the composite, and a second command finds the
 // own template as saved.
+#include "src/dialogs/DialogIds.hpp"
 #include "src/dialogs/MenuCommandTest.hpp"
 
 #include "AddOnState.hpp"
@@ -21,13 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr short Manager = 32501;
-constexpr short Editor = 32601;
-constexpr short Chooser = 32502;
-constexpr short CompositeName = 32504;
-constexpr short OwnProduct = 32506;
-constexpr short TemplateName = 32507;
-constexpr short Settings = 32508;
+using namespace DialogIds;
 
 class BuildUpCommand : public MenuCommandTest {
 protected:

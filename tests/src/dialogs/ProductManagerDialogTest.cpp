@@ -2,6 +2,7 @@
 // scripted user browses, opens information and downloads, places a library object, cancels, or
 // modifies the composite of the selected elements. The checks read the dialog's items and the
 // recorded drawings of its user items, the stand-in project and the data folder.
+#include "src/dialogs/DialogIds.hpp"
 #include "src/dialogs/MenuCommandTest.hpp"
 
 #include "controllers/CorvaneController.hpp"
@@ -29,9 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using Host::Dialogs::DrawCommand;
 
-constexpr short Manager = 32501;
-constexpr short InformationPage = 32600;
-constexpr short DownloadsPage = 32602;
+using namespace DialogIds;
 enum : short { Breadcrumb = 4, TopTiles = 6, Tabs = 8, Footer = 9 };
 
 std::string ReadAll(const fs::path& path) {

@@ -12,6 +12,8 @@
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 
+#include "src/dialogs/DialogIds.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,13 +25,7 @@ using Corvane::Template;
 using Corvane::dialogs::SecondTabpage;
 using HostTesting::Script;
 
-constexpr short Frame = 32501;
-constexpr short Editor = 32601;
-constexpr short Chooser = 32502;
-constexpr short OwnProduct = 32506;
-constexpr short TemplateName = 32507;
-constexpr short Settings = 32508;
-constexpr short SettingsPage = 32610;
+using namespace DialogIds;
 
 // The editor on tab 2 of the product manager's tab control, as the product manager builds it,
 // with a controller of the sample data.
@@ -39,7 +35,7 @@ protected:
         ControllerTest::SetUp();
         UseSamples();
         controller_ = Build();
-        dialog_ = std::make_unique<DG::ModalDialog>(ACAPI_GetOwnResModule(), Frame, ACAPI_GetOwnResModule());
+        dialog_ = std::make_unique<DG::ModalDialog>(ACAPI_GetOwnResModule(), Manager, ACAPI_GetOwnResModule());
         tab_ = std::make_unique<DG::NormalTab>(*dialog_, 8);
         page_ = std::make_unique<SecondTabpage>(*tab_, 2, Editor, *controller_, cache_);
     }
@@ -54,12 +50,12 @@ protected:
     // Steps on the editor's page.
     static Script OnEditor() {
         Script script;
-        script.In(Frame).SelectTab(8, 2).Page(Editor);
+        script.In(Manager).SelectTab(8, 2).Page(Editor);
         return script;
     }
     // Plays the steps, then closes the frame.
     void Run(Script& script) {
-        script.In(Frame).Do([this] { dialog_->PostCloseRequest(DG::ModalDialog::Cancel); });
+        script.In(Manager).Do([this] { dialog_->PostCloseRequest(DG::ModalDialog::Cancel); });
         HostTesting::Play(script);
         InCommand([this] { return dialog_->Invoke(); });
     }
@@ -155,7 +151,7 @@ TEST_F(EditorTest, EditingMovingAndDeletingKeepTheListThePreviewAndTheTotalsInSt
         .Check([] { EXPECT_EQ((std::vector<std::u16string>{u"Vasbeton"}), Column(1, 4, Chooser)); })
         .SelectRow(4, 1)
         .Click(1)
-        .In(Frame)
+        .In(Manager)
         .Page(Editor)
         .Check([this] {
             EXPECT_EQ(u"Vasbeton", Column(2).back());
@@ -238,7 +234,7 @@ TEST_F(EditorTest, TheLayerSettingsLeaveTheProjectsAttributesAsTheUserHasThem) {
         .Number(30, 777)
         .Page(0)
         .Click(2)
-        .In(Frame)
+        .In(Manager)
         .Page(Editor)
         .Check([&] {
             unchanged();
@@ -252,7 +248,7 @@ TEST_F(EditorTest, TheLayerSettingsLeaveTheProjectsAttributesAsTheUserHasThem) {
         .Number(30, 777)
         .Page(0)
         .Click(1)
-        .In(Frame)
+        .In(Manager)
         .Page(Editor)
         .Check([&] {
             unchanged();
@@ -270,7 +266,7 @@ TEST_F(EditorTest, TheLayerSettingsLeaveTheProjectsAttributesAsTheUserHasThem) {
         .Pick(19, otherSolid)
         .Page(0)
         .Click(1)
-        .In(Frame)
+        .In(Manager)
         .Page(Editor)
         .Check([&] {
             unchanged();
@@ -314,7 +310,7 @@ TEST_F(EditorTest, AnOwnProductAndAnOwnTemplateAreSavedAsTheyWereWhenSaved) {
         })
         .SelectRow(4, static_cast<short>(own.size() + 1))
         .Click(1)
-        .In(Frame)
+        .In(Manager)
         .Page(Editor)
         .Check([this] {
             EXPECT_EQ(u"Saját szigetelés", Column(2).back());
@@ -326,7 +322,7 @@ TEST_F(EditorTest, AnOwnProductAndAnOwnTemplateAreSavedAsTheyWereWhenSaved) {
         .Check([] { EXPECT_FALSE(Item(1, TemplateName).enabled); })
         .Type(3, u"Saját fal")
         .Click(1)
-        .In(Frame)
+        .In(Manager)
         .Page(Editor)
         .Check([&] {
             saved = page_->OwnTemplates.GetSelectedEntity();
@@ -502,7 +498,7 @@ TEST_F(EditorTest, RadiosPlaceholderDuplicateAndOwnTemplateDeletion) {
         .In(TemplateName)
         .Type(3, u"Törlendő")
         .Click(1)
-        .In(Frame)
+        .In(Manager)
         .Page(Editor)
         // Deleting asks first; only the first answer deletes.
         .Click(41)
@@ -555,7 +551,7 @@ TEST_F(EditorTest, CreateIsOfferedOnlyWhileTheBuildUpHasLayers) {
         .In(Chooser)
         .SelectRow(4, 1)
         .Click(1)
-        .In(Frame)
+        .In(Manager)
         .Page(Editor)
         .Check([] {
             EXPECT_EQ(1u, Item(14).rows.size());

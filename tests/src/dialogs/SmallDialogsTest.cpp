@@ -13,6 +13,8 @@
 #include "Report.hpp"
 #include "SelectionBuilders.hpp"
 
+#include "src/dialogs/DialogIds.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,11 +22,7 @@ namespace {
 using namespace Corvane;
 using HostTesting::Script;
 
-constexpr short Chooser = 32502;
-constexpr short CompositeName = 32504;
-constexpr short TemplateName = 32507;
-constexpr short Settings = 32508;
-constexpr short SettingsPage = 32610;
+using namespace DialogIds;
 
 class SmallDialogsTest : public ControllerTest {
 protected:
