@@ -7,49 +7,59 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zelkon {
 
 namespace {
 
-bool IsAscii(const char* text, std::size_t length) {
-    std::uint64_t bits = 0;
+// Widens the ASCII bytes at the start of the text to UTF-16 units: sixteen at a time where the
+// processor can, else eight. Gives how many it widened, stopping at the first other byte.
+std::size_t WidenAscii(const char* text, std::size_t length, char16_t* out) {
     std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= length; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        if (_mm_movemask_epi8(bytes) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
     for (; i + 8 <= length; i += 8) {
         std::uint64_t chunk;
         std::memcpy(&chunk, text + i, 8);
-        bits |= chunk;
+        if ((chunk & 0x8080808080808080ull) != 0)
+            break;
+        for (int k = 0; k < 8; ++k)
+            out[i + k] = static_cast<unsigned char>(text[i + k]);
     }
-    for (; i < length; ++i)
-        bits |= static_cast<unsigned char>(text[i]);
-    return (bits & 0x8080808080808080ull) == 0;
+    for (; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80)
+            break;
+        out[i] = byte;
+    }
+    return i;
 }
 
-// utf8::utf8to16 with ASCII copied straight through, a whole text or eight bytes at a time: a text
-// never has more UTF-16 units than UTF-8 bytes, so the result is sized once. Other bytes go through
-// utf8::next, which validates and throws as utf8to16 does.
+// utf8::utf8to16 with runs of ASCII widened straight through: a text never has more UTF-16 units
+// than UTF-8 bytes, so the result is sized once. Other bytes go through utf8::next, which
+// validates and throws as utf8to16 does.
 std::u16string Decode(const char* text, std::size_t length) {
-    if (IsAscii(text, length)) // each byte is its unit
-        return std::u16string(reinterpret_cast<const unsigned char*>(text),
-                              reinterpret_cast<const unsigned char*>(text) + length);
     std::u16string result(length, u'\0');
     char16_t* out = result.data();
     const char* p = text;
     const char* const end = text + length;
-    while (p != end) {
-        std::uint64_t chunk;
-        if (end - p >= 8 && (std::memcpy(&chunk, p, 8), (chunk & 0x8080808080808080ull) == 0)) {
-            for (int i = 0; i < 8; ++i)
-                out[i] = static_cast<unsigned char>(p[i]);
-            out += 8;
-            p += 8;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(*p);
-        if (byte < 0x80) {
-            *out++ = byte;
-            ++p;
-            continue;
-        }
+    for (;;) {
+        const std::size_t ascii = WidenAscii(p, static_cast<std::size_t>(end - p), out);
+        p += ascii;
+        out += ascii;
+        if (p == end)
+            break;
         const std::uint32_t codePoint = utf8::next(p, end);
         if (codePoint > 0xFFFF) {
             *out++ = static_cast<char16_t>((codePoint >> 10) + 0xD7C0);

@@ -45,15 +45,16 @@ bool InsideTGProducts(const pugi::xml_node& element) {
     return std::strcmp(element.parent().name(), "TGProducts") == 0;
 }
 
-std::string Lower(const std::string& text) {
-    // The global locale's lower case, its facet looked up once for the whole text. Lower-case
-    // ASCII letters and "_", what catalogues write, are their own lower case in every locale.
+// `fn` of the text in the global locale's lower case, its facet looked up once for the whole
+// text. Lower-case ASCII letters and "_", what catalogues write, are their own lower case in
+// every locale, so such a text is given as it is.
+template <typename Fn> auto WithLowerCase(std::string_view text, Fn fn) {
     if (std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; }))
-        return text;
-    std::string word = text;
+        return fn(text);
+    std::string word(text);
     const std::locale locale;
     std::use_facet<std::ctype<char>>(locale).tolower(word.data(), word.data() + word.size());
-    return word;
+    return fn(std::string_view(word));
 }
 
 // A double attribute is parsed only when its text is not empty; otherwise the field keeps its value.
@@ -124,7 +125,7 @@ std::pair<std::uint16_t, AC_Elem_Type> ElementTypesOf(const CorvaneImportContext
 }
 
 // The working copy of a product's fill or surface reference after the first option that drives it.
-std::string ApplyOption(const Product& product, const std::string& resultParam, std::string reference) {
+std::string ApplyOption(const Product& product, std::string_view resultParam, std::string reference) {
     for (std::size_t i = 0; i < product.AdditionalParams.size(); ++i) {
         const AdditionalParameter& option = *product.AdditionalParams[i];
         if (option.ResultParam != resultParam)
@@ -136,6 +137,12 @@ std::string ApplyOption(const Product& product, const std::string& resultParam, 
         break;
     }
     return reference;
+}
+
+// The id that a product's fill or surface is looked up by.
+std::u16string OptionAppliedId(const Product& product, std::string_view resultParam,
+                               const std::string& reference) {
+    return product.AdditionalParams.empty() ? U(reference) : U(ApplyOption(product, resultParam, reference));
 }
 
 void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_node& element,
@@ -425,33 +432,28 @@ void RecordAttributes::Gather(const pugi::xml_node& element) {
     }
 }
 
-pugi::xml_attribute RecordAttributes::Find(const pugi::xml_node& element, Attr name) {
-    if (element != element_)
-        Gather(element);
-    const auto index = static_cast<std::size_t>(name);
-    return gathered_.test(index) ? found_[index] : pugi::xml_attribute();
-}
-
 } // namespace detail
 
 namespace {
 
-Layer_Type LayerTypeOf(const std::string& text) {
-    const std::string word = Lower(text);
-    if (word == "core")
-        return Layer_Type::core;
-    if (word == "finish")
-        return Layer_Type::finish;
-    return Layer_Type::other;
+Layer_Type LayerTypeOf(std::string_view text) {
+    return WithLowerCase(text, [](std::string_view word) {
+        if (word == "core")
+            return Layer_Type::core;
+        if (word == "finish")
+            return Layer_Type::finish;
+        return Layer_Type::other;
+    });
 }
 
-GroupAppearance AppearanceOf(const std::string& text) {
-    const std::string word = Lower(text);
-    if (word == "top_large")
-        return GroupAppearance::top_large;
-    if (word == "top")
-        return GroupAppearance::top;
-    return GroupAppearance::bottom;
+GroupAppearance AppearanceOf(std::string_view text) {
+    return WithLowerCase(text, [](std::string_view word) {
+        if (word == "top_large")
+            return GroupAppearance::top_large;
+        if (word == "top")
+            return GroupAppearance::top;
+        return GroupAppearance::bottom;
+    });
 }
 
 } // namespace
@@ -461,7 +463,7 @@ Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, con
 }
 
 Layer_Type CorvaneImportContext::ImportLayerType(const pugi::xml_node& node, detail::Attr name) const {
-    return LayerTypeOf(ImportOrDefault<std::string>(node, name));
+    return LayerTypeOf(Attribute(node, name).value());
 }
 
 GroupAppearance CorvaneImportContext::ImportAppearance(const pugi::xml_node& node, const char* query) const {
@@ -469,7 +471,7 @@ GroupAppearance CorvaneImportContext::ImportAppearance(const pugi::xml_node& nod
 }
 
 GroupAppearance CorvaneImportContext::ImportAppearance(const pugi::xml_node& node, detail::Attr name) const {
-    return AppearanceOf(ImportOrDefault<std::string>(node, name));
+    return AppearanceOf(Attribute(node, name).value());
 }
 
 bool ReferenceConnectorUtil::ConnectProductToGroup(const std::u16string& groupId,
@@ -633,12 +635,12 @@ void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
     product.FillBackgroundPen =
         context.ImportOrDefault<std::int16_t>(element, Attr::ACFillBackgroundPenIndex);
     product.FillRef = context.ImportOrDefault<std::string>(element, Attr::ACFillRef);
-    product.Fill = context.Lookup<ACFill>(U(ApplyOption(product, "ACFillRef", product.FillRef)));
+    product.Fill = context.Lookup<ACFill>(OptionAppliedId(product, "ACFillRef", product.FillRef));
     product.SurfaceRef = context.ImportOrDefault<std::string>(element, Attr::ACSurfaceRef);
-    product.Surface = context.Lookup<ACSurface>(U(ApplyOption(product, "ACSurfaceRef", product.SurfaceRef)));
+    product.Surface = context.Lookup<ACSurface>(OptionAppliedId(product, "ACSurfaceRef", product.SurfaceRef));
     product.ACId = context.ImportOrDefault<std::u16string>(element, Attr::AC_ID);
     product.Priority = context.ImportOrDefault<std::int64_t>(element, Attr::priority);
-    product.IgnoreUvCalv = context.ImportOrDefault<std::string>(element, Attr::ignoreUvCalv) == "true";
+    product.IgnoreUvCalv = std::strcmp(context.Attribute(element, Attr::ignoreUvCalv).value(), "true") == 0;
     const struct {
         Attr query;
         double Product::*field;
@@ -663,7 +665,7 @@ void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
         return;
     product.IsGeneralLayer = false;
     ReadListing(context, element, product.Listing);
-    product.IsLayer = context.ImportOrDefault<std::string>(element, Attr::IsLayer) != "No";
+    product.IsLayer = std::strcmp(context.Attribute(element, Attr::IsLayer).value(), "No") != 0;
     product.SimpleReplace = context.ImportOrDefault<std::u16string>(element, Attr::SimpleReplace);
     ReferenceConnectorUtil(context).ConnectProductToGroup(
         context.ImportOrDefault<std::u16string>(element, Attr::ProductGroup), object);

@@ -16,6 +16,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -50,9 +51,20 @@ enum class Attr : std::uint8_t {
 class RecordAttributes {
 public:
     // The attribute of that name on the element; empty when it has none.
-    pugi::xml_attribute Find(const pugi::xml_node& element, Attr name);
+    pugi::xml_attribute Find(const pugi::xml_node& element, Attr name) {
+        if (!SameNode(element, element_))
+            Gather(element);
+        const auto index = static_cast<std::size_t>(name);
+        return gathered_.test(index) ? found_[index] : pugi::xml_attribute();
+    }
 
 private:
+    // A node handle is one pointer: compared here rather than through a call into the parser,
+    // since every attribute read asks.
+    static bool SameNode(const pugi::xml_node& a, const pugi::xml_node& b) {
+        static_assert(std::is_trivially_copyable_v<pugi::xml_node> && sizeof(pugi::xml_node) == sizeof(void*));
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
     void Gather(const pugi::xml_node& element);
 
     pugi::xml_node element_;

@@ -53,7 +53,15 @@ TEST(Conversions, DecodesAsTheUtf8Library) {
                                  Bytes({'x', 0xC0, 0xAF}),
                                  Bytes({'x', 0xF4, 0x90, 0x80, 0x80}),
                                  Bytes({0x80, 'x'}),
-                                 // Around the eight ASCII bytes taken at a time.
+                                 // Around the sixteen and eight ASCII bytes taken at a time.
+                                 "abcdefghijklmnop",
+                                 "abcdefghijklmno\u0151",
+                                 "abcdefghijklmnop\u0151qrstuvwxyz0123456789ABCDEFG",
+                                 "\u0151abcdefghijklmnopqrstuvwxyz\u0151abcdefghijklmnopq",
+                                 Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
+                                        'n', 'o', 'p', 'q', 0xC3}),
+                                 Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
+                                        'n', 'o', 0xFF, 'q', 'r'}),
                                  "abcdefgh\u0151",
                                  "abcdefg\u0151hijklmnop",
                                  "abcdefghijklmnopq",

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <sstream>
@@ -37,9 +38,46 @@ template <typename T> void Read(const char* text, const std::locale& locale, T& 
     ReadByStream(text, locale, value);
 }
 
+// A decimal of at most fifteen digits with no exponent ("0.035", "1030", "-12.5"): a whole number
+// below 2^53 over a power of ten of at most 10^15, both exact, so that one division rounds it as
+// from_chars does. False, with nothing set, for any other text.
+bool ReadShortDecimal(const char* text, double& value) {
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text[0] == '-' ? text + 1 : text;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = -1; // digits after the point; -1 before a point
+    for (;; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return false;
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else if (c == '\0') {
+            break;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    const double magnitude = static_cast<double>(whole) / PowersOfTen[decimals > 0 ? decimals : 0];
+    value = text[0] == '-' ? -magnitude : magnitude;
+    return true;
+}
+
 } // namespace
 
 template <typename T> bool ReadPlainNumber(const char* text, T& value) {
+    if constexpr (std::is_same_v<T, double>) {
+        if (ReadShortDecimal(text, value))
+            return true;
+    }
     const char* const first = text[0] == '-' ? text + 1 : text;
     const bool digit = first[0] >= '0' && first[0] <= '9';
     if (!digit && !(std::is_floating_point_v<T> && first[0] == '.'))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <utf8.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -192,6 +194,39 @@ TEST(Converters, PlainWayTakesOnlyWholePlainNumbers) {
     EXPECT_FALSE(detail::ReadPlainNumber("2147483648", count));
     EXPECT_FALSE(detail::ReadPlainNumber(".5", count));
     EXPECT_FALSE(detail::ReadPlainNumber("12.9", count));
+}
+
+// Short decimals take a way of their own; every one reads to the bits from_chars gives.
+TEST(Converters, ShortDecimalsReadAsFromChars) {
+    std::vector<std::string> texts = {"5.", ".5", "-.5", "0", "-0", "0.0", "000000000000001",
+                                      "0.000000000000001", "999999999999999", "9999999999999999",
+                                      "0.1", "0.2", "0.3", "1.7976931348623157", "4.9406564584124654",
+                                      "123456789012345", "12345678901234.5", "0.035", "1030", "-16.8"};
+    std::mt19937_64 random(20261231);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string text = random() % 2 ? "-" : "";
+        const int point = static_cast<int>(random() % (digits + 2)) - 1; // -1: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (point == digits)
+            text += '.';
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        double expected = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(error, std::errc());
+        ASSERT_EQ(end, text.data() + text.size());
+        double value = 42;
+        ASSERT_TRUE(detail::ReadPlainNumber(text.c_str(), value));
+        EXPECT_EQ(std::signbit(value), std::signbit(expected));
+        EXPECT_EQ(value, expected);
+    }
 }
 
 TEST(Converters, ChainsThroughNarrowText) {
