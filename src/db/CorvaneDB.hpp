@@ -7,6 +7,7 @@
 
 #include <boost/range/iterator_range.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -33,17 +34,14 @@ public:
     }
 
     bool Add(const std::shared_ptr<T>& entity) {
-        // An entity already there leaves the list as it is (pointers into it stay good); a new one
-        // is in the list before the index, so that the index never holds a position the list has not.
-        if (ids_.Find(entity->Id, IdAt()) != Index::None)
+        // Room in the list first: once the index has the new position, the list takes the entity
+        // without fail, so the index never holds a position the list has not. An entity already
+        // there leaves the list as it is (pointers into it stay good).
+        if (items_.size() == items_.capacity())
+            items_.reserve(std::max<std::size_t>(16, items_.size() * 2));
+        if (ids_.Insert(entity->Id, items_.size(), IdAt()) != Index::None)
             return false;
         items_.push_back(entity);
-        try {
-            ids_.Insert(entity->Id, items_.size() - 1, IdAt());
-        } catch (...) {
-            items_.pop_back();
-            throw;
-        }
         if (namesBuilt_) {
             try {
                 names_.Insert(entity->Name, items_.size() - 1, NameAt());

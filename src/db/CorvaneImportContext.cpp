@@ -235,15 +235,15 @@ void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_nod
         } else {
             const auto& group = *found;
             layer->ChoiceGroup = group;
-            auto first = group->GetFirstProduct();
-            if (!first)
+            auto product = group->GetFirstProduct();
+            if (!product)
                 Fail(EmptyLayerGroup);
-            layer->SetProductData(first);
             if (d < defaults.size()) {
                 const auto* chosen = db.FindProductIfAny(U(defaults[d]));
                 if (chosen && group->ContainsProduct(*chosen))
-                    layer->SetProductData(*chosen);
+                    product = *chosen;
             }
+            layer->SetProductData(product);
             layer->DefaultProduct = layer->CurrentProduct;
             ++d;
         }
@@ -277,6 +277,25 @@ template <typename T> struct Section {
     void (CorvaneDB::*reserve)(std::size_t);
 };
 
+// The parser lays a file's records out one after another: their texts in its buffer, their nodes
+// and attributes in its pages. The memory of the next record is asked for while this one is read,
+// so that it is at hand when that is read; a catalogue record takes some 1 kB of text and 2 kB
+// of nodes and attributes.
+void PrefetchRecord(const pugi::xml_node& record) {
+#if defined(__GNUC__)
+    if (!record)
+        return;
+    const char* const text = record.name();
+    const char* const node = reinterpret_cast<const char*>(record.internal_object());
+    for (int line = 0; line < 12; ++line)
+        __builtin_prefetch(text + 64 * line);
+    for (int line = 0; line < 24; ++line)
+        __builtin_prefetch(node + 64 * line);
+#else
+    (void)record;
+#endif
+}
+
 // Every record of every `section` child of the root, in document order.
 template <typename T>
 void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, const Section<T>& kind) {
@@ -291,6 +310,7 @@ void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, co
     for (pugi::xml_node sectionNode : root.children(kind.section))
         for (pugi::xml_node element = sectionNode.child(kind.record); element;) {
             const pugi::xml_node next = element.next_sibling(kind.record);
+            PrefetchRecord(next);
             (db.*kind.add)(ImportRecord<T>(context, element));
             // Nothing looks at a record once it is read: the parser's memory of it, and its
             // text in the parse buffer, are given back for the entities that follow.
