@@ -7,12 +7,14 @@
 #include <pugixml.hpp>
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -216,8 +218,28 @@ inline long StatusKilobytes(const char* field) {
     return -1;
 }
 
+// Maps in the pages of every file the process has mapped (its code and read-only data). A forked
+// child maps them again one by one as it first runs each part of the code; they are no memory of
+// the work it runs, and would count as such.
+inline void MapFilePages() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, path;
+        fields >> range >> permissions >> offset >> device >> inode >> path;
+        if (path.empty() || path[0] != '/' || permissions[0] != 'r')
+            continue;
+        const std::size_t dash = range.find('-');
+        const std::uintptr_t from = std::stoull(range.substr(0, dash), nullptr, 16);
+        const std::uintptr_t to = std::stoull(range.substr(dash + 1), nullptr, 16);
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_READ); // a failure only counts more
+    }
+}
+
 // How far the resident set of a child grows while it runs `work` once, in MB. Free memory is
-// handed back first, so that the child cannot reuse pages that are already resident.
+// handed back first, so that the child cannot reuse pages that are already resident, and the
+// pages of mapped files are in before the count starts.
 template <typename Work> double ChildPeakMegabytes(Work&& work) {
     malloc_trim(0);
     int pipes[2];
@@ -225,6 +247,7 @@ template <typename Work> double ChildPeakMegabytes(Work&& work) {
         return -1;
     const pid_t child = fork();
     if (child == 0) {
+        MapFilePages();
         std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
         const long before = StatusKilobytes("VmRSS:");
         work();
