@@ -51,6 +51,17 @@ public:
         }
     }
 
+    // Asks for the memory where a Find or Insert of the text starts, so that one made a little
+    // later need not wait for it. Changes nothing.
+    void Prefetch(Text text) const {
+#if defined(__GNUC__)
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[Hash(text) & (slots_.size() - 1)]);
+#else
+        (void)text;
+#endif
+    }
+
     // Adds the text at `position` unless it is there already: None when added, otherwise the
     // position that has it.
     template <typename TextAt> std::size_t Insert(Text text, std::size_t position, const TextAt& textAt) {

@@ -71,6 +71,10 @@ void CorvaneDB::RemoveTemplate(const std::u16string& id) {
     RemoveOrThrow(templates_, "Invalid Template id: ", id);
 }
 
+void CorvaneDB::PrefetchProduct(std::u16string_view id) const {
+    products_.Prefetch(id);
+}
+
 void CorvaneDB::RemoveProduct(const std::u16string& id) {
     RemoveOrThrow(products_, "Invalid Product id: ", id);
 }

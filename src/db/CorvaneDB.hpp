@@ -55,6 +55,8 @@ public:
 
     // Null when absent; otherwise the stored pointer.
     const std::shared_ptr<T>* Find(std::u16string_view id) const { return At(ids_.Find(id, IdAt())); }
+    // The index's memory for a Find or Add of the id, asked for ahead of it.
+    void Prefetch(std::u16string_view id) const { ids_.Prefetch(id); }
     const std::shared_ptr<T>* FindByName(std::u16string_view name) const {
         if (!namesBuilt_) {
             names_.Reserve(items_.size());
@@ -139,6 +141,9 @@ public:
     bool ContainsProduct(const std::u16string& id) const;
     const std::shared_ptr<Product>& FindProduct(const std::u16string& id) const;
     const std::shared_ptr<Product>* FindProductIfAny(std::u16string_view id) const;
+    // Asks ahead for the index's memory of a product id that will be looked up or added soon; a
+    // catalogue of 100,000 products has an index larger than the processor's caches.
+    void PrefetchProduct(std::u16string_view id) const;
     void ReserveProducts(std::size_t count);
     bool ContainsProductByName(const std::u16string& name) const;
     const std::shared_ptr<Product>& FindProductByName(const std::u16string& name) const;

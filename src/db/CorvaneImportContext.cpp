@@ -199,19 +199,22 @@ void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_nod
         utils::GetRealNumList(context.ImportOrDefault<std::string>(element, Attr::layerThicknesses));
 
     // Each id once: the catalogue product it names, else its layer group (null when neither).
+    // The index is asked for all of them before any is looked up, so that their lookups overlap.
     struct Ref {
         const std::shared_ptr<Product>* product;
         std::u16string key;
     };
     std::vector<Ref> refs;
     refs.reserve(ids.size());
-    std::size_t generalLayers = 0;
     for (const auto id : ids) {
-        std::u16string key = U(id);
-        const auto* product = db.FindProductIfAny(key);
-        if (product && (*product)->IsGeneralLayer)
+        refs.push_back({nullptr, U(id)});
+        db.PrefetchProduct(refs.back().key);
+    }
+    std::size_t generalLayers = 0;
+    for (Ref& ref : refs) {
+        ref.product = db.FindProductIfAny(ref.key);
+        if (ref.product && (*ref.product)->IsGeneralLayer)
             ++generalLayers;
-        refs.push_back({product, std::move(key)});
     }
     if (thicknesses.size() != generalLayers)
         Fail(ThicknessCountMismatch);
@@ -585,6 +588,8 @@ void ObjectImporter<CorvaneImportContext, Corvane::BoxableEntity, pugi::xml_node
                                                                 std::u16string& key) const {
     context.ImportObjectBase<Corvane::DBEntity>(element, object, key);
     const bool product = Corvane::InsideTGProducts(element);
+    if (product) // added once the rest is read
+        context.DB->PrefetchProduct(object->Id);
     object->ProdInfoURL = context.ImportOrDefault<std::u16string>(element, Attr::ProdInfoURL);
     const char* const downloadIds = context.Attribute(element, Attr::DownloadIDs).value();
     std::size_t downloads = 0;
