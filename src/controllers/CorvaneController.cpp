@@ -206,9 +206,13 @@ void CorvaneController::LoadTemplatesIntoEntities() {
                     templates.push_back(tmpl);
             }
     }
+    // Every group's own templates are offered at least once; subgroups take more as they go.
+    std::size_t offers = DB.ProdGroups().size();
+    for (const auto& entry : groupTemplates)
+        offers += entry.second.size();
     TemplateLinks links;
-    links.offered.reserve(DB.ProdGroups().size());
-    links.offeredIndex.Reserve(DB.ProdGroups().size());
+    links.offered.reserve(offers);
+    links.offeredIndex.Reserve(offers);
     links.received.reserve(DB.ProdGroups().size());
     for (const auto& group : DB.ProdGroups()) {
         const auto found = groupTemplates.find(group.get());
@@ -225,8 +229,10 @@ void CorvaneController::LoadTemplatesIntoEntities() {
             const auto* product = ref ? DB.FindProductIfAny(ref->Id) : nullptr;
             if (!product)
                 continue;
+            // The last one is this template when it shares its ownership: nothing else shares a
+            // template's, and an expired one is another.
             auto& templates = (*product)->Templates;
-            if (templates.empty() || templates.back().lock() != tmpl)
+            if (templates.empty() || templates.back().owner_before(tmpl) || tmpl.owner_before(templates.back()))
                 templates.push_back(tmpl);
         }
     }
