@@ -62,6 +62,19 @@ TEST(Conversions, DecodesAsTheUtf8Library) {
                                         'n', 'o', 'p', 'q', 0xC3}),
                                  Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
                                         'n', 'o', 0xFF, 'q', 'r'}),
+                                 // Long texts, and sequences in their middle.
+                                 std::string(300, 'x'),
+                                 std::string(127, 'a') + "\U0001F600b",
+                                 std::string(126, 'a') + "\u0151" + std::string(200, 'c'),
+                                 std::string(128, 'a') + "\u20AC",
+                                 [] {
+                                     std::string text;
+                                     for (int i = 0; i < 200; ++i)
+                                         text += "\u0151";
+                                     return text;
+                                 }(),
+                                 std::string(130, 'a') + Bytes({0xFF}),
+                                 std::string(127, 'a') + Bytes({0xF0, 0x9F, 0x98}),
                                  "abcdefgh\u0151",
                                  "abcdefg\u0151hijklmnop",
                                  "abcdefghijklmnopq",
