@@ -15,28 +15,65 @@ namespace zelkon {
 
 namespace {
 
-// Widens the ASCII bytes at the start of the text to UTF-16 units: sixteen at a time where the
-// processor can, else eight. Gives how many it widened, stopping at the first other byte.
-std::size_t WidenAscii(const char* text, std::size_t length, char16_t* out) {
-    std::size_t i = 0;
+// Widens `N` bytes (4, 8 or 16) when all are ASCII; false, with nothing written, when one is not.
+template <std::size_t N> bool WidenChunk(const char* text, char16_t* out) {
+    static_assert(N == 4 || N == 8 || N == 16);
+    if constexpr (N == 4) {
+        std::uint32_t chunk;
+        std::memcpy(&chunk, text, 4);
+        if ((chunk & 0x80808080u) != 0)
+            return false;
+        for (std::size_t k = 0; k < 4; ++k)
+            out[k] = static_cast<unsigned char>(text[k]);
+        return true;
+    }
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= length; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    if constexpr (N == 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
         if (_mm_movemask_epi8(bytes) != 0)
-            break;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+    } else {
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text));
+        if ((_mm_movemask_epi8(bytes) & 0xFF) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
     }
-#endif
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, text + i, 8);
+#else
+    std::uint64_t chunks[N / 8];
+    std::memcpy(chunks, text, N);
+    for (const std::uint64_t chunk : chunks)
         if ((chunk & 0x8080808080808080ull) != 0)
-            break;
-        for (int k = 0; k < 8; ++k)
-            out[i + k] = static_cast<unsigned char>(text[i + k]);
+            return false;
+    for (std::size_t k = 0; k < N; ++k)
+        out[k] = static_cast<unsigned char>(text[k]);
+#endif
+    return true;
+}
+
+// Widens chunks of `N` ASCII bytes from `i` on; true when that reaches the end. A text that is
+// ASCII to its end takes its last bytes as one more chunk that ends with it, widening a few twice.
+template <std::size_t N>
+bool WidenChunks(const char* text, std::size_t length, char16_t* out, std::size_t& i) {
+    for (; i + N <= length; i += N)
+        if (!WidenChunk<N>(text + i, out + i))
+            return false;
+    if (i == length || (length >= N && WidenChunk<N>(text + length - N, out + length - N))) {
+        i = length;
+        return true;
     }
+    return false;
+}
+
+// Widens the ASCII bytes at the start of the text to UTF-16 units, sixteen, eight or four at a
+// time. Gives how many it widened, stopping at the first other byte.
+std::size_t WidenAscii(const char* text, std::size_t length, char16_t* out) {
+    std::size_t i = 0;
+    if (WidenChunks<16>(text, length, out, i) || WidenChunks<8>(text, length, out, i) ||
+        WidenChunks<4>(text, length, out, i))
+        return length;
     for (; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x80)
