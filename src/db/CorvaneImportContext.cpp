@@ -435,7 +435,8 @@ void RecordAttributes::Gather(const pugi::xml_node& element) {
     element_ = element;
     gathered_.reset();
     std::size_t previous = Start;
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+    const pugi::xml_attribute none;
+    for (pugi::xml_attribute attribute = element.first_attribute(); !SameHandle(attribute, none);
          attribute = attribute.next_attribute()) {
         const char* const text = attribute.name();
         Attr name = next_[previous];

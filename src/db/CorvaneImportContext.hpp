@@ -52,17 +52,24 @@ class RecordAttributes {
 public:
     // The attribute of that name on the element; empty when it has none.
     pugi::xml_attribute Find(const pugi::xml_node& element, Attr name) {
-        if (!SameNode(element, element_))
+        if (!SameHandle(element, element_))
             Gather(element);
         const auto index = static_cast<std::size_t>(name);
         return gathered_.test(index) ? found_[index] : pugi::xml_attribute();
     }
+    // Its value; null when the element has none.
+    const char* Value(const pugi::xml_node& element, Attr name) {
+        if (!SameHandle(element, element_))
+            Gather(element);
+        const auto index = static_cast<std::size_t>(name);
+        return gathered_.test(index) ? found_[index].value() : nullptr;
+    }
 
 private:
-    // A node handle is one pointer: compared here rather than through a call into the parser,
-    // since every attribute read asks.
-    static bool SameNode(const pugi::xml_node& a, const pugi::xml_node& b) {
-        static_assert(std::is_trivially_copyable_v<pugi::xml_node> && sizeof(pugi::xml_node) == sizeof(void*));
+    // A handle of the parser is one pointer: compared here rather than through a call into the
+    // parser, since every attribute read asks.
+    template <typename Handle> static bool SameHandle(const Handle& a, const Handle& b) {
+        static_assert(std::is_trivially_copyable_v<Handle> && sizeof(Handle) == sizeof(void*));
         return std::memcmp(&a, &b, sizeof a) == 0;
     }
     void Gather(const pugi::xml_node& element);
@@ -98,8 +105,8 @@ public:
     }
     // The same for one attribute of the record being read, the way the readers ask.
     template <typename T> T ImportOrDefault(const pugi::xml_node& node, detail::Attr name) const {
-        const pugi::xml_attribute attribute = Attribute(node, name);
-        return attribute ? zelkon::importers::detail::ConvertText<T>(attribute.value()) : T{};
+        const char* const text = attributes_.Value(node, name);
+        return text ? zelkon::importers::detail::ConvertText<T>(text) : T{};
     }
 
     // "core", "finish", "other" in any case; anything else, the empty text included, is other.
