@@ -84,8 +84,8 @@ std::size_t WidenAscii(const char* text, std::size_t length, char16_t* out) {
 }
 
 // utf8::utf8to16 with runs of ASCII widened straight through: a text never has more UTF-16 units
-// than UTF-8 bytes, so the result is sized once. Other bytes go through utf8::next, which
-// validates and throws as utf8to16 does.
+// than UTF-8 bytes, so the result is sized once. Other bytes than ASCII and valid two-byte
+// sequences go through utf8::next, which validates and throws as utf8to16 does.
 std::u16string Decode(const char* text, std::size_t length) {
     std::u16string result(length, u'\0');
     char16_t* out = result.data();
@@ -97,6 +97,13 @@ std::u16string Decode(const char* text, std::size_t length) {
         out += ascii;
         if (p == end)
             break;
+        // A two-byte sequence, the accented letters of Latin scripts, is decoded here.
+        const auto lead = static_cast<unsigned char>(p[0]);
+        if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
+            *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (static_cast<unsigned char>(p[1]) & 0x3F));
+            p += 2;
+            continue;
+        }
         const std::uint32_t codePoint = utf8::next(p, end);
         if (codePoint > 0xFFFF) {
             *out++ = static_cast<char16_t>((codePoint >> 10) + 0xD7C0);

@@ -53,6 +53,9 @@ TEST(Conversions, DecodesAsTheUtf8Library) {
                                  Bytes({'x', 0xC0, 0xAF}),
                                  Bytes({'x', 0xF4, 0x90, 0x80, 0x80}),
                                  Bytes({0x80, 'x'}),
+                                 Bytes({'x', 0xC3, 'a'}),
+                                 Bytes({'x', 0xDF, 0xBF, 0xC2, 0x80, 0xC1, 0xBF}),
+                                 Bytes({0xC3, 0xC3, 0xA9}),
                                  // Around the sixteen and eight ASCII bytes taken at a time.
                                  "abcdefghijklmnop",
                                  "abcdefghijklmno\u0151",
