@@ -225,13 +225,14 @@ void CorvaneController::LoadTemplatesIntoEntities() {
     for (const auto& tmpl : DB.Templates()) {
         if (!tmpl->IsCatalogueTemplate)
             continue;
-        for (const auto& ref : tmpl->ProductRefs) {
-            const auto* product = ref ? DB.FindProductIfAny(ref->Id) : nullptr;
+        // The reader found a catalogue template's products in the catalogue, which has removed
+        // none since: each reference is the catalogue's entity of its id.
+        for (const auto& product : tmpl->ProductRefs) {
             if (!product)
                 continue;
             // The last one is this template when it shares its ownership: nothing else shares a
             // template's, and an expired one is another.
-            auto& templates = (*product)->Templates;
+            auto& templates = product->Templates;
             if (templates.empty() || templates.back().owner_before(tmpl) || tmpl.owner_before(templates.back()))
                 templates.push_back(tmpl);
         }
