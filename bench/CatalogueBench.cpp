@@ -44,6 +44,7 @@ const std::filesystem::path& AppDataFor(Shape shape, int products) {
                                data / "attributes.xml", std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(bench::CatalogueFile(shape, products), data / "Corvane_DB.xml",
                                std::filesystem::copy_options::overwrite_existing);
+    bench::FlushToDisk(data / "Corvane_DB.xml");
     std::filesystem::remove(data / "addon_data.xml");
     return folders.emplace(std::make_pair(shape, products), folder).first->second;
 }

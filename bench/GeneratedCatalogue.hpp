@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -164,6 +165,15 @@ inline std::string GenerateCatalogue(Shape shape, int products) {
     return xml.str();
 }
 
+// Waits until the file written is on the disk: the system writing it back while a benchmark runs
+// would slow whatever runs then.
+inline void FlushToDisk(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0 || ::fsync(fd) != 0)
+        std::abort();
+    ::close(fd);
+}
+
 // The file of that shape and size in the temporary folder, written once per run.
 inline const std::string& CatalogueFile(Shape shape, int products) {
     static std::map<std::pair<Shape, int>, std::string> files;
@@ -174,6 +184,7 @@ inline const std::string& CatalogueFile(Shape shape, int products) {
         std::filesystem::temp_directory_path() /
         ("corvane-bench-" + std::string(ShapeName(shape)) + "-" + std::to_string(products) + ".xml");
     std::ofstream(path, std::ios::binary) << GenerateCatalogue(shape, products);
+    FlushToDisk(path);
     return files.emplace(std::make_pair(shape, products), path.string()).first->second;
 }
 
