@@ -61,7 +61,7 @@ template <typename Fn> auto WithLowerCase(std::string_view text, Fn fn) {
 void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node& element, Attr name,
                        double& field) {
     const char* text = context.Attribute(element, name).value();
-    if (*text != '\0')
+    if (*text != '\0' && !zelkon::converters::detail::ReadPlainNumber(text, field)) // the plain form most take
         field = zelkon::converters::RawConverter<double>()(text, std::locale::classic());
 }
 
