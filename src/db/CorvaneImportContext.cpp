@@ -238,7 +238,7 @@ void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_nod
         } else {
             const auto& group = *found;
             layer->ChoiceGroup = group;
-            auto product = group->GetFirstProduct();
+            auto product = context.FirstProductOf(*group);
             if (!product)
                 Fail(EmptyLayerGroup);
             if (d < defaults.size()) {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace Corvane {
@@ -125,6 +126,19 @@ public:
 
 private:
     mutable detail::RecordAttributes attributes_;
+
+public:
+    // A layer group's first product, found once per read: the templates, read last, name the same
+    // groups again and again, and no group changes while they are read.
+    std::shared_ptr<Product> FirstProductOf(const LayerGroup& group) const {
+        auto found = firstProducts_.find(&group);
+        if (found == firstProducts_.end())
+            found = firstProducts_.emplace(&group, group.GetFirstProduct()).first;
+        return found->second;
+    }
+
+private:
+    mutable std::unordered_map<const LayerGroup*, std::shared_ptr<Product>> firstProducts_;
 };
 
 // Puts catalogue products into the product groups that the context holds.
