@@ -18,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace Corvane {
 
@@ -460,24 +461,27 @@ void RecordAttributes::Gather(const pugi::xml_node& element) {
 
 namespace {
 
-Layer_Type LayerTypeOf(std::string_view text) {
-    return WithLowerCase(text, [](std::string_view word) {
-        if (word == "core")
-            return Layer_Type::core;
-        if (word == "finish")
-            return Layer_Type::finish;
-        return Layer_Type::other;
+// The value of a word in any case, from a table of lower-case words; `otherwise` for any other.
+template <typename T, std::size_t N>
+T ValueOfWord(std::string_view text, const std::pair<std::string_view, T> (&words)[N], T otherwise) {
+    return WithLowerCase(text, [&](std::string_view word) {
+        for (const auto& [known, value] : words)
+            if (word == known)
+                return value;
+        return otherwise;
     });
 }
 
+Layer_Type LayerTypeOf(std::string_view text) {
+    static constexpr std::pair<std::string_view, Layer_Type> words[] = {{"core", Layer_Type::core},
+                                                                        {"finish", Layer_Type::finish}};
+    return ValueOfWord(text, words, Layer_Type::other);
+}
+
 GroupAppearance AppearanceOf(std::string_view text) {
-    return WithLowerCase(text, [](std::string_view word) {
-        if (word == "top_large")
-            return GroupAppearance::top_large;
-        if (word == "top")
-            return GroupAppearance::top;
-        return GroupAppearance::bottom;
-    });
+    static constexpr std::pair<std::string_view, GroupAppearance> words[] = {
+        {"top_large", GroupAppearance::top_large}, {"top", GroupAppearance::top}};
+    return ValueOfWord(text, words, GroupAppearance::bottom);
 }
 
 } // namespace
