@@ -283,8 +283,8 @@ template <typename T> struct Section {
 
 // The parser lays a file's records out one after another: their texts in its buffer, their nodes
 // and attributes in its pages. The memory of the next record is asked for while this one is read,
-// so that it is at hand when that is read; a catalogue record takes some 1 kB of text and 2 kB
-// of nodes and attributes.
+// so that it is at hand when that is read: 768 bytes of its text and 1.5 kB of its nodes and
+// attributes, about what a product takes.
 void PrefetchRecord(const pugi::xml_node& record) {
 #if defined(__GNUC__)
     if (!record)

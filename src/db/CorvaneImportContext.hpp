@@ -124,10 +124,6 @@ public:
         return attributes_.Find(node, name);
     }
 
-private:
-    mutable detail::RecordAttributes attributes_;
-
-public:
     // A layer group's first product, found once per read: the templates, read last, name the same
     // groups again and again, and no group changes while they are read.
     std::shared_ptr<Product> FirstProductOf(const LayerGroup& group) const {
@@ -138,6 +134,7 @@ public:
     }
 
 private:
+    mutable detail::RecordAttributes attributes_;
     mutable std::unordered_map<const LayerGroup*, std::shared_ptr<Product>> firstProducts_;
 };
 
