@@ -62,8 +62,8 @@ template <typename Fn> auto WithLowerCase(std::string_view text, Fn fn) {
 void ReadDoubleIfGiven(const CorvaneImportContext& context, const pugi::xml_node& element, Attr name,
                        double& field) {
     const char* text = context.Attribute(element, name).value();
-    if (*text != '\0' && !zelkon::converters::detail::ReadPlainNumber(text, field)) // the plain form most take
-        field = zelkon::converters::RawConverter<double>()(text, std::locale::classic());
+    if (*text != '\0')
+        zelkon::converters::detail::ReadClassicNumber(text, field);
 }
 
 // The pieces of a narrow list as utils::GetStringList gives them (empty pieces dropped), as views
@@ -138,12 +138,6 @@ std::string ApplyOption(const Product& product, std::string_view resultParam, st
         break;
     }
     return reference;
-}
-
-// The id that a product's fill or surface is looked up by.
-std::u16string OptionAppliedId(const Product& product, std::string_view resultParam,
-                               const std::string& reference) {
-    return product.AdditionalParams.empty() ? U(reference) : U(ApplyOption(product, resultParam, reference));
 }
 
 void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_node& element,
@@ -665,9 +659,9 @@ void ObjectImporter<CorvaneImportContext, Corvane::Product, pugi::xml_node,
     product.FillBackgroundPen =
         context.ImportOrDefault<std::int16_t>(element, Attr::ACFillBackgroundPenIndex);
     product.FillRef = context.ImportOrDefault<std::string>(element, Attr::ACFillRef);
-    product.Fill = context.Lookup<ACFill>(OptionAppliedId(product, "ACFillRef", product.FillRef));
+    product.Fill = context.Lookup<ACFill>(U(ApplyOption(product, "ACFillRef", product.FillRef)));
     product.SurfaceRef = context.ImportOrDefault<std::string>(element, Attr::ACSurfaceRef);
-    product.Surface = context.Lookup<ACSurface>(OptionAppliedId(product, "ACSurfaceRef", product.SurfaceRef));
+    product.Surface = context.Lookup<ACSurface>(U(ApplyOption(product, "ACSurfaceRef", product.SurfaceRef)));
     product.ACId = context.ImportOrDefault<std::u16string>(element, Attr::AC_ID);
     product.Priority = context.ImportOrDefault<std::int64_t>(element, Attr::priority);
     product.IgnoreUvCalv = std::strcmp(context.Attribute(element, Attr::ignoreUvCalv).value(), "true") == 0;

@@ -53,20 +53,22 @@ class RecordAttributes {
 public:
     // The attribute of that name on the element; empty when it has none.
     pugi::xml_attribute Find(const pugi::xml_node& element, Attr name) {
-        if (!SameHandle(element, element_))
-            Gather(element);
-        const auto index = static_cast<std::size_t>(name);
-        return gathered_.test(index) ? found_[index] : pugi::xml_attribute();
+        const pugi::xml_attribute* found = Found(element, name);
+        return found ? *found : pugi::xml_attribute();
     }
     // Its value; null when the element has none.
     const char* Value(const pugi::xml_node& element, Attr name) {
-        if (!SameHandle(element, element_))
-            Gather(element);
-        const auto index = static_cast<std::size_t>(name);
-        return gathered_.test(index) ? found_[index].value() : nullptr;
+        const pugi::xml_attribute* found = Found(element, name);
+        return found ? found->value() : nullptr;
     }
 
 private:
+    const pugi::xml_attribute* Found(const pugi::xml_node& element, Attr name) {
+        if (!SameHandle(element, element_))
+            Gather(element);
+        const auto index = static_cast<std::size_t>(name);
+        return gathered_.test(index) ? &found_[index] : nullptr;
+    }
     // A handle of the parser is one pointer: compared here rather than through a call into the
     // parser, since every attribute read asks.
     template <typename Handle> static bool SameHandle(const Handle& a, const Handle& b) {

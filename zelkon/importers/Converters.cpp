@@ -102,6 +102,11 @@ template <typename T> void ReadByStream(const char* text, const std::locale& loc
     }
 }
 
+template <typename T> void ReadClassicNumber(const char* text, T& value) {
+    if (!ReadPlainNumber(text, value))
+        ReadByStream(text, std::locale::classic(), value);
+}
+
 template bool ReadPlainNumber(const char*, short&);
 template bool ReadPlainNumber(const char*, int&);
 template bool ReadPlainNumber(const char*, long&);
@@ -112,6 +117,11 @@ template void ReadByStream(const char*, const std::locale&, int&);
 template void ReadByStream(const char*, const std::locale&, long&);
 template void ReadByStream(const char*, const std::locale&, long long&);
 template void ReadByStream(const char*, const std::locale&, double&);
+template void ReadClassicNumber(const char*, short&);
+template void ReadClassicNumber(const char*, int&);
+template void ReadClassicNumber(const char*, long&);
+template void ReadClassicNumber(const char*, long long&);
+template void ReadClassicNumber(const char*, double&);
 
 std::string WriteNumber(int value, const std::locale& locale) {
     return Write(value, locale);

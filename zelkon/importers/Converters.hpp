@@ -37,6 +37,8 @@ void ReadNumber(const char* text, const std::locale& locale, double& value);
 // value alone. ReadNumber takes it under the classic locale and falls back to the stream.
 template <typename T> bool ReadPlainNumber(const char* text, T& value);
 template <typename T> void ReadByStream(const char* text, const std::locale& locale, T& value);
+// ReadNumber under the classic locale, without comparing locales first.
+template <typename T> void ReadClassicNumber(const char* text, T& value);
 
 } // namespace detail
 

@@ -77,8 +77,11 @@ template <typename T> T ConvertText(const char* text) {
         return DecodeUtf8(text);
     else if constexpr (std::is_same_v<T, std::string>)
         return std::string(text);
-    else
-        return converters::RawConverter<T>()(text, std::locale::classic());
+    else {
+        T value{};
+        converters::detail::ReadClassicNumber(text, value);
+        return value;
+    }
 }
 
 } // namespace detail
