@@ -248,28 +248,39 @@ inline void MapFilePages() {
     }
 }
 
-// How far the resident set of a child grows while it runs `work` once, in MB. Free memory is
-// handed back first, so that the child cannot reuse pages that are already resident, and the
-// pages of mapped files are in before the count starts.
-template <typename Work> double ChildPeakMegabytes(Work&& work) {
+struct ChildMemory {
+    double peak = -1; // MB the resident set grew by at its highest
+    double kept = -1; // MB it had grown by with what the work built still held
+};
+
+// How far the resident set of a child grows while it runs `work` once, and how much of that is
+// still there while the child holds what `work` returned, in MB. Free memory is handed back
+// first, so that the child cannot reuse pages that are already resident, and the pages of mapped
+// files are in before the count starts.
+template <typename Work> ChildMemory ChildMegabytes(Work&& work) {
     malloc_trim(0);
     int pipes[2];
     if (pipe(pipes) != 0)
-        return -1;
+        return {};
     const pid_t child = fork();
     if (child == 0) {
         MapFilePages();
         std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
         const long before = StatusKilobytes("VmRSS:");
-        work();
-        const double grown = (StatusKilobytes("VmHWM:") - before) / 1024.0;
+        ChildMemory grown;
+        {
+            auto built = work();
+            malloc_trim(0);
+            grown.kept = (StatusKilobytes("VmRSS:") - before) / 1024.0;
+        }
+        grown.peak = (StatusKilobytes("VmHWM:") - before) / 1024.0;
         ssize_t written = write(pipes[1], &grown, sizeof grown);
         _exit(written == sizeof grown ? 0 : 1);
     }
     close(pipes[1]);
-    double grown = -1;
+    ChildMemory grown;
     if (read(pipes[0], &grown, sizeof grown) != sizeof grown)
-        grown = -1;
+        grown = {};
     close(pipes[0]);
     waitpid(child, nullptr, 0);
     return grown;
@@ -279,8 +290,8 @@ template <typename Work> double ChildPeakMegabytes(Work&& work) {
 // iteration so that both see the same load of the machine. `make` returns what it built; its
 // destruction is timed apart (destroy_ms), since a command destroys its data only at its end.
 // Counters: x_parse, the median time over the median parse; us_per_item; the file's size; the
-// page faults over the parse's; the peak memory of one run of each and the run's peak over the
-// file size.
+// page faults over the parse's; the peak memory of one run of each, the run's peak over the file
+// size, and what the run's result holds over the file size.
 template <typename Make>
 void CompareWithParse(benchmark::State& state, const std::string& path, Make&& make) {
     std::vector<double> parses;
@@ -306,16 +317,20 @@ void CompareWithParse(benchmark::State& state, const std::string& path, Make&& m
         state.SetIterationTime(seconds);
     }
     const double fileMegabytes = std::filesystem::file_size(path) / (1024.0 * 1024.0);
-    const double peak = ChildPeakMegabytes([&] { make().reset(); });
+    const ChildMemory memory = ChildMegabytes(make);
     state.counters["x_parse"] = Median(runs) / Median(parses);
     state.counters["parse_ms"] = Median(parses) * 1e3;
     state.counters["destroy_ms"] = Median(destructions) * 1e3;
     state.counters["us_per_item"] = Median(runs) * 1e6 / static_cast<double>(state.range(0));
     state.counters["file_MB"] = fileMegabytes;
     state.counters["faults_x_parse"] = Median(faults) / Median(parseFaults);
-    state.counters["parse_peak_MB"] = ChildPeakMegabytes([&] { Parse(path); });
-    state.counters["peak_MB"] = peak;
-    state.counters["peak_x_file"] = peak / fileMegabytes;
+    state.counters["parse_peak_MB"] = ChildMegabytes([&] {
+                                          Parse(path);
+                                          return 0;
+                                      }).peak;
+    state.counters["peak_MB"] = memory.peak;
+    state.counters["peak_x_file"] = memory.peak / fileMegabytes;
+    state.counters["kept_x_file"] = memory.kept / fileMegabytes;
 }
 
 } // namespace bench
