@@ -79,6 +79,8 @@ template <typename Fn> void ForEachPiece(std::string_view text, char separator, 
 
 std::vector<std::string_view> Pieces(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
+    if (!text.empty()) // room for every piece at once: the lists are short, the allocation is not
+        pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     ForEachPiece(text, separator, [&](std::string_view piece) { pieces.push_back(piece); });
     return pieces;
 }
