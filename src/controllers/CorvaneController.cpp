@@ -192,16 +192,16 @@ struct CorvaneController::TemplateLinks {
 };
 
 void CorvaneController::LoadTemplatesIntoEntities() {
-    // A template names its groups and products by id, and the catalogue holds one entity of an
-    // id, so the catalogue's index finds the entity each reference matches. Each template is
+    // The reader found a catalogue template's groups and products in the catalogue, which has
+    // removed none since: each reference is the catalogue's entity of its id. Each template is
     // taken once per entity, in the order of the catalogue's templates.
     std::unordered_map<const ProdGroup*, std::vector<std::shared_ptr<Template>>> groupTemplates;
     for (const auto& tmpl : DB.Templates()) {
         if (!tmpl->IsCatalogueTemplate)
             continue;
-        for (const auto& ref : tmpl->ProductGroupRefs)
-            if (const auto* group = ref ? DB.FindProdGroupIfAny(ref->Id) : nullptr) {
-                auto& templates = groupTemplates[group->get()];
+        for (const auto& group : tmpl->ProductGroupRefs)
+            if (group) {
+                auto& templates = groupTemplates[group.get()];
                 if (templates.empty() || templates.back() != tmpl)
                     templates.push_back(tmpl);
             }
@@ -225,8 +225,6 @@ void CorvaneController::LoadTemplatesIntoEntities() {
     for (const auto& tmpl : DB.Templates()) {
         if (!tmpl->IsCatalogueTemplate)
             continue;
-        // The reader found a catalogue template's products in the catalogue, which has removed
-        // none since: each reference is the catalogue's entity of its id.
         for (const auto& product : tmpl->ProductRefs) {
             if (!product)
                 continue;
