@@ -353,6 +353,63 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneFailsNamingDialogPageItemAndExpect
          [](Script& s) { s.In(32700).Do([] { DGResAlert(ACAPI_GetOwnResModule(), 32710); }); },
          {"alert 32710", "no scripted answer"}},
         {"row out of range", [](Script& s) { s.In(32700).SelectRow(14, 1); }, {"list 14 has 0 rows"}},
+        // Each action's own refusal, in the words the scripts' authors read.
+        {"click on a static text",
+         [](Script& s) { s.In(32700).Click(3); },
+         {"item 3 is a LeftText; expected a button, icon, check box, push radio or user item"}},
+        {"number into a text edit",
+         [](Script& s) { s.In(32700).Number(7, 1); },
+         {"item 7 is a TextEdit; expected a RealEdit or PosIntEdit"}},
+        {"choice on a button", [](Script& s) { s.In(32700).Choose(1, 1); }, {"expected a PopUp"}},
+        {"pop-up without that text",
+         [](Script& s) { s.In(32700).Choose(13, u"missing"); },
+         {"pop-up 13 has no item \"missing\""}},
+        {"pop-up item out of range",
+         [](Script& s) { s.In(32700).Choose(13, 2); },
+         {"pop-up 13 has 0 items; expected an item 2"}},
+        {"picker value out of range",
+         [](Script& s) { s.In(32700).Do([] { Dialogs().Item(32700, 18).SetMax(10); }).Pick(18, 11); },
+         {"picker 18 takes 0 to 10; expected a value in range, not 11"}},
+        {"pick on a button", [](Script& s) { s.In(32700).Pick(1, 1); }, {"expected a UC257 or UC261 picker"}},
+        {"scroll of a button", [](Script& s) { s.In(32700).Scroll(1, 1); }, {"expected a ScrollBar"}},
+        {"drag to a row out of range",
+         [](Script& s) {
+             s.In(32700).Do([] { Dialogs().Item(32700, 14).rows.resize(2); }).DragRow(14, 1, 3);
+         },
+         {"list 14 has 2 rows; expected a row 3"}},
+        {"hover over a user item",
+         [](Script& s) { s.In(32700).HoverRow(17, 1, 1); },
+         {"item 17 is a UserItem; expected a SingleSelListBox"}},
+        {"click outside a user item",
+         [](Script& s) { s.In(32700).UserClick(17, 300, 5); },
+         {"the point 300,5 is outside user item 17 (300x96)"}},
+        {"pointer outside a user item",
+         [](Script& s) { s.In(32700).UserMove(17, 0, -1); },
+         {"the point 0,-1 is outside user item 17"}},
+        {"update of a button",
+         [](Script& s) { s.In(32700).Update(1); },
+         {"item 1 is a Button; expected a UserItem"}},
+        {"tab out of range",
+         [](Script& s) { s.In(32700).SelectTab(16, 3); },
+         {"tab control 16 has 2 tabs; expected a tab 3"}},
+        {"disabled pop-up item",
+         [](Script& s) {
+             s.In(32700)
+                 .Do([] {
+                     Dialogs().Item(32700, 13).popUp = {Host::Dialogs::PopUpEntry{u"off", {}, false}};
+                 })
+                 .Choose(13, 1);
+         },
+         {"item 1 of pop-up 13 is disabled; expected an enabled item"}},
+        {"disabled tab",
+         [](Script& s) {
+             s.In(32700).Do([] { Dialogs().Item(32700, 16).tabs[1].enabled = false; }).SelectTab(16, 2);
+         },
+         {"tab 2 of 16 is disabled"}},
+        {"tab of a button", [](Script& s) { s.In(32700).SelectTab(1, 1); }, {"expected a NormalTab"}},
+        {"answer without an alert",
+         [](Script& s) { s.In(32700).Alert(2); },
+         {"no alert came to take the answer 2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
