@@ -5,6 +5,7 @@
 
 #include "zelkon/ac/dgx/Icons.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/platform/Addon.hpp"
 
 #include <vector>
@@ -177,6 +178,8 @@ void ProductManagerDialog::InitializeComponents() {
     bool openToolSettings = false;
     bool addToFavorites = false;
     controller_.OwnData.LoadMainDialogState(openToolSettings, addToFavorites);
+    storedOpenToolSettings_ = openToolSettings;
+    storedAddToFavorites_ = addToFavorites;
     EditorPage.SetItemDefaults(openToolSettings, addToFavorites);
     DGSetFocus(0, -1);
     IsInitialized = true;
@@ -191,7 +194,17 @@ bool ProductManagerDialog::CloseRequestHandler(bool, bool) {
     bool openToolSettings = false;
     bool addToFavorites = false;
     EditorPage.GetGUIStatus(openToolSettings, addToFavorites);
-    controller_.OwnData.SaveMainDialogState(openToolSettings, addToFavorites);
+    if (openToolSettings == storedOpenToolSettings_ && addToFavorites == storedAddToFavorites_)
+        return true;
+    try {
+        controller_.OwnData.SaveMainDialogState(openToolSettings, addToFavorites);
+        storedOpenToolSettings_ = openToolSettings;
+        storedAddToFavorites_ = addToFavorites;
+    } catch (const std::exception& e) {
+        // Only the two check boxes are lost; Create, Place and Cancel go on.
+        zelkon::ac::interop::WriteReport(
+            std::string("The product manager's check boxes could not be remembered: ") + e.what(), false);
+    }
     return true;
 }
 

@@ -39,7 +39,8 @@ public:
     void LoadTabPagesForEntity(const std::shared_ptr<BoxableEntity>& entity, bool selectFirstTab) override;
 
     void OnOpened();
-    // Stores the editor's two check boxes and lets every request close the dialog.
+    // Stores the editor's two check boxes when they changed and lets every request close the
+    // dialog: a data folder the user cannot write costs the state, never the close.
     bool CloseRequestHandler(bool accepted, bool cancelled);
     void NavigationBarClicked();
     void TopMenuClicked();
@@ -50,6 +51,9 @@ private:
 
     zelkon::ApplicationContentCache cache_;
     CorvaneController& controller_;
+    // The check boxes as the own-data file gave them.
+    bool storedOpenToolSettings_ = false;
+    bool storedAddToFavorites_ = false;
 
 public:
     short ModificationModeOffset;

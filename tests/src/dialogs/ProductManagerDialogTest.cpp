@@ -21,6 +21,8 @@
 
 #include "zelkon/Strings.hpp"
 
+#include "support/FileSizeLimit.hpp"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -284,29 +286,70 @@ TEST_F(ProductManager, CancelWritesNothingButTheDialogState) {
     }
 }
 
-// An exception from a handler leaves the modal loop and the command: it ends as a failed load
-// with its message in the session report, and nothing is written into the project.
-TEST_F(ProductManager, AHandlersFailureEndsTheCommandAsAFailedLoad) {
+// A data folder the user cannot write (a file may grow by no byte, as for root too) costs
+// neither Create nor Cancel: an unchanged dialog state is not written at all, a changed one that
+// cannot be stored is noted in the session report, and the command goes on.
+TEST_F(ProductManager, ADataFolderThatCannotBeWrittenCostsNeitherCreateNorCancel) {
+    const fs::path ownData = DataFolder() / "addon_data.xml";
+    const std::string stored = ReadAll(ownData);
+    const std::string lost = "The product manager's check boxes could not be remembered";
+    struct Case {
+        const char* name;
+        bool changeBox;
+        bool create;
+    };
+    const Case cases[] = {
+        {"cancel, boxes as stored", false, false},
+        {"cancel, a box changed", true, false},
+        {"create, boxes as stored", false, true},
+        {"create, a box changed", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        Start();
+        HostTesting::Script s;
+        s.In(Manager).SelectTab(8, 2).Page(Editor);
+        if (c.changeBox)
+            s.Click(31);
+        if (c.create)
+            s.Click(21).In(CompositeName).Type(3, u"Unwritable folder wall").Click(1);
+        else
+            s.In(Manager).Click(2);
+
+        GSErrCode result = APIERR_GENERAL;
+        ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(0, [&] { result = RunMenu(s); }));
+        EXPECT_EQ(result, NoError);
+        const auto report = SessionReportTexts();
+        for (const auto& text : report)
+            EXPECT_EQ(text.find("LOAD FAILED"), std::string::npos) << text;
+        const bool noted = std::any_of(report.begin(), report.end(),
+                                       [&](const std::string& text) { return text.find(lost) != std::string::npos; });
+        EXPECT_EQ(noted, c.changeBox);
+        EXPECT_EQ(HostTesting::AttributeNamed(API_CompWallID, u"Unwritable folder wall") != nullptr, c.create);
+        EXPECT_TRUE(HostTesting::Dialogs().modalStack.empty());
+        EXPECT_EQ(ReadAll(ownData), stored);
+    }
+}
+
+// The own-data file damaged while the dialog is open (a folder in its place): the changed state
+// is noted in the session report, and the close goes on.
+TEST_F(ProductManager, AnOwnDataFileDamagedWhileOpenDoesNotStopTheClose) {
     const fs::path ownData = DataFolder() / "addon_data.xml";
     HostTesting::Script s;
-    // The own-data file becomes a folder: storing the dialog's state at closing fails.
-    s.In(Manager).Do([&] {
+    s.In(Manager).SelectTab(8, 2).Page(Editor).Click(22).Do([&] {
         fs::remove(ownData);
         fs::create_directories(ownData / "blocked");
     });
-    s.CloseBox();
+    s.In(Manager).CloseBox();
 
     EXPECT_EQ(RunMenu(s), NoError);
     const auto report = SessionReportTexts();
-    ASSERT_EQ(report.size(), 2u);
-    EXPECT_EQ(
-        report[0],
-        "Hmmm... something went awfully wrong. Check 'File->Info->Session Report' for further details!");
-    EXPECT_EQ(report[1].rfind("LOAD FAILED! \n", 0), 0u) << report[1];
-    EXPECT_NE(report[1].find("addon_data.xml"), std::string::npos) << report[1];
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_EQ(report[0].rfind("The product manager's check boxes could not be remembered: ", 0), 0u) << report[0];
+    EXPECT_NE(report[0].find("addon_data.xml"), std::string::npos) << report[0];
     EXPECT_TRUE(HostTesting::Dialogs().modalStack.empty());
-    EXPECT_TRUE(HostTesting::AttributeNames(API_CompWallID).empty());
-    EXPECT_FALSE(Host::Toolbox().anySelected);
+    EXPECT_TRUE(fs::is_directory(ownData / "blocked"));
 }
 
 // With the walls of one composite selected, the dialog is the editor alone, 274 pixels lower,
