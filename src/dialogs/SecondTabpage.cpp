@@ -244,6 +244,7 @@ SecondTabpage::SecondTabpage(const DG::TabControl& tabControl, short tabItem, sh
                 [this] {
                     // A row the editors cannot be offered for stays unselected.
                     Layers->DeselectItem(0);
+                    RemoveEditors();
                     Preview.SelectedIndex = -1;
                     Preview->Redraw();
                 });
@@ -764,8 +765,14 @@ void SecondTabpage::ReplaceBand(short row, const LayerPtr& layer) {
     Preview.ChangeComponent(static_cast<unsigned>(band), component);
 }
 
+void SecondTabpage::RemoveEditors() {
+    for (const short column : {NameColumn, ThicknessColumn, LambdaColumn, TypeColumn})
+        Layers->RemoveOnTabItem(column);
+}
+
 void SecondTabpage::LayerChanged(const LayerPtr& layer) {
     if (!layer) {
+        RemoveEditors();
         Preview.SelectedIndex = -1;
         Preview->Redraw();
         return;
@@ -776,6 +783,8 @@ void SecondTabpage::LayerChanged(const LayerPtr& layer) {
     const Layer_Type type = LayerTypeOfIcon(
         DGListGetTabItemIcon(GetItem().GetId(), Layers->GetId(), row, TypeColumn).GetResourceId());
 
+    // An editor the previous row had would otherwise edit what this row keeps fixed.
+    RemoveEditors();
     Preview.SelectIndex(row - 1);
     const std::u16string name = Trimmed(zelkon::U(Layers->GetTabItemText(row, NameColumn)));
     if (product.IsGeneralLayer) {
@@ -806,7 +815,8 @@ void SecondTabpage::LayerMoved(short from, short to) {
         band = Preview.Components[static_cast<std::size_t>(from)];
     Preview.EraseIndex(static_cast<unsigned>(from));
     Preview.InsertComponent(band, static_cast<unsigned>(to));
-    Preview.SelectIndex(to);
+    // The list keeps the selection it has after the drag; the preview and the editors follow it.
+    LayerChanged(Layers.GetSelectedEntity());
     // The marker rule depends on the order of the rows.
     ShowTotals();
     BuildUpChanged = true;
@@ -816,9 +826,13 @@ void SecondTabpage::CompositeDrawingClicked() {
     const auto index = Preview.SelectedIndex;
     if (index < 0 || index >= static_cast<std::int64_t>(Layers.Entities.size())) {
         Layers->DeselectItem(0);
+        LayerChanged(nullptr);
         return;
     }
-    Layers.Select(Layers.Entities[static_cast<std::size_t>(index)]);
+    const LayerPtr layer = Layers.Entities[static_cast<std::size_t>(index)];
+    Layers.Select(layer);
+    // Selecting in code raises no selection event: the row's editors are offered here.
+    LayerChanged(layer);
 }
 
 void SecondTabpage::OnTabThickEditChanged(double value) {

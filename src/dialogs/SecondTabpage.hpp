@@ -107,6 +107,8 @@ private:
     void CollectBuildUp();
     void PlaceDesignInformation();
     short SelectedRow() const;
+    // Takes every cell editor off its column.
+    void RemoveEditors();
     void ReplaceBand(short row, const LayerPtr& layer);
     void RememberParameterChoice(std::size_t option, const AdditionalParameter::t_name_value& value);
 

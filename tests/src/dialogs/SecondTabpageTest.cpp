@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -85,6 +86,15 @@ protected:
         for (const auto& band : page_->Preview.Components)
             thicknesses.push_back(band.Thickness);
         return thicknesses;
+    }
+    // A y inside band `index` of the preview, as the preview lays its bands out.
+    short BandMiddle(std::size_t index) const {
+        const double ratio = page_->Preview.GetPixelRatio();
+        const auto height = [ratio](const auto& band) { return std::trunc(std::max(2.0, band.Thickness * ratio)); };
+        double top = 1;
+        for (std::size_t i = 0; i < index; ++i)
+            top += height(page_->Preview.Components[i]) + 1;
+        return static_cast<short>(top + height(page_->Preview.Components[index]) / 2);
     }
     static std::vector<std::string> Reports() {
         std::vector<std::string> texts;
@@ -183,7 +193,9 @@ TEST_F(EditorTest, EditingMovingAndDeletingKeepTheListThePreviewAndTheTotalsInSt
         .Check([this] {
             EXPECT_EQ(u"Vasbeton", Column(2).front());
             EXPECT_EQ((std::vector<double>{1234.5678, 15, 300, 150, 15}), BandThicknesses());
-            EXPECT_EQ(0, page_->Preview.SelectedIndex);
+            // Row 3 was selected and is row 4 now, in the list and in the preview.
+            EXPECT_EQ(4, Item(14).SelectedRow());
+            EXPECT_EQ(3, page_->Preview.SelectedIndex);
         })
         .SelectRow(14, 1)
         .Click(36)
@@ -433,34 +445,98 @@ TEST_F(EditorTest, ModificationModeShowsTheTemplateNameAndMovesTheSaveButtonUp) 
     EXPECT_EQ(zelkon::ac::interop::GetLocalizedUString(17770, 32), page_->CreateButton.Caption);
 }
 
-TEST_F(EditorTest, EachRowOffersTheEditorsOfItsKind) {
+TEST_F(EditorTest, EachRowOffersExactlyItsOwnEditorsHoweverItWasSelected) {
     // Pitched roof: a tile that ignores the U value, an air gap, the roof wool, a membrane.
     auto tile = ProductOf(u"P_TILE_CLASSIC");
     page_->LoadComplexComposite(TemplateOf(u"T_ROOF_PITCHED"), tile);
+    using Editors = std::map<short, short>; // column -> item
+    const Editors catalogueNoU = {{2, 11}, {5, 9}};
+    const Editors generalNoU = {{2, 10}, {3, 8}, {5, 9}};
+    const Editors catalogue = {{2, 11}, {4, 12}, {5, 9}};
+    const Editors general = {{2, 10}, {3, 8}, {4, 12}, {5, 9}};
+    enum class By { List, Preview };
     struct Case {
+        By by;
         short row;
-        std::map<short, short> editors; // column -> item
+        Editors editors;
     };
+    // In this order: each row follows one that had other editors.
     const Case cases[] = {
-        {1, {{2, 11}, {5, 9}}},                   // catalogue product, no U value: pop-up and type
-        {2, {{2, 10}, {3, 8}, {5, 9}}},           // general layer without U value
-        {3, {{2, 11}, {4, 12}, {5, 9}}},          // catalogue product
-        {4, {{2, 10}, {3, 8}, {4, 12}, {5, 9}}},  // general layer
+        {By::List, 4, general},      {By::List, 1, catalogueNoU}, {By::List, 4, general},
+        {By::Preview, 1, catalogueNoU}, {By::List, 2, generalNoU}, {By::Preview, 3, catalogue},
+        {By::Preview, 4, general},   {By::Preview, 2, generalNoU}, {By::List, 3, catalogue},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.row);
+        SCOPED_TRACE(std::to_string(c.row) + (c.by == By::List ? " from the list" : " from the preview"));
         Script script = OnEditor();
-        script.SelectRow(14, c.row).Check([&] {
+        if (c.by == By::List)
+            script.SelectRow(14, c.row);
+        else
+            script.UserClick(7, 10, BandMiddle(c.row - 1));
+        script.Check([&] {
+            EXPECT_EQ(c.row, Item(14).SelectedRow());
             EXPECT_EQ(c.row - 1, page_->Preview.SelectedIndex);
-            for (const auto& [column, item] : c.editors)
-                EXPECT_EQ(item, Item(14).onTabItems[column]) << column;
+            EXPECT_EQ(c.editors, Item(14).onTabItems);
+            for (const short editor : {8, 9, 10, 11, 12}) {
+                const bool offered = std::any_of(c.editors.begin(), c.editors.end(),
+                                                 [&](const auto& entry) { return entry.second == editor; });
+                EXPECT_EQ(offered, Item(editor).visible) << editor;
+            }
             EXPECT_EQ(page_->Layers.Entities[c.row - 1]->LayerType, page_->TypeEditor.GetSelectedEntity());
         });
         Run(script);
-        Item(14).onTabItems.clear();
     }
     // The roof wool's pop-up offers its layer group: the roof insulation and the facade board.
     EXPECT_EQ(2u, page_->ProductEditor.Entities.size());
+
+    // A click above the first band selects nothing and offers nothing.
+    Script script = OnEditor();
+    script.UserClick(7, 10, 0).Check([this] {
+        EXPECT_EQ(0, Item(14).SelectedRow());
+        EXPECT_EQ(-1, page_->Preview.SelectedIndex);
+        EXPECT_TRUE(Item(14).onTabItems.empty());
+    });
+    Run(script);
+}
+
+TEST_F(EditorTest, AfterADragTheListAndThePreviewSelectTheSameLayer) {
+    struct Case {
+        short selected; // 0: none
+        short from, to;
+    };
+    const Case cases[] = {{2, 4, 1}, {4, 4, 1}, {1, 2, 3}, {3, 1, 4}, {0, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.selected) + ": " + std::to_string(c.from) + " -> " + std::to_string(c.to));
+        LoadEtics(u"P_FACADE_100");
+        const std::shared_ptr<Template::TLayer> chosen =
+            c.selected > 0 ? page_->Layers.Entities[c.selected - 1] : nullptr;
+        const auto inStep = [this] {
+            const short row = Item(14).SelectedRow();
+            EXPECT_EQ(row - 1, page_->Preview.SelectedIndex);
+            std::vector<double> rows;
+            for (const auto& layer : page_->Layers.Entities)
+                rows.push_back(layer->Thickness);
+            EXPECT_EQ(rows, BandThicknesses());
+        };
+        Script script = OnEditor();
+        if (c.selected > 0)
+            script.SelectRow(14, c.selected);
+        script.DragRow(14, c.from, c.to).Check([&] {
+            inStep();
+            EXPECT_EQ(chosen, page_->Layers.GetSelectedEntity());
+            if (!chosen) {
+                EXPECT_TRUE(Item(14).onTabItems.empty());
+            }
+        });
+        // Delete takes the same layer out of both.
+        script.Click(36).Check([&] {
+            inStep();
+            const auto& rows = page_->Layers.Entities;
+            EXPECT_EQ(c.selected > 0 ? 3u : 4u, rows.size());
+            EXPECT_EQ(rows.end(), std::find(rows.begin(), rows.end(), chosen));
+        });
+        Run(script);
+    }
 }
 
 TEST_F(EditorTest, RadiosPlaceholderDuplicateAndOwnTemplateDeletion) {
