@@ -19,6 +19,8 @@ function(corvane_add_version V)
     add_library(corvane-code-ac${V} OBJECT ${ADDON_SOURCES})
     target_include_directories(corvane-code-ac${V} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(corvane-code-ac${V} PRIVATE ${CORVANE_WARNINGS})
+    # The add-on's version is the project's, written once in CMakeLists.txt.
+    target_compile_definitions(corvane-code-ac${V} PRIVATE CORVANE_ADDON_VERSION="${PROJECT_VERSION}")
     target_link_libraries(corvane-code-ac${V} PUBLIC achost-ac${V})
 
     # The bundle: the add-on's code and the development kit's glue (host/addon). Its own symbols

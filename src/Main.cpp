@@ -26,7 +26,7 @@
 
 namespace Corvane {
 
-const std::u16string version_ustr = u"1.11";
+const std::u16string version_ustr = u"" CORVANE_ADDON_VERSION;
 
 } // namespace Corvane
 

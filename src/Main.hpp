@@ -7,7 +7,7 @@
 
 namespace Corvane {
 
-// The add-on's version, "1.11".
+// The add-on's version: the project version of CMakeLists.txt (CORVANE_ADDON_VERSION).
 extern const std::u16string version_ustr;
 
 } // namespace Corvane
