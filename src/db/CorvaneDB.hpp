@@ -109,7 +109,7 @@ using EntityRange = boost::iterator_range<typename std::vector<std::shared_ptr<T
 // One list per entity kind, in order of addition. An add keeps the entity already present under
 // the same id (two empty ids are the same id); ids and names are compared as exact UTF-16 code
 // units. A find or remove of an absent id or name throws zelkon::ZelkonException "Invalid <Kind> id: "
-// (or "name: ") followed by the text in UTF-8; Find<Kind>IfAny gives null instead. Lookups are
+// (or "name: ") followed by the text in UTF-8; the Find…IfAny lookups give null instead. Lookups are
 // indexed; an entity's Id and Name must not change while it is in the catalogue. Reserve<Kinds>
 // makes room for that many entities of a kind.
 class CorvaneDB {
@@ -132,7 +132,6 @@ public:
     void AddTemplate(const std::shared_ptr<Template>& tmpl);
     bool ContainsTemplate(const std::u16string& id) const;
     const std::shared_ptr<Template>& FindTemplate(const std::u16string& id) const;
-    const std::shared_ptr<Template>* FindTemplateIfAny(std::u16string_view id) const;
     void ReserveTemplates(std::size_t count);
     void RemoveTemplate(const std::u16string& id);
 
@@ -160,7 +159,6 @@ public:
     void AddACFill(const std::shared_ptr<ACFill>& fill);
     bool ContainsACFill(const std::u16string& id) const;
     const std::shared_ptr<ACFill>& FindACFill(const std::u16string& id) const;
-    const std::shared_ptr<ACFill>* FindACFillIfAny(std::u16string_view id) const;
     void ReserveACFills(std::size_t count);
     bool ContainsACFillByName(const std::u16string& name) const;
     const std::shared_ptr<ACFill>& FindACFillByName(const std::u16string& name) const;
@@ -169,7 +167,6 @@ public:
     void AddACSurface(const std::shared_ptr<ACSurface>& surface);
     bool ContainsACSurface(const std::u16string& id) const;
     const std::shared_ptr<ACSurface>& FindACSurface(const std::u16string& id) const;
-    const std::shared_ptr<ACSurface>* FindACSurfaceIfAny(std::u16string_view id) const;
     void ReserveACSurfaces(std::size_t count);
     bool ContainsACSurfaceByName(const std::u16string& name) const;
     const std::shared_ptr<ACSurface>& FindACSurfaceByName(const std::u16string& name) const;
@@ -178,7 +175,6 @@ public:
     void AddFeluletiEllenallas(const std::shared_ptr<FeluletiEllenallas>& set);
     bool ContainsFeluletiEllenallas(const std::u16string& id) const;
     const std::shared_ptr<FeluletiEllenallas>& FindFeluletiEllenallas(const std::u16string& id) const;
-    const std::shared_ptr<FeluletiEllenallas>* FindFeluletiEllenallasIfAny(std::u16string_view id) const;
     void ReserveFeluletiEllenallasok(std::size_t count);
 
     EntityRange<Download> Downloads() const;
@@ -199,7 +195,6 @@ public:
     void AddCustomText(const std::shared_ptr<CustomText>& text);
     bool ContainsCustomText(const std::u16string& id) const;
     const std::shared_ptr<CustomText>& FindCustomText(const std::u16string& id) const;
-    const std::shared_ptr<CustomText>* FindCustomTextIfAny(std::u16string_view id) const;
     void ReserveCustomTexts(std::size_t count);
 
 private:
