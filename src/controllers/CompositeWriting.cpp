@@ -271,9 +271,15 @@ void CorvaneController::ApplyCompositeToPlan() {
             "The composite structure could not be written: " + zelkon::S(tmpl.Name) + " (" + e.what() + ")");
     }
     const Int16 index = GetAttributeIndex(composite);
-    // Tools and elements must not be given an index the project does not have.
-    if (index <= 0)
-        throw zelkon::ZelkonException("The composite structure could not be written: " + zelkon::S(tmpl.Name));
+    // Tools and elements must not be given an index the project does not have; the composite
+    // itself is written.
+    if (index <= 0) {
+        WriteReport("The composite structure \"" + zelkon::S(tmpl.Name) +
+                        "\" is in the project, but the host did not tell its index: no tool and no selected "
+                        "element was given it.",
+                    true);
+        return;
+    }
 
     // What the host refuses inside the command is reported once it has ended.
     Refusals refused;

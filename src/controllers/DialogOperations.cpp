@@ -45,6 +45,10 @@ template <typename Taken> std::u16string FreeOwnId(const std::u16string& prefix,
     }
 }
 
+bool HasNonBlank(const std::u16string& text) {
+    return text.find_first_not_of(u" \t\n\r\v\f") != std::u16string::npos;
+}
+
 std::shared_ptr<Template>& Present(std::shared_ptr<Template>& tmpl) {
     if (!tmpl)
         throw zelkon::ZelkonException("No layer build-up is being edited!");
@@ -98,9 +102,9 @@ void CorvaneController::PlaceObjectButtonClicked() {
 
 void CorvaneController::CreateButtonClicked() {
     const Template& tmpl = *Present(WorkingTemplate);
-    if (tmpl.Name.empty()) {
-        if (View)
-            View->CloseWindow(false);
+    // Without a name the user stays in the editor with the build-up.
+    if (!HasNonBlank(tmpl.Name)) {
+        zelkon::ac::interop::WriteReport("The composite structure needs a name.", true);
         return;
     }
     std::shared_ptr<FeluletiEllenallas> resistances;

@@ -86,9 +86,9 @@ bool NameCheckerDialog::CloseRequestHandler(bool accepted, bool) {
         return true;
     const std::u16string name = NameEdit.GetText();
     Template& working = Working(controller_);
-    if (zelkon::ac::interop::IsExistingAttribute(API_CompWallID, name))
-        working.Name = DGResAlert(ACAPI_GetOwnResModule(), ExistingCompositeAlert) == 1 ? name : std::u16string();
-    else
+    declined_ = zelkon::ac::interop::IsExistingAttribute(API_CompWallID, name) &&
+                DGResAlert(ACAPI_GetOwnResModule(), ExistingCompositeAlert) != 1;
+    if (!declined_)
         working.Name = name;
     return true;
 }

@@ -41,6 +41,12 @@ public:
     void InitializeComponents() override;
     void CloseWindow(bool accept);
     bool CloseRequestHandler(bool accepted, bool cancelled);
+    // True when the user kept the existing composite of the chosen name: nothing is to be
+    // created, and the build-up keeps its name.
+    bool Declined() const { return declined_; }
+
+private:
+    bool declined_ = false;
 };
 
 // OK is enabled only while the trimmed name is not empty.

@@ -471,7 +471,8 @@ void SecondTabpage::CollectBuildUp() {
 void SecondTabpage::CreateButtonClicked() {
     CollectBuildUp();
     NameCheckerDialog dialog(controller_);
-    if (dialog->Invoke())
+    // Keeping an existing composite returns to the editor with the build-up as it is.
+    if (dialog->Invoke() && !dialog.Declined())
         controller_.CreateButtonClicked();
 }
 

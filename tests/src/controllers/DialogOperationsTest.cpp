@@ -122,7 +122,9 @@ TEST_F(DialogOperationsTest, CreateChecksChangedLayerNamesAgainstTheMaterials) {
         size_t alerts;
     };
     const Case cases[] = {
-        {"no name: cancel", u"", {LayerOf(u"P_BRICK_30", u"x")}, {"CloseWindow(Cancel)"}, 0},
+        // Without a name the editor stays open with its build-up.
+        {"no name", u"", {LayerOf(u"P_BRICK_30", u"x")}, {}, 1},
+        {"a blank name", u" \t ", {LayerOf(u"P_BRICK_30", u"x")}, {}, 1},
         {"no layers", u"T", {}, {"GetGeneralCompositeInfo", "CloseWindow(OK)"}, 0},
         // The layer keeps its product's name although a material of that name exists.
         {"unchanged names", u"T", {LayerOf(u"GL_CONCRETE", u"Vasbeton")}, {"GetGeneralCompositeInfo", "CloseWindow(OK)"},
@@ -143,14 +145,18 @@ TEST_F(DialogOperationsTest, CreateChecksChangedLayerNamesAgainstTheMaterials) {
         controller_->CreateButtonClicked();
         EXPECT_EQ(view_.calls, c.calls);
         EXPECT_EQ(Host::SessionReport().size(), c.alerts);
-        if (c.calls.size() > 1 || c.alerts > 0) {
+        if (!c.calls.empty()) {
             EXPECT_TRUE(controller_->OpenToolSettings);
             EXPECT_DOUBLE_EQ(controller_->UValue, 0.25);
         }
+        if (c.alerts > 0) {
+            ASSERT_EQ(Host::SessionReport().size(), 1u);
+            EXPECT_EQ(zelkon::S(Host::SessionReport().at(0).text),
+                      c.templateName == u"T" ? "A réteg módosított neve már használatban van, kérjük adjon meg másikat!"
+                                             : "The composite structure needs a name.");
+            EXPECT_TRUE(Host::SessionReport().at(0).alert);
+        }
     }
-    EXPECT_EQ(zelkon::S(Host::SessionReport().at(0).text),
-              "A réteg módosított neve már használatban van, kérjük adjon meg másikat!");
-    EXPECT_TRUE(Host::SessionReport().at(0).alert);
 }
 
 TEST_F(DialogOperationsTest, OwnTemplatesTakeTheFirstFreeNumberAndAreKeptInTheFile) {

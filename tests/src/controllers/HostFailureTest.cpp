@@ -143,6 +143,8 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
         {"ACAPI_Selection_Get", "The selection could not be read (host error 0x81060001)"},
         {"ACAPI_Element_Get", "1 selected element(s) could not be read"},
         {"ACAPI_Attribute_ModifyExt 5", "The composite structure could not be written: Wall and slab"},
+        // The composite is written: the lookup of its index that failed is told, not a failed write.
+        {"ACAPI_Attribute_Search 5", "\"Wall and slab\" is in the project, but the host did not tell its index"},
         {"ACAPI_Element_ChangeDefaults",
          "is in the project, but the host refused: the wall tool's structure"},
         {"ACAPI_Element_Change", "the structure of a selected element (host error 0x81060001)"},

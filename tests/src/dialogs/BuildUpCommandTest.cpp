@@ -11,6 +11,7 @@
 #include "Main.hpp"
 #include "ProjectBuilders.hpp"
 #include "PropertyBuilders.hpp"
+#include "SelectionBuilders.hpp"
 #include "Report.hpp"
 #include "Undo.hpp"
 
@@ -35,6 +36,57 @@ protected:
     static std::u16string Totals() { return Item(Editor, 17).text + u" / " + Item(Editor, 19).text; }
     static std::vector<std::u16string> Names(API_AttrTypeID type) { return HostTesting::AttributeNames(type); }
 };
+
+// Keeping the project's composite of the chosen name, or giving no name, returns the user to the
+// editor with the build-up as it was; nothing is written, and the user can still create.
+TEST_F(BuildUpCommand, DecliningTheNameReturnsToTheEditorWithTheBuildUp) {
+    HostTesting::AddComposite(u"Taken", APICWall_ForWall, {});
+    struct Case {
+        const char* name;
+        const char16_t* typed;
+        Int32 answer; // to the existing composite's alert; 0: no alert
+        const char* told; // an alert of the add-on; none when empty
+    };
+    const Case cases[] = {
+        {"an existing composite kept", u"Taken", 2, ""},
+        {"no name", u"", 0, "The composite structure needs a name."},
+        {"a blank name", u"   ", 0, "The composite structure needs a name."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::SessionReport().clear();
+        const auto composites = Names(API_CompWallID);
+        const auto materials = Names(API_BuildingMaterialID);
+        HostTesting::Script s;
+        std::vector<std::u16string> rows;
+        s.In(Manager).SelectTab(8, 2).Page(Editor).SelectRow(14, 3).Choose(11, u"Corvane Homlokzati lemez 100 mm");
+        s.Check([&] { rows = Column(Editor, 14, 2); });
+        s.Click(21).In(CompositeName).Type(3, c.typed).Click(1);
+        if (c.answer != 0)
+            s.Alert(c.answer);
+        s.In(Manager).Page(Editor).Check([&] {
+            EXPECT_EQ(Column(Editor, 14, 2), rows);
+            EXPECT_EQ(Totals(), u"430 mm / 0.175 W/m²K");
+            EXPECT_EQ(Names(API_CompWallID), composites);
+            EXPECT_EQ(Names(API_BuildingMaterialID), materials);
+        });
+        // Another name creates the build-up as edited.
+        s.Click(21).In(CompositeName).Type(3, u"Another name").Click(1);
+
+        EXPECT_EQ(RunMenu(s), NoError);
+        bool told = false;
+        for (const auto& entry : Host::SessionReport())
+            if (entry.alert && !std::string(c.told).empty() && zelkon::S(entry.text) == c.told)
+                told = true;
+        EXPECT_EQ(told, !std::string(c.told).empty());
+        const Host::AttributeEntry* created = HostTesting::AttributeNamed(API_CompWallID, u"Another name");
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(created->skins.size(), rows.size());
+        Host::ResetProject();
+        Start();
+        HostTesting::AddComposite(u"Taken", APICWall_ForWall, {});
+    }
+}
 
 TEST_F(BuildUpCommand, AnEditedBuildUpBecomesTheProjectsCompositeInOneUndoStep) {
     const API_AttributeIndex hatch = HostTesting::AddFill(u"My Hatch", APIFill_Vector);

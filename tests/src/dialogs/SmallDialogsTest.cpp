@@ -187,8 +187,11 @@ TEST_F(SmallDialogsTest, AnExistingCompositesNameIsStoredOnlyWhenConfirmed) {
         const char16_t* name;
         Int32 answer; // 0: no alert expected
         const char16_t* stored;
+        bool declined;
     };
-    const Case cases[] = {{u"Taken", 1, u"Taken"}, {u"Taken", 2, u""}, {u"Fill name", 0, u"Fill name"}};
+    // Keeping the existing composite leaves the build-up's name as it was.
+    const Case cases[] = {
+        {u"Taken", 1, u"Taken", false}, {u"Taken", 2, u"before", true}, {u"Fill name", 0, u"Fill name", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(zelkon::S(c.name));
         controller_->WorkingTemplate->Name = u"before";
@@ -200,6 +203,7 @@ TEST_F(SmallDialogsTest, AnExistingCompositesNameIsStoredOnlyWhenConfirmed) {
             s.Alert(c.answer);
         EXPECT_TRUE(Run(dialog, s));
         EXPECT_EQ(c.stored, controller_->WorkingTemplate->Name);
+        EXPECT_EQ(c.declined, dialog.Declined());
         EXPECT_EQ(alerts + (c.answer != 0 ? 1 : 0), Host::Alerts().size());
     }
     // Closed by the window's own control, the name stays.
