@@ -3,6 +3,7 @@
 
 #include "AttributeAcquisition.hpp"
 #include "Messages.hpp"
+#include "db/Decimals.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -98,9 +99,10 @@ std::optional<API_AttributeIndex> CompositeOf(const API_Element& element) {
     return std::nullopt;
 }
 
-// Whole millimetres, cut toward zero; the layer holds 16 bits.
+// Whole millimetres, cut toward zero; the layer holds 16 bits. The metres are cut as written:
+// 1.001 m times 1000 is 1000.99... in doubles.
 std::uint16_t Millimetres(double metres) {
-    const double mm = std::trunc(metres * 1000.0);
+    const double mm = std::round(CutDecimals(metres, 3) * 1000.0);
     return static_cast<std::uint16_t>(std::clamp(mm, 0.0, 65535.0));
 }
 

@@ -1,5 +1,7 @@
 #include "db/DBEntity.hpp"
 
+#include "db/Decimals.hpp"
+
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/Strings.hpp"
 #include "zelkon/importers/Converters.hpp"
@@ -205,9 +207,8 @@ std::u16string Template::TLayer::VegsoLambda_Ustr() const {
     const double lambda = Lambda > 0 ? Lambda : CurrentProduct->ThCond;
     if (!(lambda > 0.000999 && lambda < 999.9))
         return u"-";
-    const double truncated = static_cast<std::int32_t>(lambda * 10000) / 10000.0;
     return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(
-        truncated, std::locale::classic());
+        CutDecimals(lambda, 4), std::locale::classic());
 }
 
 void Template::SetDefaultProduct(const std::shared_ptr<Product>& product) {

@@ -8,6 +8,8 @@
 #include "dialogs/NameDialogs.hpp"
 #include "dialogs/ThermalValues.hpp"
 
+#include "db/Decimals.hpp"
+
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/dgx/Icons.hpp"
@@ -899,7 +901,7 @@ void SecondTabpage::OnTabProductPopupChanged(const std::shared_ptr<Product>& pro
     if (product->IgnoreUvCalv || conductivity < 0.000999 || conductivity > 999.9)
         LambdaEditor->SetValue(1000);
     else
-        LambdaEditor->SetValue(std::trunc(conductivity * 10000) / 10000);
+        LambdaEditor->SetValue(CutDecimals(conductivity, 4));
     ShowTotals();
     BuildUpChanged = true;
 }

@@ -1,5 +1,6 @@
 #include "dialogs/ThermalValues.hpp"
 
+#include "db/Decimals.hpp"
 #include "zelkon/Strings.hpp"
 #include "zelkon/importers/Converters.hpp"
 
@@ -64,7 +65,7 @@ ThermalTotals CalculateThermalTotals(const std::vector<ThermalRow>& rows, const 
     if (resistance < 0.0000001)
         totals.UValue = 0.0;
     else
-        totals.UValue = std::trunc((1.0 / resistance) * 1000.0) / 1000.0;
+        totals.UValue = CutDecimals(1.0 / resistance, 3);
     return totals;
 }
 

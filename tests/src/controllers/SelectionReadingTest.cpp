@@ -135,6 +135,26 @@ TEST_F(SelectionReadingTest, TheCompositeBecomesTheWorkingTemplate) {
     EXPECT_TRUE(Host::LiveBlocks().empty());
 }
 
+// Mended: a skin of 1.001 m was read as 1000 mm, as 1.001 * 1000 is 1000.99... in doubles.
+TEST_F(SelectionReadingTest, SkinThicknessesAreCutToWholeMillimetresAsWritten) {
+    const std::pair<double, double> cases[] = {
+        {1.001, 1001}, {2.002, 2002}, {1.023, 1023}, {0.0125, 12}, {1.0019, 1001}, {0.3, 300}, {0.0009, 0},
+    };
+    std::vector<HostTesting::SkinSpec> skins;
+    for (const auto& [metres, mm] : cases)
+        skins.push_back({board_, metres});
+    const API_AttributeIndex composite = HostTesting::AddComposite(u"Thick", APICWall_ForWall, skins);
+    HostTesting::SelectElements({HostTesting::PlaceStructured(API_WallID, composite)});
+    auto controller = Build();
+    ASSERT_TRUE(controller->CheckSelection());
+    const auto& layers = controller->WorkingTemplate->Layers;
+    ASSERT_EQ(layers.size(), std::size(cases));
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        EXPECT_EQ(layers[i]->Thickness, cases[i].second);
+    }
+}
+
 // Records the host fills start zeroed: when the host refuses, what the add-on reads of them is
 // zero, not what the memory held.
 TEST_F(SelectionReadingTest, RecordsStartZeroedWhenTheHostRefusesToFillThem) {

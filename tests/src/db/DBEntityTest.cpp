@@ -355,6 +355,9 @@ TEST(DBEntity, FinalConductivityText) {
         {0.00125, 1, false, u"0.0012"}, {999.89999, 1, false, u"999.9"}, {1.0, 5, false, u"1"},
         {0.035, 1, false, u"0.035"},    {0.12345, 1, false, u"0.1234"},  {123.45678, 1, false, u"123.457"},
         {0.04, 0.04, true, u"-"},       {0, -1.0, false, u"-"},
+        // Exact values of four decimals are shown as they are.
+        {0.69, 1, false, u"0.69"},      {-1.0, 0.57, false, u"0.57"},    {0.6899, 1, false, u"0.6899"},
+        {0.68999, 1, false, u"0.6899"}, {0.0029, 1, false, u"0.0029"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lambda);

@@ -1,6 +1,7 @@
 #include "dialogs/SecondTabpage.hpp"
 
 #include "dialogs/BuildUp.hpp"
+#include "dialogs/ThermalValues.hpp"
 
 #include "src/controllers/ControllerTest.hpp"
 #include "src/dialogs/ScriptPlayed.hpp"
@@ -497,6 +498,26 @@ TEST_F(EditorTest, EachRowOffersExactlyItsOwnEditorsHoweverItWasSelected) {
         EXPECT_TRUE(Item(14).onTabItems.empty());
     });
     Run(script);
+}
+
+TEST_F(EditorTest, ACatalogueConductivityOfFourDecimalsIsOfferedAndShownAsItIs) {
+    // 0.69 * 10000 is 6899.99... in doubles.
+    const struct {
+        double conductivity;
+        double offered;
+        std::u16string shown;
+    } cases[] = {{0.69, 0.69, u"0.69"}, {0.57, 0.57, u"0.57"}, {0.12345, 0.1234, u"0.1234"}};
+    for (const auto& [conductivity, offered, shown] : cases) {
+        SCOPED_TRACE(conductivity);
+        ProductOf(u"P_FACADE_150")->ThCond = conductivity;
+        LoadEtics(u"P_FACADE_100");
+        Script script = OnEditor();
+        script.SelectRow(14, 3).Choose(11, u"Corvane Homlokzati lemez 150 mm").Check([&] {
+            EXPECT_EQ(offered, Item(12).value);
+            EXPECT_EQ(shown, Corvane::dialogs::Trimmed(Column(4)[2]));
+        });
+        Run(script);
+    }
 }
 
 TEST_F(EditorTest, AfterADragTheListAndThePreviewSelectTheSameLayer) {

@@ -53,6 +53,9 @@ TEST(ThermalValuesTest, TotalsFollowTheShownCellsTheSetAndTheMarkerRule) {
         {"lower bound 0.000999 counts", &none, {Row("0.999 mm", "0.000999   ")}, 0.999, 1.0},
         {"below the bound counts as 1000", &none, {Row("1 mm", "0.0009   ")}, 1.0, 1000000.0},
         {"exponent form is read as shown", &none, {Row("1.23457e+06 mm", "-   ")}, 1234570.0, 0.809},
+        // 1 / R is 5.6999...9 in doubles for an exact 5.7.
+        {"an exact U value stays", &none, {Row("100 mm", "0.57   ")}, 100.0, 5.7},
+        {"an exact U value of 6.9 stays", &none, {Row("100 mm", "0.69   ")}, 100.0, 6.9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
