@@ -25,7 +25,9 @@ namespace {
 
 using namespace zelkon::ac::interop;
 
-// The element tools a template's mask reaches, in the order they are changed.
+// The element tools a template's mask reaches, in the order they are changed. The section and
+// record names are those of the listing file, "Properies" and "Propery" misspelt as it has them:
+// kept so, or the rules are not found.
 struct ToolPass {
     std::uint16_t bit;
     API_ElemTypeID type;

@@ -323,6 +323,8 @@ void ImportSection(CorvaneImportContext& context, const pugi::xml_node& root, co
 void ReportCatalogueError(const char* text) {
     // Both texts go through "%s": a per-cent sign in a message is text, not a placeholder.
     ACAPI_WriteReport("%s", false, text);
+    // Misspelt, and kept so: it is the text the add-on has always reported, and session reports
+    // are read and matched by it.
     ACAPI_WriteReport("%s", true, "An error has occured while reading the database!");
 }
 

@@ -151,7 +151,9 @@ public:
     std::int32_t FramePen = 1;
     double Thickness = 0.0; // millimetres
     Layer_Type Type = Layer_Type::core;
-    bool IsGeneralLayer = true; // general layers and own products; false for catalogue products
+    // True for general layers and for the user's own products too, despite the name; false only
+    // for products read from the catalogue.
+    bool IsGeneralLayer = true;
     std::shared_ptr<ACFill> Fill;
     std::string FillRef; // as the catalogue gives it
     std::int16_t FillForegroundPen = 161;

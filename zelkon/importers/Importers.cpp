@@ -75,6 +75,8 @@ pugi::xpath_node SelectNode(const pugi::xml_node& element, const char* query) {
     return CompiledQuery(query).evaluate_node(pugi::xpath_node(element));
 }
 
+// The message keeps its double space: it is the importers' long-standing text, and session
+// reports and callers match it.
 void ThrowNoResult(const char* query, const char* label) {
     throw PugiXmlImportException(std::string("No  result for query: ") + query + "(looking for " + label +
                                  ")");

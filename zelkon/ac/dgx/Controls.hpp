@@ -73,6 +73,7 @@ public:
 
     // Creates the host item, attaches the observer and shows the item whatever the resource says.
     void Init(const DG::Panel& panel, short itemId) {
+        // Misspelt, unlike CheckNotInitialized's text, and kept so: callers and reports match each.
         if (this->item_)
             throw ZelkonException("Control already initalized!");
         this->item_ = std::make_unique<DGT>(panel, itemId);
