@@ -71,6 +71,15 @@ UpdateLimits ReadUpdateLimits() {
     return limits;
 }
 
+zelkon::ContentLimits ReadPictureLimits() {
+    const zelkon::ContentLimits defaults;
+    zelkon::ContentLimits limits;
+    // A picture is read into memory whole, its size an int for the decoder.
+    limits.fileBytes = Setting("CORVANE_PICTURE_MAX_FILE", defaults.fileBytes, std::uint64_t(1) << 30);
+    limits.pixels = Setting("CORVANE_PICTURE_MAX_PIXELS", defaults.pixels, std::uint64_t(1) << 28);
+    return limits;
+}
+
 bool OnSameServer(const std::string& address, const std::string& server) {
     std::string scheme, host, serverScheme, serverHost;
     return SchemeAndHost(address, scheme, host) && SchemeAndHost(server, serverScheme, serverHost) &&

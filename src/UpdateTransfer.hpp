@@ -9,8 +9,12 @@
 //   CORVANE_UPDATE_MAX_ARCHIVE       bytes (256 MiB) of an archive
 //   CORVANE_UPDATE_MAX_UNPACKED      bytes (1 GiB) of all files of an archive, unpacked
 //   CORVANE_UPDATE_MAX_ENTRIES       entries (10,000) of an archive
+//   CORVANE_PICTURE_MAX_FILE         bytes (16 MiB) of a picture file, shown or brought by an update
+//   CORVANE_PICTURE_MAX_PIXELS       pixels (4096 x 4096) a picture's header declares
 // Only http and https are spoken.
 #pragma once
+
+#include "zelkon/ApplicationContentCache.hpp"
 
 #include <curl/curl.h>
 
@@ -36,6 +40,8 @@ struct UpdateLimits {
 std::string UpdateServer();
 // The limits of the settings.
 UpdateLimits ReadUpdateLimits();
+// The limits of a picture, of the settings.
+zelkon::ContentLimits ReadPictureLimits();
 
 // True when `address` is an http or https address with the scheme and host of `server`.
 bool OnSameServer(const std::string& address, const std::string& server);

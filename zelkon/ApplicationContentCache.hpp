@@ -20,6 +20,13 @@ namespace zelkon {
 // a ".." component (separators "/" and "\") is refused.
 bool IsSafeContentName(const std::string& fileName);
 
+// What one content file may cost: its bytes, and for a picture the pixels its header declares
+// (decoded, each takes four bytes, and a small file can declare millions of them).
+struct ContentLimits {
+    std::uint64_t fileBytes = std::uint64_t(16) << 20;
+    std::uint64_t pixels = std::uint64_t(4096) * 4096;
+};
+
 // Base of content kinds: the bytes of one content file.
 class ApplicationContentObject : public virtual VirtualSharedFromThis<ApplicationContentObject> {
 public:
@@ -29,8 +36,9 @@ public:
     virtual ~ApplicationContentObject() = default;
 
     // Reads the whole file; a file that gives nothing leaves no data, size 0 and a "NOT FOUND: " line
-    // on the standard error stream. The key is for the content kinds.
-    void Init(const char* path, const AnyKey& key);
+    // on the standard error stream, a file over the limit of bytes the same with a "TOO LARGE: "
+    // line. The key is for the content kinds.
+    void Init(const char* path, const AnyKey& key, const ContentLimits& limits = {});
 
     std::unique_ptr<char[]> data;
     std::int64_t size = 0;
@@ -71,15 +79,21 @@ struct _CacheKeyHash {
 };
 
 void ReportNotFound(const std::string& path);
+void ReportTooLarge(const std::string& path);
+
+// The path with every link resolved, when it names a regular file inside `folder` (itself
+// resolved); empty otherwise.
+std::string ResolvedInside(const std::string& folder, const std::string& path);
 
 } // namespace detail
 
-// A content kind T derives from ApplicationContentObject, is constructible from a UTF-8 path and an
-// AnyKey, and calls Init with them. Only objects that read some bytes are kept; entries are never
-// removed. Copies share the objects loaded so far, not the later ones.
+// A content kind T derives from ApplicationContentObject, is constructible from a UTF-8 path, an
+// AnyKey and the cache's limits, and calls Init with them. Only objects that read some bytes are
+// kept; entries are never removed. Copies share the objects loaded so far, not the later ones. A
+// cache without a root reads nothing.
 class ApplicationContentCache {
 public:
-    explicit ApplicationContentCache(std::string root);
+    explicit ApplicationContentCache(std::string root, ContentLimits limits = {});
 
     template <typename T, typename K>
     std::shared_ptr<T> Find(const std::string& fileName, const std::optional<K>& key = std::nullopt) {
@@ -91,19 +105,27 @@ public:
     }
 
     // The cached object, or a new one when its file gave bytes. Empty when the file gave none, when
-    // the name is not safe (nothing is read), or when the cached object is of another kind.
+    // the name is not safe or the file, its links resolved, is no regular file inside the kind's
+    // folder (nothing is read), or when the cached object is of another kind.
     template <typename T> std::shared_ptr<T> GetImpl(const detail::_CacheKey& cacheKey) {
         static_assert(std::is_base_of<ApplicationContentObject, T>::value,
                       "content kinds derive from ApplicationContentObject");
-        const std::string path = ContentPathProvider<T>()(root_, cacheKey.fileName);
-        if (!IsSafeContentName(cacheKey.fileName)) {
+        const ContentPathProvider<T> provider;
+        const std::string path = provider(root_, cacheKey.fileName);
+        if (root_.empty() || !IsSafeContentName(cacheKey.fileName)) {
             detail::ReportNotFound(path);
             return nullptr;
         }
         const auto found = entries_.find(cacheKey);
         if (found != entries_.end())
             return std::dynamic_pointer_cast<T>(found->second);
-        auto object = std::make_shared<T>(path, cacheKey.key);
+        // A link in the folder may lead anywhere: what is read is where it leads.
+        const std::string resolved = detail::ResolvedInside(provider(root_, ""), path);
+        if (resolved.empty()) {
+            detail::ReportNotFound(path);
+            return nullptr;
+        }
+        auto object = std::make_shared<T>(resolved, cacheKey.key, limits_);
         if (object->size == 0 || !object->data)
             return nullptr;
         entries_.emplace(cacheKey, object);
@@ -114,6 +136,7 @@ private:
     std::unordered_map<detail::_CacheKey, std::shared_ptr<ApplicationContentObject>, detail::_CacheKeyHash>
         entries_;
     std::string root_;
+    ContentLimits limits_;
 };
 
 } // namespace zelkon

@@ -1,6 +1,7 @@
 #include "dialogs/LayerAddDialog.hpp"
 
 #include "controllers/CorvaneController.hpp"
+#include "dialogs/ContentCaches.hpp"
 #include "dialogs/Drawing.hpp"
 #include "dialogs/NewOwnLayerDialog.hpp"
 
@@ -77,7 +78,7 @@ std::vector<std::shared_ptr<Product>> SearchProducts(const std::vector<SearchEnt
 }
 
 LayerAddDialog::LayerAddDialog(CorvaneController& controller)
-    : DialogX(Resource, cache_), cache_(zelkon::platform::ApplicationRootPath()), controller_(controller),
+    : DialogX(Resource, cache_), cache_(AddOnPictures()), controller_(controller),
       OkButton(GetItem(), OkItem, cache_), CancelButton(GetItem(), CancelItem, cache_),
       Separator(GetItem(), SeparatorItem, cache_), Products(GetItem(), ProductsItem, cache_),
       CatalogueButton(GetItem(), CatalogueItem, cache_), GeneralButton(GetItem(), GeneralItem, cache_),

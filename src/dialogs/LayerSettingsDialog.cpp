@@ -1,6 +1,7 @@
 #include "dialogs/LayerSettingsDialog.hpp"
 
 #include "controllers/CorvaneController.hpp"
+#include "dialogs/ContentCaches.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -182,7 +183,7 @@ void MyTabpage::SetDrawBeginOffset(int step) {
 }
 
 LayerSettingsDialog::LayerSettingsDialog(CorvaneController& controller)
-    : DialogX(DialogResource, cache_), cache_(zelkon::platform::ApplicationRootPath()), controller_(controller),
+    : DialogX(DialogResource, cache_), cache_(AddOnPictures()), controller_(controller),
       OkButton(GetItem(), 1, cache_), CancelButton(GetItem(), 2, cache_), Tab(GetItem(), 4, cache_),
       Page(Tab.GetItem(), 1, PageResource, controller_, cache_), ScrollBar(GetItem(), 5, cache_) {
     InitializeComponents();

@@ -1,6 +1,7 @@
 #include "dialogs/NameDialogs.hpp"
 
 #include "controllers/CorvaneController.hpp"
+#include "dialogs/ContentCaches.hpp"
 
 #include "zelkon/ac/dgx/Icons.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
@@ -34,7 +35,7 @@ bool IsUsableName(const std::u16string& name) {
 }
 
 NameDialog::NameDialog(short resourceId, CorvaneController& controller)
-    : DialogX(resourceId, cache_), cache_(zelkon::platform::ApplicationRootPath()), controller_(controller),
+    : DialogX(resourceId, cache_), cache_(AddOnPictures()), controller_(controller),
       OkButton(GetItem(), OkItem, cache_), NameLabel(GetItem(), LabelItem, cache_),
       NameEdit(GetItem(), NameItem, cache_) {}
 

@@ -1,6 +1,7 @@
 #include "dialogs/NewOwnLayerDialog.hpp"
 
 #include "controllers/CorvaneController.hpp"
+#include "dialogs/ContentCaches.hpp"
 #include "dialogs/DisplayRules.hpp"
 #include "dialogs/NameDialogs.hpp"
 
@@ -42,7 +43,7 @@ std::u16string NextOwnProductId(const CorvaneDB& db) {
 }
 
 NewOwnLayerDialog::NewOwnLayerDialog(CorvaneController& controller)
-    : DialogX(Resource, cache_), cache_(zelkon::platform::ApplicationRootPath()), controller_(controller),
+    : DialogX(Resource, cache_), cache_(AddOnPictures()), controller_(controller),
       OkButton(GetItem(), OkItem, cache_), CancelButton(GetItem(), CancelItem, cache_),
       NameEdit(GetItem(), NameItem, cache_), ThicknessEdit(GetItem(), ThicknessItem, cache_),
       ConductivityEdit(GetItem(), ConductivityItem, cache_), FillPicker(GetItem(), FillItem, cache_),

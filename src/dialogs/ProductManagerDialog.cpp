@@ -1,6 +1,7 @@
 #include "dialogs/ProductManagerDialog.hpp"
 
 #include "controllers/CorvaneController.hpp"
+#include "dialogs/ContentCaches.hpp"
 #include "dialogs/Drawing.hpp"
 
 #include "zelkon/ac/dgx/Icons.hpp"
@@ -106,7 +107,7 @@ template <typename Templates> std::shared_ptr<Template> FirstTemplate(const Temp
 } // namespace
 
 ProductManagerDialog::ProductManagerDialog(CorvaneController& controller)
-    : DialogX(DialogResource, cache_), cache_(zelkon::ac::interop::GetAppDataFullPath2("Corvane")),
+    : DialogX(DialogResource, cache_), cache_(DataFolderPictures()),
       controller_(controller), ModificationModeOffset(-274), TabControl(GetItem(), TabControlItem, cache_),
       InformationPage(TabControl.GetItem(), InformationTab, InformationResource, controller, cache_),
       EditorPage(TabControl.GetItem(), EditorTab, EditorResource, controller, cache_),

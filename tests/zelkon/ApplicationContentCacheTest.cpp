@@ -4,6 +4,7 @@
 
 #include "HostTest.hpp"
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -16,8 +17,8 @@ using zelkon::ApplicationContentCache;
 // A picture-like content kind: the file's text, and the box of its key when it has one.
 class Picture : public zelkon::ApplicationContentObject {
 public:
-    Picture(const std::string& path, const AnyKey& key) {
-        Init(path.c_str(), key);
+    Picture(const std::string& path, const AnyKey& key, const zelkon::ContentLimits& limits) {
+        Init(path.c_str(), key, limits);
         if (key.HasValue())
             box = key.Get<glm::dvec2>();
     }
@@ -29,8 +30,8 @@ public:
 // Another kind in the same folder, which refuses files that read "bad".
 class StrictPicture : public zelkon::ApplicationContentObject {
 public:
-    StrictPicture(const std::string& path, const AnyKey& key) {
-        Init(path.c_str(), key);
+    StrictPicture(const std::string& path, const AnyKey& key, const zelkon::ContentLimits& limits) {
+        Init(path.c_str(), key, limits);
         if (size == 3 && std::string(data.get(), 3) == "bad")
             throw zelkon::ZelkonException("undecodable");
     }
@@ -39,7 +40,9 @@ public:
 // A kind that keeps the general path form.
 class Note : public zelkon::ApplicationContentObject {
 public:
-    Note(const std::string& path, const AnyKey& key) { Init(path.c_str(), key); }
+    Note(const std::string& path, const AnyKey& key, const zelkon::ContentLimits& limits) {
+        Init(path.c_str(), key, limits);
+    }
 };
 
 } // namespace
@@ -217,6 +220,67 @@ TEST_F(ContentCache, ContentKindsDecideWhatTheyGetAndWhereFilesAre) {
     // Paths are joined as text: a root that ends with "/" keeps both separators.
     EXPECT_EQ(zelkon::ContentPathProvider<Picture>()("/data/", "x.png"), "/data//Pictures/x.png");
     EXPECT_EQ(zelkon::ContentPathProvider<Note>()("/data", "x.txt"), "/data/x.txt");
+}
+
+// Links in the folder are followed only to regular files that lie inside it.
+TEST_F(ContentCache, ALinkIsReadOnlyWhenItLeadsToAFileInsideTheFolder) {
+    namespace fs = std::filesystem;
+    WriteFile("secret.png", "secret");
+    WritePicture("real.png", "real");
+    WritePicture("sub/inner.png", "inner");
+    fs::create_directories(TempDir() / "Pictures2");
+    WriteFile("Pictures2/next.png", "next door");
+    const fs::path pictures = TempDir() / "Pictures";
+    fs::create_symlink(TempDir() / "secret.png", pictures / "outside.png");
+    fs::create_symlink("../secret.png", pictures / "relative.png");
+    fs::create_symlink(TempDir() / "Pictures2" / "next.png", pictures / "beside.png");
+    fs::create_symlink(TempDir(), pictures / "up");
+    fs::create_symlink(pictures / "sub", pictures / "folder.png");
+    fs::create_symlink(pictures / "nowhere.png", pictures / "dangling.png");
+    fs::create_symlink(pictures / "real.png", pictures / "alias.png");
+    fs::create_symlink("sub/inner.png", pictures / "inner.png");
+    const struct {
+        const char* name;
+        const char* text; // nullptr: nothing is read
+    } cases[] = {
+        {"outside.png", nullptr}, {"relative.png", nullptr},   {"beside.png", nullptr},
+        {"up/secret.png", nullptr}, {"folder.png", nullptr},   {"dangling.png", nullptr},
+        {"alias.png", "real"},    {"inner.png", "inner"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplicationContentCache cache(Root());
+        testing::internal::CaptureStderr();
+        const auto found = Find(cache, c.name);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        if (c.text) {
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->Text(), c.text);
+            EXPECT_EQ(errors, "");
+        } else {
+            EXPECT_EQ(found, nullptr);
+            EXPECT_EQ(errors, "NOT FOUND: " + Root() + "/Pictures/" + c.name + "\n");
+        }
+    }
+}
+
+TEST_F(ContentCache, AFileOverTheLimitIsNotReadAndIsReported) {
+    WritePicture("small.png", "1234");
+    WritePicture("large.png", "12345");
+    ApplicationContentCache cache(Root(), zelkon::ContentLimits{4, 1});
+    EXPECT_NE(Find(cache, "small.png"), nullptr);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Find(cache, "large.png"), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "TOO LARGE: " + Root() + "/Pictures/large.png\n");
+    }
+}
+
+TEST_F(ContentCache, ACacheWithoutARootReadsNothing) {
+    ApplicationContentCache cache("");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Find(cache, "tile.png"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "NOT FOUND: /Pictures/tile.png\n");
 }
 
 } // namespace

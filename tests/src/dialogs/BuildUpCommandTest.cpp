@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -198,6 +200,36 @@ TEST_F(BuildUpCommand, AnEditedBuildUpBecomesTheProjectsCompositeInOneUndoStep) 
     EXPECT_EQ(Names(API_CompWallID), composites);
     EXPECT_EQ(Names(API_BuildingMaterialID), buildingMaterials);
     EXPECT_EQ(Host::UndoSteps().size(), 1u);
+}
+
+// The small dialogs show pictures of the add-on's own folder: when the host does not give that
+// folder they open without them, and the product manager goes on.
+TEST_F(BuildUpCommand, ASmallDialogOpensWhenTheHostDoesNotGiveTheAddOnsFolder) {
+    const auto refuseOwnLocation = [] {
+        Host::InjectFault("ACAPI_GetOwnLocation", "", APIERR_GENERAL);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(HostTesting::Script&)> open;
+        short dialog;
+    };
+    const Case cases[] = {
+        {"the layer chooser", [&](HostTesting::Script& s) { s.Check(refuseOwnLocation).Click(34); }, Chooser},
+        {"the layer settings",
+         [&](HostTesting::Script& s) { s.SelectRow(14, 1).Check(refuseOwnLocation).Click(40); }, Settings},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t alerts = Host::Alerts().size();
+        HostTesting::Script s;
+        s.In(Manager).SelectTab(8, 2).Page(Editor);
+        c.open(s);
+        s.In(c.dialog).Click(2).In(Manager).Page(Editor).Check([] { EXPECT_EQ(Item(Editor, 14).rows.size(), 4u); });
+        s.In(Manager).CloseBox();
+        EXPECT_EQ(RunMenu(s), NoError);
+        ExpectScriptPlayed();
+        EXPECT_EQ(Host::Alerts().size(), alerts);
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "zelkon/ac/dgx/Icons.hpp"
 
+#include "zelkon/PictureSize.hpp"
+
 #include <algorithm>
+#include <iostream>
 #include <locale>
 
 namespace zelkon {
@@ -69,15 +72,29 @@ void IconData::Rebuild() {
     icon_ = image_.ToDGIcon();
 }
 
-ContentIcon::ContentIcon(const std::string& path, const AnyKey& key)
-    : IconData(Read(*this, path, key), _GetEncoding(path)) {
+ContentIcon::ContentIcon(const std::string& path, const AnyKey& key, const ContentLimits& limits)
+    : IconData(Read(*this, path, key, limits), _GetEncoding(path)) {
     if (key.HasValue())
         Scale(key.Get<glm::dvec2>());
 }
 
 IconData::Bytes ContentIcon::Read(ApplicationContentObject& content, const std::string& path,
-                                  const AnyKey& key) {
-    content.Init(path.c_str(), key);
+                                  const AnyKey& key, const ContentLimits& limits) {
+    content.Init(path.c_str(), key, limits);
+    if (content.size == 0)
+        return {nullptr, 0};
+    // The decoder takes memory for every pixel the header declares, whatever the file's size.
+    const auto size = ReadPictureSize(reinterpret_cast<const unsigned char*>(content.data.get()),
+                                      static_cast<std::size_t>(content.size));
+    if (!size || size->Pixels() > limits.pixels) {
+        if (size)
+            detail::ReportTooLarge(path);
+        else
+            std::cerr << "NO PICTURE SIZE: " << path << std::endl;
+        content.data.reset();
+        content.size = 0;
+        return {nullptr, 0};
+    }
     return {content.data.get(), static_cast<int>(content.size)};
 }
 

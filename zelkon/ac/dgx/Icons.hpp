@@ -73,14 +73,17 @@ private:
 };
 
 // A picture file of the content cache; the key is empty or the box it is shrunk into. Made only by
-// ApplicationContentCache::Find, which keeps it only when the file gave some bytes.
+// ApplicationContentCache::Find, which keeps it only when the file gave some bytes. A picture over
+// the limits, or whose header gives no size, is not decoded: it keeps no bytes, is an empty
+// picture and is reported on the standard error stream ("TOO LARGE: ", "NO PICTURE SIZE: ").
 class ContentIcon : public ApplicationContentObject, public IconData {
 public:
-    ContentIcon(const std::string& path, const AnyKey& key);
+    ContentIcon(const std::string& path, const AnyKey& key, const ContentLimits& limits = {});
 
 private:
     // Reads the file into the content part, which is built before the picture part.
-    static Bytes Read(ApplicationContentObject& content, const std::string& path, const AnyKey& key);
+    static Bytes Read(ApplicationContentObject& content, const std::string& path, const AnyKey& key,
+                      const ContentLimits& limits);
 };
 
 } // namespace dgx

@@ -159,4 +159,39 @@ TEST_F(Icons, ResourceAndSystemIconsNameTheirModule) {
     EXPECT_EQ(system.Icon().GetResourceModule(), DG::SystemResModule);
 }
 
+// The decoder takes memory for every pixel a header declares: a picture over the limits, or
+// whose size its header does not give, is not decoded, not kept and reported at each request.
+TEST_F(Icons, APictureOverItsLimitsIsNotDecoded) {
+    const std::string bomb = TestPictures::PngHeaderOf(20000, 20000);
+    WriteFile("Pictures/bomb.png", bomb);
+    WritePicture("wide.png", 101, 100);
+    WritePicture("fits.png", 100, 100);
+    WriteFile("Pictures/unknown.png", "GIF8 but no picture");
+    zelkon::ApplicationContentCache cache(TempDir().string(), zelkon::ContentLimits{1 << 20, 10000});
+    const std::string pictures = TempDir().string() + "/Pictures/";
+    const struct {
+        const char* name;
+        const char* report;
+    } refused[] = {{"bomb.png", "TOO LARGE: "}, {"wide.png", "TOO LARGE: "}, {"unknown.png", "NO PICTURE SIZE: "}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            std::shared_ptr<ContentIcon> icon;
+            const std::string errors =
+                ErrorsOf([&] { icon = cache.Find<ContentIcon, glm::dvec2>(c.name, glm::dvec2(20, 20)); });
+            EXPECT_EQ(icon, nullptr);
+            EXPECT_EQ(errors, c.report + pictures + c.name + "\n");
+        }
+    }
+    const auto fits = cache.Find<ContentIcon, glm::dvec2>("fits.png", std::nullopt);
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(fits->NativeImage().GetWidth(), 100u);
+
+    // The default limits refuse the bomb too; its bytes are few.
+    EXPECT_LT(bomb.size(), 200u);
+    std::shared_ptr<ContentIcon> icon;
+    EXPECT_EQ(ErrorsOf([&] { icon = Find("bomb.png"); }), "TOO LARGE: " + pictures + "bomb.png\n");
+    EXPECT_EQ(icon, nullptr);
+}
+
 } // namespace

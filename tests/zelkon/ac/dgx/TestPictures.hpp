@@ -76,4 +76,16 @@ inline std::string Png(int width, int height) {
     return out;
 }
 
+// A few bytes whose header declares width x height pixels; the image data is of one pixel.
+inline std::string PngHeaderOf(int width, int height) {
+    const std::string small = Png(1, 1);
+    std::string out = small.substr(0, 8);
+    std::string header;
+    detail::Put32(header, static_cast<std::uint32_t>(width));
+    detail::Put32(header, static_cast<std::uint32_t>(height));
+    header += std::string("\x08\x02\x00\x00\x00", 5);
+    detail::Chunk(out, "IHDR", header);
+    return out + small.substr(33);
+}
+
 } // namespace TestPictures
