@@ -47,7 +47,8 @@ public:
     void CreateButtonClicked();
     std::u16string GetDefaultCompositeName();
     void StoreCurrentTemplate(const std::shared_ptr<Template>& tmpl);
-    void SaveTemplateToOwndata();
+    // False, with the user told, when the template cannot be saved; nothing is changed then.
+    bool SaveTemplateToOwndata();
     void DeleteOwnTemplate(std::u16string id);
     void ClearProductToAdd();
     void SetProductToAdd(std::shared_ptr<Product>& product);

@@ -151,13 +151,13 @@ void CorvaneController::StoreCurrentTemplate(const std::shared_ptr<Template>& tm
     working.DefaultElemType = tmpl->DefaultElemType;
 }
 
-void CorvaneController::SaveTemplateToOwndata() {
+bool CorvaneController::SaveTemplateToOwndata() {
     std::shared_ptr<Template> saved = Present(WorkingTemplate);
     // The own-data file keeps the layer names in one text split at "|".
     for (const auto& layer : saved->Layers)
         if (!OwnXmlHandler::IsStorableLayerName(layer->Name)) {
             zelkon::ac::interop::WriteReport(OwnXmlHandler::LayerNameMessage(layer->Name), true);
-            return;
+            return false;
         }
     // A layer made for a project material that no catalogue product is named after has a product
     // the catalogue does not hold: it is kept as an own product, or the template could not be
@@ -187,6 +187,7 @@ void CorvaneController::SaveTemplateToOwndata() {
     next->ElemTypeMask = saved->ElemTypeMask;
     next->DefaultElemType = saved->DefaultElemType;
     WorkingTemplate = next;
+    return true;
 }
 
 void CorvaneController::DeleteOwnTemplate(std::u16string id) {

@@ -731,13 +731,34 @@ void SecondTabpage::OwnTemplateChanged(const std::shared_ptr<Template>& tmpl) {
 
 void SecondTabpage::SaveOwnTemplateButtonClicked() {
     CollectBuildUp();
+    // A refused save changes nothing: the typed name is not kept, nor what the save had set.
+    const std::shared_ptr<Template> working = controller_.WorkingTemplate;
+    const std::u16string id = working->Id;
+    const std::u16string name = working->Name;
+    const std::vector<LayerPtr> layers = working->Layers;
+    const std::shared_ptr<FeluletiEllenallas> resistances = working->SurfaceResistance;
+    const auto restore = [&] {
+        working->Id = id;
+        working->Name = name;
+        working->Layers = layers;
+        working->SurfaceResistance = resistances;
+    };
     TemplateNameDialog dialog(controller_);
     if (!dialog->Invoke())
         return;
-    // The saved template gets layers of its own: the list goes on editing its rows.
-    Template& working = *controller_.WorkingTemplate;
-    working.Layers = CopiedLayers(working.Layers, true);
-    controller_.SaveTemplateToOwndata();
+    bool saved = false;
+    try {
+        // The saved template gets layers of its own: the list goes on editing its rows.
+        working->Layers = CopiedLayers(working->Layers, true);
+        saved = controller_.SaveTemplateToOwndata();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (!saved) {
+        restore();
+        return;
+    }
     LoadOwnTemplates();
     SelectPlaceholderIn(NormalTemplates);
     if (controller_.CurrentTemplate)

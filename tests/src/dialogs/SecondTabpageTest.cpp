@@ -5,6 +5,7 @@
 
 #include "src/controllers/ControllerTest.hpp"
 #include "src/dialogs/ScriptPlayed.hpp"
+#include "support/FileSizeLimit.hpp"
 
 #include "AttributeBuilders.hpp"
 #include "DialogScript.hpp"
@@ -364,6 +365,46 @@ TEST_F(EditorTest, AnOwnProductAndAnOwnTemplateAreSavedAsTheyWereWhenSaved) {
     EXPECT_EQ(u"Saját szigetelés", reloaded->Layers[4]->CurrentProduct->Name);
     EXPECT_EQ(u"My Hatch", reloaded->Layers[4]->CurrentProduct->Fill->Name);
     EXPECT_EQ(u"Corvane Homlokzati lemez 100 mm", reloaded->Layers[2]->CurrentProduct->Name);
+}
+
+// Mended: a refused save switched the own templates to the placeholder, and the typed name stayed
+// on the working template as the composite's proposed name.
+TEST_F(EditorTest, ARefusedOwnTemplateSaveChangesNothing) {
+    const std::pair<const char*, bool> cases[] = {{"a layer name holding a bar", true}, {"a full disk", false}};
+    for (const auto& [name, barredLayer] : cases) {
+        SCOPED_TRACE(name);
+        Host::SessionReport().clear();
+        const auto roof = TemplateOf(u"T_ROOF_PITCHED");
+        auto tile = ProductOf(u"P_TILE_CLASSIC");
+        page_->LoadMatchingTemplates(tile);
+        page_->LoadComplexComposite(roof, tile);
+        const auto ownBefore = page_->OwnTemplates.Entities;
+        Script script = OnEditor();
+        if (barredLayer)
+            script.SelectRow(14, 2).Type(10, u"Lég|rés");
+        script.Click(39)
+            .In(TemplateName)
+            .Type(3, u"Saját tető")
+            .Click(1)
+            .In(Manager)
+            .Page(Editor)
+            .Check([&] {
+                ASSERT_EQ(1u, Reports().size());
+                EXPECT_EQ(roof, page_->NormalTemplates.GetSelectedEntity());
+                EXPECT_EQ(u"dummy_template", page_->OwnTemplates.GetSelectedEntity()->Id);
+                EXPECT_EQ(ownBefore, page_->OwnTemplates.Entities);
+                EXPECT_EQ(roof, controller_->CurrentTemplate);
+                EXPECT_EQ(roof->Id, controller_->WorkingTemplate->Id);
+                EXPECT_EQ(roof->Name, controller_->WorkingTemplate->Name);
+                EXPECT_EQ(std::u16string::npos, controller_->GetDefaultCompositeName().find(u"Saját tető"));
+                for (const auto& tmpl : controller_->DB.Templates())
+                    EXPECT_NE(u"Saját tető", tmpl->Name);
+            });
+        if (barredLayer)
+            Run(script);
+        else
+            ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(64, [&] { Run(script); }));
+    }
 }
 
 TEST_F(EditorTest, AFailingHandlerIsReportedAndLeavesThePageAsItWas) {
