@@ -1,5 +1,6 @@
 #include "dialogs/NewOwnLayerDialog.hpp"
 
+#include "Messages.hpp"
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/ContentCaches.hpp"
 #include "dialogs/DisplayRules.hpp"
@@ -29,6 +30,7 @@ enum Item : short {
 };
 constexpr short Resource = 32506;
 constexpr short DialogIcon = 32504;
+constexpr std::int16_t OwnProductNameMessage = 19;
 
 } // namespace
 
@@ -75,6 +77,12 @@ void NewOwnLayerDialog::Finalize() {
     const std::u16string name = NameEdit.GetText();
     if (!IsUsableName(name))
         return;
+    // The product's name becomes its layers' name, which the own-data file keeps in a list split
+    // at "|": a build-up using it could never be saved.
+    if (!OwnXmlHandler::IsStorableLayerName(name)) {
+        utils::ReportMessage(OwnProductNameMessage, zelkon::S(name));
+        return;
+    }
     const long fillIndex = FillPicker->GetValue();
     const long surfaceIndex = SurfacePicker->GetValue();
     // A product without its fill or surface would draw and write as something else.

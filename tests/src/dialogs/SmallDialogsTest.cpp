@@ -290,4 +290,31 @@ TEST_F(SmallDialogsTest, AnOwnProductNeedsAFillAndSurfaceTheDatabaseTakes) {
     EXPECT_TRUE(product->IsOwnProduct && product->IsGeneralLayer && !product->Hidden);
 }
 
+// Mended: a name holding "|" was taken, and a build-up using the product could never be saved.
+TEST_F(SmallDialogsTest, AnOwnProductsNameMayNotHoldABar) {
+    const API_AttributeIndex hatch = HostTesting::AddFill(u"Hatch", APIFill_Vector);
+    const API_AttributeIndex surface = HostTesting::AddSurfaceMaterial(u"Surface");
+    const std::size_t products = controller_->DB.Products().size();
+    dialogs::NewOwnLayerDialog dialog(*controller_);
+    Script s;
+    s.In(32506).Pick(11, hatch).Pick(13, surface);
+    const std::u16string refused[] = {u"Saját|szigetelés", u"|", u"Szigetelés |"};
+    for (const std::u16string& name : refused) {
+        s.Type(5, name).Click(1).Check([&, name] {
+            SCOPED_TRACE(zelkon::S(name));
+            // Still open, nothing made, and the user is told why.
+            EXPECT_EQ(products, controller_->DB.Products().size());
+            ASSERT_FALSE(Host::SessionReport().empty());
+            EXPECT_TRUE(Host::SessionReport().back().alert);
+            EXPECT_NE(std::u16string::npos, Host::SessionReport().back().text.find(name));
+            EXPECT_NE(std::u16string::npos, Host::SessionReport().back().text.find(u"may not contain"));
+        });
+    }
+    s.Type(5, u"Saját szigetelés").Click(1);
+    EXPECT_TRUE(Run(dialog, s));
+    EXPECT_EQ(std::size(refused), Host::SessionReport().size());
+    ASSERT_TRUE(controller_->DB.ContainsProduct(u"OwnProduct10"));
+    EXPECT_EQ(u"Saját szigetelés", controller_->DB.FindProduct(u"OwnProduct10")->Name);
+}
+
 } // namespace
