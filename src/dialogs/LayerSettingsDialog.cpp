@@ -37,6 +37,11 @@ API_AttributeIndex HostIndexByName(API_AttrTypeID type, const std::u16string& na
     zelkon::ac::interop::CopyString(attribute.header.name, narrow);
     if (ACAPI_Attribute_Get(&attribute) != NoError)
         return 0;
+    // The host hands a textured fill's or surface's texture location over to the caller.
+    if (type == API_MaterialID)
+        delete attribute.material.texture.fileLoc;
+    else if (type == API_FilltypeID)
+        delete attribute.filltype.texture.fileLoc;
     return attribute.header.index;
 }
 

@@ -38,6 +38,12 @@ protected:
         ControllerTest::SetUp();
         UseSamples();
         controller_ = Build();
+        // The brick's surface textured, as a host hands such a surface out with its texture's
+        // location, which the reader must delete.
+        auto brickSurface = controller_->surfaceMaterials.Find(u"Brick - Ceramic Block");
+        ASSERT_TRUE(brickSurface);
+        brickSurface->textureName = u"Corvane_Brick.jpg";
+        brickSurface->textureStatus = 1;
         dialog_ = std::make_unique<DG::ModalDialog>(ACAPI_GetOwnResModule(), Manager, ACAPI_GetOwnResModule());
         tab_ = std::make_unique<DG::NormalTab>(*dialog_, 8);
         page_ = std::make_unique<SecondTabpage>(*tab_, 2, Editor, *controller_, cache_);
