@@ -1,6 +1,7 @@
 // DG item handles. Calls on an item of a destroyed tab page do nothing and read empty values.
 #include "HostState.hpp"
 #include "ItemAccess.hpp"
+#include "Text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -252,7 +253,21 @@ double RealEdit::GetValue() const {
     return item == nullptr ? 0 : item->value;
 }
 
+namespace {
+
+// A host's number edit holds finite numbers only.
+bool RefusedNumber(const Item& edit, const char* call, double value) {
+    if (std::isfinite(value))
+        return false;
+    Misuse(edit, std::string(call) + " of " + Number(value) + ", which is not a finite number");
+    return true;
+}
+
+} // namespace
+
 void RealEdit::SetValue(double value) {
+    if (RefusedNumber(*this, "RealEdit::SetValue", value))
+        return;
     if (ItemRecord* item = LiveItem(*this))
         item->value = item->Clamp(value);
 }
@@ -268,11 +283,15 @@ double RealEdit::GetMax() const {
 }
 
 void RealEdit::SetMin(double min) {
+    if (RefusedNumber(*this, "RealEdit::SetMin", min))
+        return;
     if (ItemRecord* item = LiveItem(*this))
         item->SetMin(min);
 }
 
 void RealEdit::SetMax(double max) {
+    if (RefusedNumber(*this, "RealEdit::SetMax", max))
+        return;
     if (ItemRecord* item = LiveItem(*this))
         item->SetMax(max);
 }

@@ -192,6 +192,11 @@ void RunKeys(const StepRun& run) {
 
 void RunNumber(const StepRun& run) {
     Target t = run.Resolve(true);
+    // A host's number edit takes only what can be typed as a number.
+    if ((t.item->type == DG::ItemType::RealEdit || t.item->type == DG::ItemType::PosIntEdit) &&
+        !std::isfinite(run.step.number))
+        run.world.Fail("edit " + std::to_string(t.item->id) + " takes finite numbers only; expected a number, not " +
+                       Number(run.step.number));
     if (t.item->type == DG::ItemType::RealEdit)
         t.item->value = t.item->Clamp(run.step.number);
     else if (t.item->type == DG::ItemType::PosIntEdit)

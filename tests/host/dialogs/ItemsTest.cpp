@@ -5,6 +5,9 @@
 #include "APIErrors.h"
 #include "API_Environment.h"
 
+#include <cmath>
+#include <functional>
+
 using namespace HostTesting;
 
 namespace {
@@ -67,6 +70,27 @@ TEST_F(ItemsTest, ItemsStartAsTheResourceSays) {
     EXPECT_EQ(dialog.GetResourceId(), 32700);
     real.SetValue(-1);
     EXPECT_EQ(real.GetValue(), 0) << "kept within its minimum";
+}
+
+TEST_F(ItemsTest, ANumberEditRefusesWhatIsNotAFiniteNumber) {
+    DG::ModalDialog dialog(Own(), 32700, Own());
+    DG::RealEdit real(dialog, 8);
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"SetValue of nan", [&] { real.SetValue(std::nan("")); }},
+        {"SetValue of inf", [&] { real.SetValue(HUGE_VAL); }},
+        {"SetMin of nan", [&] { real.SetMin(std::nan("")); }},
+        {"SetMax of -inf", [&] { real.SetMax(-HUGE_VAL); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        call();
+        EXPECT_EQ(real.GetValue(), 12.5);
+        EXPECT_EQ(real.GetMin(), 0);
+        EXPECT_EQ(real.GetMax(), 1000);
+        ASSERT_EQ(Host::Misuses().size(), 1u);
+        EXPECT_NE(Host::Misuses()[0].find("which is not a finite number"), std::string::npos) << Host::Misuses()[0];
+        Host::Misuses().clear();
+    }
 }
 
 TEST_F(ItemsTest, APopUpWithItemsAlwaysHasASelection) {

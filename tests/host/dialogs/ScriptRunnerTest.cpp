@@ -1,6 +1,7 @@
 // The scripted user: each action's state change and its events, in their fixed order.
 #include "EventLog.hpp"
 
+#include <cmath>
 #include <functional>
 
 using namespace HostTesting;
@@ -360,6 +361,12 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneFailsNamingDialogPageItemAndExpect
         {"number into a text edit",
          [](Script& s) { s.In(32700).Number(7, 1); },
          {"item 7 is a TextEdit; expected a RealEdit or PosIntEdit"}},
+        {"number that is not a number",
+         [](Script& s) { s.In(32700).Number(8, std::nan("")); },
+         {"edit 8 takes finite numbers only; expected a number, not nan"}},
+        {"infinity into a positive-int edit",
+         [](Script& s) { s.In(32700).Number(9, HUGE_VAL); },
+         {"edit 9 takes finite numbers only; expected a number, not inf"}},
         {"choice on a button", [](Script& s) { s.In(32700).Choose(1, 1); }, {"expected a PopUp"}},
         {"pop-up without that text",
          [](Script& s) { s.In(32700).Choose(13, u"missing"); },
