@@ -33,9 +33,13 @@ size_t CUrlTextWriter(char* data, size_t size, size_t count, void* buffer) {
     return size * count;
 }
 
-bool LoadOnlineXml(const std::string& address, pugi::xml_document& document) {
+// The fetch's outcome; the document is loaded only when the file came and parses.
+Fetch LoadOnlineXml(const std::string& address, pugi::xml_document& document) {
     std::string content;
-    return GetOnlineContent(address.c_str(), content) && document.load_string(content.c_str());
+    const Fetch fetch = FetchOnlineContent(address.c_str(), content);
+    if (fetch == Fetch::Received && !document.load_string(content.c_str()))
+        return Fetch::Failed;
+    return fetch;
 }
 
 std::string AddOnVersion() {
@@ -107,21 +111,28 @@ GS::UniString DownloadButton(const std::u16string& format, const std::string& ad
 
 } // namespace
 
-bool GetOnlineContent(const char* address, std::string& content) {
+Fetch FetchOnlineContent(const char* address, std::string& content) {
     content.clear();
     std::string received;
     UpdateTransfer transfer(ReadUpdateLimits());
-    if (!transfer.Prepare(address, UpdateTransfer::Kind::Text, CUrlTextWriter, &received) || !transfer.Perform())
-        return false;
+    if (!transfer.Prepare(address, UpdateTransfer::Kind::Text, CUrlTextWriter, &received))
+        return Fetch::Failed;
+    if (!transfer.Perform())
+        return transfer.TimedOut() ? Fetch::TimedOut : Fetch::Failed;
     content = std::move(received);
-    return true;
+    return Fetch::Received;
 }
 
-void CheckApplicationUpdate(const std::string& address, std::vector<std::string>& offers) {
+bool GetOnlineContent(const char* address, std::string& content) {
+    return FetchOnlineContent(address, content) == Fetch::Received;
+}
+
+Fetch CheckApplicationUpdate(const std::string& address, std::vector<std::string>& offers) {
     offers.clear();
     pugi::xml_document document;
-    if (!LoadOnlineXml(address, document))
-        return;
+    const Fetch fetch = LoadOnlineXml(address, document);
+    if (fetch != Fetch::Received)
+        return fetch;
     const std::string addOnVersion = AddOnVersion();
     std::string best = NoVersion;
     for (const pugi::xml_node release : document.child("ApplicationVersionInfo").children("Release")) {
@@ -133,6 +144,7 @@ void CheckApplicationUpdate(const std::string& address, std::vector<std::string>
             offers = {installer};
         }
     }
+    return fetch;
 }
 
 void CheckDatabaseUpdate(const std::string& address, std::string& archive) {
@@ -146,7 +158,7 @@ void CheckDatabaseUpdate(const std::string& address, std::string& archive) {
         localVersion = addOn.front() + ".0";
 
     pugi::xml_document document;
-    if (!LoadOnlineXml(address, document))
+    if (LoadOnlineXml(address, document) != Fetch::Received)
         return;
     std::string best = NoVersion;
     for (const pugi::xml_node release : document.child("DatabaseVersionInfo").children("Release")) {
@@ -193,7 +205,10 @@ bool GetUserConfirmationForDbUpdate(const std::string&) {
 bool CheckOnlineUpdate() {
     const std::string root = UpdateServer() + UpdaterPath;
     std::vector<std::string> offers;
-    CheckApplicationUpdate(root + "application/version.xml", offers);
+    // A server that let one request run into its time limit is not asked again in this command:
+    // a dead server costs the user one limit, not one per request.
+    if (CheckApplicationUpdate(root + "application/version.xml", offers) == Fetch::TimedOut)
+        return false;
     if (!offers.empty()) {
         const std::string installer = GetUserConfirmationForAppUpdate(offers);
         if (installer.empty())
@@ -202,7 +217,8 @@ bool CheckOnlineUpdate() {
     }
     std::string archive;
     CheckDatabaseUpdate(root + "database/version.xml", archive);
-    if (archive.empty() || !GetUserConfirmationForDbUpdate(archive))
+    // A leftover that keeps the update from starting is told before the question, not after it.
+    if (archive.empty() || !CanStartCatalogueUpdate() || !GetUserConfirmationForDbUpdate(archive))
         return false;
     return UpdateDatabase(archive) != CatalogueUpdate::NotStarted;
 }

@@ -12,16 +12,22 @@ namespace Corvane {
 namespace utils {
 
 // True when an add-on or catalogue update was started (installed or failed); the menu command
-// then ends.
+// then ends. Once a request has timed out, the command asks that server nothing more.
 bool CheckOnlineUpdate();
 
-// The body of a GET of `address`; false (and `content` empty) when no complete answer came or
-// the answer is an HTTP error.
+// How a request of the update ended: with a whole answer, failed, or cut at a time limit.
+enum class Fetch { Received, Failed, TimedOut };
+
+// The body of a GET of `address`; `content` stays empty unless the whole answer came and is no
+// HTTP error.
+Fetch FetchOnlineContent(const char* address, std::string& content);
+// The same, true when the answer came.
 bool GetOnlineContent(const char* address, std::string& content);
 
 // `offers` becomes the installer address of the greatest release newer than the add-on whose
-// "ac" lists this host version (exactly: "124" is not host 24), or stays empty.
-void CheckApplicationUpdate(const std::string& address, std::vector<std::string>& offers);
+// "ac" lists this host version (exactly: "124" is not host 24), or stays empty. The result is how
+// the version file's request ended (Failed too when it does not parse).
+Fetch CheckApplicationUpdate(const std::string& address, std::vector<std::string>& offers);
 
 // `archive` becomes the address of the greatest catalogue release newer than the local
 // catalogue (a whole catalogue when the local one has no version, a partial update otherwise),

@@ -4,9 +4,13 @@
 #include "Messages.hpp"
 #include "UpdateTransfer.hpp"
 #include "db/CorvaneImportContext.hpp"
+#include "db/ListXmlHandler.hpp"
 
+#include "zelkon/PictureSize.hpp"
+#include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
+#include "zelkon/importers/ACAttributeImportContext.hpp"
 #include "zelkon/importers/ImportFromXmlFile.hpp"
 #include "zelkon/platform/Addon.hpp"
 #include "zelkon/platform/Files.hpp"
@@ -37,7 +41,17 @@ constexpr const char* ArchiveFile = "Corvane/DBupdate.zip";
 constexpr const char* DataFolder = "Corvane";
 // File names inside the data folder.
 constexpr const char* CatalogueFile = "Corvane_DB.xml";
+constexpr const char* AttributeFile = "attributes.xml";
+constexpr const char* ListingRulesFile = "TG_listazasDB.xml";
+constexpr const char* PicturesFolder = "Pictures";
 constexpr const char* OwnDataFile = "addon_data.xml";
+constexpr short AppUpdateStrings = 17771;
+constexpr short DownloadStartedText = 6;
+constexpr short DbUpdateStrings = 17772;
+constexpr short InstalledText = 6;
+constexpr short RefusedText = 7;
+constexpr short NotStartedText = 8;
+constexpr short KeptAsideText = 9;
 
 size_t CUrlBinaryWriter(char* data, size_t size, size_t count, void* stream) {
     auto* out = static_cast<std::ofstream*>(stream);
@@ -177,23 +191,81 @@ fs::path UniqueFolder(const fs::path& in, const char* model, boost::system::erro
     return in / fs::unique_path(model, error);
 }
 
-// The staged archive is an update: it changes some file, and a catalogue it brings reads.
-bool AcceptCatalogue(const std::string& staged, const std::vector<std::string>& changed) {
-    if (changed.empty())
-        return false;
-    for (const std::string& file : changed) {
-        if (!boost::algorithm::iequals(file, CatalogueFile, std::locale::classic()))
-            continue;
-        try {
-            const CorvaneDB catalogue = zelkon::ImportFromXmlFile<CorvaneImportContext, CorvaneDB>(
-                (zelkon::platform::ToPath(staged) / file).string(), "Root");
-            if (!catalogue.Loaded)
-                return false;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
+bool SameName(const std::string& a, const char* b) {
+    return boost::algorithm::iequals(a, b, std::locale::classic());
+}
+
+bool CatalogueReads(const std::string& path) {
+    return zelkon::ImportFromXmlFile<CorvaneImportContext, CorvaneDB>(path, "Root").Loaded;
+}
+
+bool AttributesRead(const std::string& path) {
+    zelkon::ImportFromXmlFile<zelkon::ac::ACAttributeImportContext, zelkon::ac::AttributeDatabase>(
+        path, "AttributeFile/RegisteredAttributes");
     return true;
+}
+
+bool ListingRulesRead(const std::string& path) {
+    ListXmlHandler(path).Read();
+    return true;
+}
+
+// A picture is within the limits it is shown with; one whose header gives no size is never
+// decoded, so it costs nothing.
+bool PictureWithinLimits(const fs::path& path, const zelkon::ContentLimits& limits) {
+    boost::system::error_code error;
+    const std::uintmax_t bytes = fs::file_size(path, error);
+    if (error || bytes > limits.fileBytes)
+        return false;
+    char* buffer = nullptr;
+    const std::int64_t read = zelkon::platform::ReadFile(path.string().c_str(), buffer);
+    const std::unique_ptr<char[]> data(buffer);
+    const auto size = zelkon::ReadPictureSize(reinterpret_cast<const unsigned char*>(data.get()),
+                                              static_cast<std::size_t>(read));
+    return !size || size->Pixels() <= limits.pixels;
+}
+
+// Whether a data file the archive brings reads with the reader that will read it, or is a
+// picture within its limits; the other files are not read by the add-on.
+bool DataFileReads(const fs::path& staged, const std::string& file, const zelkon::ContentLimits& pictures) {
+    const std::string path = (staged / file).string();
+    try {
+        if (SameName(file, CatalogueFile))
+            return CatalogueReads(path);
+        if (SameName(file, AttributeFile))
+            return AttributesRead(path);
+        if (SameName(file, ListingRulesFile))
+            return ListingRulesRead(path);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (SameName(zelkon::platform::ToPath(file).begin()->string(), PicturesFolder))
+        return PictureWithinLimits(staged / file, pictures);
+    return true;
+}
+
+// The staged archive is an update: it changes some file, and every data file it brings reads.
+bool AcceptUpdate(const std::string& staged, const std::vector<std::string>& changed) {
+    const zelkon::ContentLimits pictures = ReadPictureLimits();
+    return !changed.empty() && std::all_of(changed.begin(), changed.end(), [&](const std::string& file) {
+        return DataFileReads(zelkon::platform::ToPath(staged), file, pictures);
+    });
+}
+
+// The localized text, or `fallback` when the host gives none: an update's outcome is never
+// reported as an empty alert.
+std::string ReplacePlaceholder(std::string text, const std::string& value) {
+    const size_t placeholder = text.find("%s");
+    if (placeholder != std::string::npos)
+        text.replace(placeholder, 2, value);
+    return text;
+}
+
+std::string TextOr(short list, short index, const char* fallback) {
+    std::u16string text;
+    if (zelkon::ac::interop::FindLocalizedUString(list, index, text) && !text.empty())
+        return zelkon::S(text);
+    return fallback;
 }
 
 } // namespace
@@ -203,27 +275,54 @@ bool UpdateApplication(const std::string& address) {
         ReportMessage(18, address);
         return false;
     }
-    zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(17771, 6), true);
+    zelkon::ac::interop::WriteReport(
+        TextOr(AppUpdateStrings, DownloadStartedText,
+               "The download of the new Corvane add-on has started in your browser. Quit the application and run "
+               "the installer to update."),
+        true);
     return true;
 }
 
-CatalogueUpdate UpdateDatabase(const std::string& address) {
+bool CanStartCatalogueUpdate() {
     const fs::path archive = zelkon::platform::ToPath(zelkon::ac::interop::GetAppDataFullPath2(ArchiveFile));
     // A folder, link or FIFO of the archive's name is not the add-on's to remove or write through.
     boost::system::error_code error;
     const fs::file_type left = fs::symlink_status(archive, error).type();
-    if (left != fs::file_not_found && left != fs::regular_file) {
-        zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(17772, 8), true);
+    if (left == fs::file_not_found || left == fs::regular_file)
+        return true;
+    zelkon::ac::interop::WriteReport(
+        TextOr(DbUpdateStrings, NotStartedText,
+               "The Corvane catalogue update could not start: \"DBupdate.zip\" in the Corvane data folder is "
+               "not a file."),
+        true);
+    return false;
+}
+
+CatalogueUpdate UpdateDatabase(const std::string& address) {
+    if (!CanStartCatalogueUpdate())
         return CatalogueUpdate::NotStarted;
-    }
+    const fs::path archive = zelkon::platform::ToPath(zelkon::ac::interop::GetAppDataFullPath2(ArchiveFile));
     const UpdateLimits limits = ReadUpdateLimits();
     UnloadLibraryIfPresent(LibraryFolder);
+    std::string keptAside;
     const bool installed =
         SaveOnlineFile(address, ArchiveFile, limits) &&
         ZipUnCompressFile(archive.string(), zelkon::ac::interop::GetAppDataFullPath2(DataFolder), limits,
-                          AcceptCatalogue);
+                          AcceptUpdate, &keptAside);
     fs::remove(archive);
-    zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(17772, installed ? 6 : 7), true);
+    std::string report;
+    if (installed)
+        report = TextOr(DbUpdateStrings, InstalledText, "The Corvane catalogue has been updated.");
+    else if (keptAside.empty())
+        report = TextOr(DbUpdateStrings, RefusedText,
+                        "The Corvane catalogue update could not be installed. Your catalogue was left unchanged.");
+    else
+        report = ReplacePlaceholder(
+            TextOr(DbUpdateStrings, KeptAsideText,
+                   "The Corvane catalogue update could not be installed, and some of your previous data files "
+                   "could not be put back. They are kept in: %s. Move them back into the Corvane data folder."),
+            keptAside);
+    zelkon::ac::interop::WriteReport(report, true);
     return installed ? CatalogueUpdate::Installed : CatalogueUpdate::Refused;
 }
 
@@ -243,7 +342,7 @@ bool SaveOnlineFile(const std::string& address, const std::string& relativePath,
 }
 
 bool ZipUnCompressFile(const std::string& archivePath, const std::string& folder, const UpdateLimits& limits,
-                       const StagedCheck& accept) {
+                       const StagedCheck& accept, std::string* keptAside, const FileMove& move) {
     int error = 0;
     std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error),
                                                       zip_discard);
@@ -277,14 +376,14 @@ bool ZipUnCompressFile(const std::string& archivePath, const std::string& folder
     }
     if (accept && !accept(temporary.path.string(), changed))
         return false;
-    return SwapIntoPlace(temporary.path.string(), folder, swapped,
-                         [](const std::string& from, const std::string& to, boost::system::error_code& moveError) {
-                             fs::rename(zelkon::platform::ToPath(from), zelkon::platform::ToPath(to), moveError);
-                         });
+    const FileMove rename = [](const std::string& from, const std::string& to, boost::system::error_code& moveError) {
+        fs::rename(zelkon::platform::ToPath(from), zelkon::platform::ToPath(to), moveError);
+    };
+    return SwapIntoPlace(temporary.path.string(), folder, swapped, move ? move : rename, keptAside);
 }
 
 bool SwapIntoPlace(const std::string& staged, const std::string& folder, const std::vector<std::string>& entries,
-                   const FileMove& move) {
+                   const FileMove& move, std::string* keptAside) {
     const fs::path from = zelkon::platform::ToPath(staged);
     const fs::path destination = zelkon::platform::ToPath(folder);
     boost::system::error_code error;
@@ -357,8 +456,11 @@ bool SwapIntoPlace(const std::string& staged, const std::string& folder, const s
     }
     for (auto made = madeFolders.rbegin(); made != madeFolders.rend(); ++made)
         fs::remove(*made, error);
-    if (!restored)
+    if (!restored) {
+        if (keptAside)
+            *keptAside = zelkon::platform::ToString(aside.path);
         aside.path.clear();
+    }
     return false;
 }
 

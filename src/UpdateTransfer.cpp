@@ -137,6 +137,7 @@ bool UpdateTransfer::Perform() {
         return false;
     const auto stall = std::chrono::seconds(limits_.stallSeconds);
     received_ = 0;
+    timedOut_ = false;
     lastData_ = std::chrono::steady_clock::now();
     bool ok = true;
     for (int running = 1;;) {
@@ -148,6 +149,7 @@ bool UpdateTransfer::Perform() {
             break;
         if (std::chrono::steady_clock::now() - lastData_ >= stall) {
             ok = false;
+            timedOut_ = true;
             break;
         }
         if (curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr) != CURLM_OK) {
@@ -164,6 +166,7 @@ bool UpdateTransfer::Perform() {
             result = message->data.result;
     }
     curl_multi_remove_handle(multi.get(), curl_);
+    timedOut_ = timedOut_ || result == CURLE_OPERATION_TIMEDOUT;
     if (!ok || result != CURLE_OK)
         return false;
     if (kind_ == Kind::Text)

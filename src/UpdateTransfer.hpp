@@ -63,6 +63,8 @@ public:
     // before the body comes); a file also needs a success status (2xx), so the body of a
     // redirect is no file.
     bool Perform();
+    // Whether the last Perform was cut at a time limit (connecting, a stall, the whole time).
+    bool TimedOut() const { return timedOut_; }
 
 private:
     static size_t Receive(char* data, size_t size, size_t count, void* transfer);
@@ -75,6 +77,7 @@ private:
     std::uint64_t received_ = 0;
     std::uint64_t maxBytes_ = 0;
     std::chrono::steady_clock::time_point lastData_;
+    bool timedOut_ = false;
 };
 
 } // namespace utils

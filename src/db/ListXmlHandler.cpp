@@ -151,4 +151,13 @@ void ListXmlHandler::LoadProperties(const CorvaneDB& db, zelkon::ac::interop::Pr
             properties.push_back(value);
 }
 
+void ListXmlHandler::Read() {
+    // Unchanged, the store writes nothing on closing.
+    store_.Open();
+    const bool rules = store_.HasRoot();
+    store_.Close();
+    if (!rules)
+        throw zelkon::ZelkonException("Xml object Root not found in " + store_.FilePath());
+}
+
 } // namespace Corvane

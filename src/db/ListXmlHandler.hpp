@@ -26,6 +26,11 @@ public:
                         const std::vector<std::shared_ptr<Product>>& products, const std::string& sectionName,
                         const std::string& recordName);
 
+    // Reads the file as LoadProperties does, to know that it reads before it is needed: throws
+    // ZelkonException for a file that cannot be read or parsed, or that holds no rules' root
+    // (a file of no elements reads as one without rules, but is no rules file).
+    void Read();
+
 private:
     zelkon::PugiXmlHandler store_;
 };

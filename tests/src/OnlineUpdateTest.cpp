@@ -269,6 +269,38 @@ TEST_F(OnlineUpdateTest, EveryTransferEndsWithinItsLimits) {
     }
 }
 
+// A server that takes the connection and never answers costs a command one time limit (1 s
+// here): once a request has timed out, the command asks that server nothing more.
+TEST_F(OnlineUpdateTest, AServerThatTimesOutIsNotAskedAgainInTheSameCommand) {
+    const std::string appPath = "/CorvaneUpdater/application/version.xml";
+    const std::string dbPath = "/CorvaneUpdater/database/version.xml";
+    using Seconds = std::chrono::duration<double>;
+    struct Case {
+        std::string name;
+        LoopbackHttpServer::Response app;
+        LoopbackHttpServer::Response db;
+        Strings requested;
+    };
+    const Case cases[] = {
+        {"the add-on's file never answered", {200, "", Form::Hang}, {200, DbVersions("")}, {appPath}},
+        {"the add-on's file stalled", {200, AppVersions(std::string(400, ' ')), Form::Stall}, {200, DbVersions("")},
+         {appPath}},
+        {"the catalogue's file never answered", {200, AppVersions("")}, {200, "", Form::Hang}, {appPath, dbPath}},
+        // A refusal is no time-out: it costs nothing, and the next request is made.
+        {"the add-on's file refused", {500, ""}, {200, "", Form::Hang}, {appPath, dbPath}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        Serve({{appPath, c.app}, {dbPath, c.db}});
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(InCommand(CheckOnlineUpdate));
+        EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 1.8);
+        EXPECT_EQ(Server().RequestedPaths(), c.requested);
+        EXPECT_TRUE(Alerts().empty());
+    }
+}
+
 TEST_F(OnlineUpdateTest, AsksAboutTheInstallerByItsFileType) {
     const std::string pkg = "https://get.corvane.example/Setup.pkg";
     const std::string zip = "https://get.corvane.example/Corvane.zip";

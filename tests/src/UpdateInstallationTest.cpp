@@ -3,7 +3,10 @@
 #include "OnlineUpdate.hpp"
 #include "UpdateTest.hpp"
 
+#include "APIErrors.h"
 #include "LibraryList.hpp"
+
+#include "tests/zelkon/ac/dgx/TestPictures.hpp"
 
 #include <boost/filesystem/operations.hpp>
 
@@ -98,6 +101,7 @@ TEST_F(UpdateInstallationTest, AFailedUpdateLeavesEveryFileAsItWas) {
     SetEnvironment("CORVANE_UPDATE_MAX_UNPACKED", "65536");
     SetEnvironment("CORVANE_UPDATE_MAX_ENTRIES", "20");
     SetEnvironment("CORVANE_UPDATE_DOWNLOAD_TIME", "2");
+    SetEnvironment("CORVANE_PICTURE_MAX_FILE", "32768");
     const fs::path outside = TempDir() / "outside";
     fs::create_directories(outside);
     const std::string good = Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/p1.png", "png"}});
@@ -144,6 +148,23 @@ TEST_F(UpdateInstallationTest, AFailedUpdateLeavesEveryFileAsItWas) {
                     {"Pictures/p1.png", "png"}})},
          false,
          true},
+        {"attributes that do not parse",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"attributes.xml", "<AttributeFile><RegisteredAttributes>"}})}},
+        {"attributes without their root", {200, Zip({{"attributes.xml", "<AttributeFile/>"}})}},
+        {"attributes in capitals that are no XML", {200, Zip({{"ATTRIBUTES.XML", "garbage"}})}},
+        {"attributes with a bad value",
+         {200, Zip({{"attributes.xml", "<AttributeFile><RegisteredAttributes><Attributes Type=\"Fill Types\">"
+                                       "<Fill Name=\"Solid\" Idx=\"one\"><FillType>SolidFill</FillType></Fill>"
+                                       "</Attributes></RegisteredAttributes></AttributeFile>"}})}},
+        {"listing rules that do not parse",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"TG_listazasDB.xml", "<Root><TGWallProperies>"}})}},
+        {"listing rules that are no XML", {200, Zip({{"TG_listazasDB.xml", "garbage"}})}},
+        {"listing rules of no element", {200, Zip({{"TG_listazasDB.xml", std::string("\0\1garbage", 9)}})}},
+        {"listing rules of another root", {200, Zip({{"TG_listazasDB.xml", "<Rules/>"}})}},
+        {"a picture of 20,000 x 20,000 pixels",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/huge.png", TestPictures::PngHeaderOf(20000, 20000)}})}},
+        {"a picture over its file size",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"pictures/big.jpg", "\xFF\xD8" + Noise(40000)}})}},
         {"an empty archive", {200, EmptyZip()}},
         {"folders only", {200, Zip({{"Pictures/", ""}, {"CorvaneLibrary/", ""}})}},
         {"nothing new", {200, Zip({{"Corvane_DB.xml", OldCatalogue}, {"keep.txt", "mine"}})}},
@@ -169,6 +190,115 @@ TEST_F(UpdateInstallationTest, AFailedUpdateLeavesEveryFileAsItWas) {
         EXPECT_EQ(Alerts(), alerts);
         EXPECT_TRUE(Host::Misuses().empty());
     }
+}
+
+// Every data file it brings reads with its own reader before the swap; pictures within their
+// limits, and ones whose size the add-on cannot tell (never decoded), are taken.
+TEST_F(UpdateInstallationTest, AnUpdateWhoseDataFilesReadIsInstalled) {
+    const fs::path samples = HostTesting::SourceDir() / "samples" / "appdata" / "Corvane";
+    auto sample = [&](const char* name) {
+        std::ifstream in(samples / name, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    };
+    const std::string attributes = sample("attributes.xml");
+    const std::string listing = sample("TG_listazasDB.xml");
+    const std::string picture = TestPictures::Png(400, 300);
+    OfferCatalogue({200, Zip({{"Corvane_DB.xml", NewCatalogue},
+                              {"attributes.xml", attributes},
+                              {"TG_listazasDB.xml", listing},
+                              {"Pictures/tile.png", picture},
+                              {"Pictures/icon.tif", "II*"}})});
+    Host::ScriptAlertAnswer(1);
+    EXPECT_TRUE(InCommand(CheckOnlineUpdate));
+    const FileMap files = Files(DataFolder());
+    EXPECT_EQ(files.at("Corvane_DB.xml"), NewCatalogue);
+    EXPECT_EQ(files.at("attributes.xml"), attributes);
+    EXPECT_EQ(files.at("TG_listazasDB.xml"), listing);
+    EXPECT_EQ(files.at("Pictures/tile.png"), picture);
+    EXPECT_EQ(files.at("Pictures/icon.tif"), "II*");
+    EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{DbQuestion(), ReportAlert(Resource(17772, 6))}));
+}
+
+// When the host gives no text for an outcome, the user is told it all the same, never with an
+// empty alert.
+TEST_F(UpdateInstallationTest, AnOutcomeWhoseTextTheHostRefusesIsStillTold) {
+    struct Case {
+        std::string name;
+        std::string archive;
+        bool leftover;
+        const char* refused;
+        std::string told;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"installed", Zip({{"Corvane_DB.xml", NewCatalogue}}), false, "17772/6",
+         "The Corvane catalogue has been updated.", true},
+        {"refused", EmptyZip(), false, "17772/7", "The Corvane catalogue update could not be installed.", true},
+        {"not started", Zip({{"Corvane_DB.xml", NewCatalogue}}), true, "17772/8",
+         "The Corvane catalogue update could not start", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        WriteDataFolder();
+        if (c.leftover)
+            fs::create_directories(DataFolder() / "DBupdate.zip");
+        OfferCatalogue({200, c.archive});
+        if (c.asked)
+            Host::ScriptAlertAnswer(1);
+        Host::InjectFault("ACAPI_Resource_GetLocUStr", c.refused, APIERR_GENERAL);
+        EXPECT_EQ(InCommand(CheckOnlineUpdate), c.asked);
+        const std::vector<ShownAlert> alerts = Alerts();
+        ASSERT_EQ(alerts.size(), c.asked ? 2u : 1u);
+        ASSERT_EQ(alerts.back().texts.size(), 1u);
+        EXPECT_EQ(alerts.back().texts[0].rfind(c.told, 0), 0u) << alerts.back().texts[0];
+    }
+}
+
+// A swap whose undo cannot put an old file back says where it is: it stays in a ".DBold-" folder.
+TEST_F(UpdateInstallationTest, AnOldFileThatCannotBePutBackIsNamed) {
+    const fs::path folder = TempDir() / "data";
+    WriteFile("data/a.txt", "old a");
+    WriteFile("data/b.txt", "old b");
+    const fs::path archive = WriteFile("update.zip", Zip({{"a.txt", "new a"}, {"b.txt", "new b"}}));
+    // The moves: a aside, a in, b aside, b in; the last fails, and a folder takes b's place, so
+    // that the old b cannot go back.
+    int moves = 0;
+    std::string keptAside = "left over";
+    const bool unpacked = ZipUnCompressFile(
+        archive.string(), folder.string(), UpdateLimits(), {}, &keptAside,
+        [&](const std::string& from, const std::string& to, boost::system::error_code& error) {
+            if (++moves == 4) {
+                fs::create_directories(fs::path(to) / "in the way");
+                error = boost::system::errc::make_error_code(boost::system::errc::io_error);
+                return;
+            }
+            boost::filesystem::rename(from, to, error);
+        });
+    EXPECT_FALSE(unpacked);
+    ASSERT_NE(keptAside, "left over");
+    const fs::path aside(keptAside);
+    EXPECT_EQ(aside.parent_path(), folder);
+    EXPECT_EQ(aside.filename().string().rfind(".DBold-", 0), 0u);
+    EXPECT_EQ(Files(aside), (FileMap{{"b.txt", "old b"}}));
+    EXPECT_EQ(Files(folder).at("a.txt"), "old a");
+
+    // A swap that is undone whole names nothing.
+    fs::remove_all(folder);
+    WriteFile("data/a.txt", "old a");
+    moves = 0;
+    keptAside.clear();
+    EXPECT_FALSE(ZipUnCompressFile(archive.string(), folder.string(), UpdateLimits(), {}, &keptAside,
+                                   [&](const std::string& from, const std::string& to, boost::system::error_code& error) {
+                                       if (++moves == 3)
+                                           error = boost::system::errc::make_error_code(boost::system::errc::io_error);
+                                       else
+                                           boost::filesystem::rename(from, to, error);
+                                   }));
+    EXPECT_EQ(keptAside, "");
+    EXPECT_EQ(Files(folder), (FileMap{{"a.txt", "old a"}}));
 }
 
 TEST_F(UpdateInstallationTest, AnArchiveIsFetchedOnlyFromTheUpdateServer) {
@@ -210,6 +340,7 @@ TEST_F(UpdateInstallationTest, AnArchiveIsFetchedOnlyFromTheUpdateServer) {
     EXPECT_EQ(std::count(requested.begin(), requested.end(), ArchivePath), 0);
 }
 
+// The user is not asked about an update that cannot start.
 TEST_F(UpdateInstallationTest, ALeftoverInTheArchivesPlaceIsReportedAndTheCommandGoesOn) {
     const fs::path outside = TempDir() / "outside.txt";
     struct Case {
@@ -232,11 +363,10 @@ TEST_F(UpdateInstallationTest, ALeftoverInTheArchivesPlaceIsReportedAndTheComman
         c.make(DataFolder() / "DBupdate.zip");
         OfferCatalogue({200, Zip({{"Corvane_DB.xml", NewCatalogue}})});
         const FileMap before = Files(TempDir());
-        Host::ScriptAlertAnswer(1);
 
         EXPECT_FALSE(InCommand(CheckOnlineUpdate));
         EXPECT_EQ(Files(TempDir()), before);
-        EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{DbQuestion(), ReportAlert(Resource(17772, 8))}));
+        EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{ReportAlert(Resource(17772, 8))}));
         EXPECT_EQ(Host::LibraryList(), Strings{Library()});
         EXPECT_EQ(Server().RequestedPaths(), (Strings{"/CorvaneUpdater/application/version.xml", DbPath}));
     }

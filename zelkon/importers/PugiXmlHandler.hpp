@@ -55,6 +55,8 @@ public:
     const std::string& FilePath() const { return filePath_; }
     // Whether the open document holds any element.
     bool HasContent() const { return bool(document_.document_element()); }
+    // Whether the open document's root element is the store's root.
+    bool HasRoot() const { return bool(document_.child(rootName_.c_str())); }
     // Whether the document changed since Open, so that Close will write it.
     bool IsChanged() const { return changed_; }
 
