@@ -88,21 +88,18 @@ GSErrCode AddFavorite(API_ElemTypeID type, API_ElemVariationID variation, const 
 
 namespace {
 
-#if HOST_VERSION == 19
-constexpr GSErrCode NameInUse = -7003;
-#else
-constexpr GSErrCode NameInUse = static_cast<GSErrCode>(0x810600E4);
-#endif
-
 #if HOST_VERSION >= 20
 // Folder names from the add-on's string list 17783.
 GS::UniString FolderString(Int16 index) {
     return GS::UniString(GetLocalizedUString(17783, index));
 }
+#endif
 
+// Where the older hosts file the favourite.
+#if HOST_VERSION == 22
+// In the tool's folder under the add-on's.
 API_FavoriteFolderHierarchy FolderPath(API_ElemTypeID type, const GS::UniString& folderName) {
     API_FavoriteFolderHierarchy path;
-#if HOST_VERSION == 22
     path.Push(FolderString(2));
     switch (type) {
     case API_WallID:
@@ -117,34 +114,36 @@ API_FavoriteFolderHierarchy FolderPath(API_ElemTypeID type, const GS::UniString&
     default:
         break;
     }
-#else
-    path.Push(FolderString(1));
-#endif
     path.Push(folderName);
     return path;
 }
-#endif
-
-GSErrCode Delete(const GS::UniString& name) {
-#if HOST_VERSION == 22
-    return ACAPI_Favorite_Delete(name);
-#else
-    const Int16 scope = 4;
-    return ACAPI_Favorite_Delete(name, &scope);
-#endif
+#elif HOST_VERSION >= 20
+// In the add-on's folder.
+API_FavoriteFolderHierarchy FolderPath(API_ElemTypeID, const GS::UniString& folderName) {
+    API_FavoriteFolderHierarchy path;
+    path.Push(FolderString(1));
+    path.Push(folderName);
+    return path;
 }
-
-} // namespace
-
-GSErrCode AddFavorite(API_ElemTypeID type, API_ElemVariationID, const GS::UniString& name,
-                      const GS::UniString& folderName) {
-#if HOST_VERSION >= 20
-    const API_FavoriteFolderHierarchy folder = FolderPath(type, folderName);
+#else
+// Nowhere: host 19 has no favourite folders.
+API_FavoriteFolderHierarchy FolderPath(API_ElemTypeID, const GS::UniString&) {
+    return {};
+}
 #endif
-    API_Element element{};
-    API_ElementMemo memo{};
-    element.header.typeID = type;
-    auto create = [&] {
+
+// The favourite calls of the hosts before 23, in this host version's form.
+struct OlderFavorite {
+    const GS::UniString& name;
+    API_FavoriteFolderHierarchy folder; // empty on 19
+
+#if HOST_VERSION == 19
+    static constexpr GSErrCode NameInUse = -7003;
+#else
+    static constexpr GSErrCode NameInUse = static_cast<GSErrCode>(0x810600E4);
+#endif
+
+    GSErrCode Create(API_Element& element, API_ElementMemo& memo) const {
 #if HOST_VERSION >= 21
         return ACAPI_Favorite_Create(&element, &memo, nullptr, nullptr, nullptr, nullptr, nullptr, &folder,
                                      name);
@@ -153,11 +152,31 @@ GSErrCode AddFavorite(API_ElemTypeID type, API_ElemVariationID, const GS::UniStr
 #else
         return ACAPI_Favorite_Create(&element, &memo, nullptr, nullptr, name);
 #endif
-    };
+    }
+
+    GSErrCode Delete() const {
+#if HOST_VERSION == 22
+        return ACAPI_Favorite_Delete(name);
+#else
+        const Int16 scope = 4;
+        return ACAPI_Favorite_Delete(name, &scope);
+#endif
+    }
+};
+
+} // namespace
+
+GSErrCode AddFavorite(API_ElemTypeID type, API_ElemVariationID, const GS::UniString& name,
+                      const GS::UniString& folderName) {
+    const OlderFavorite favorite{name, FolderPath(type, folderName)};
+    API_Element element{};
+    API_ElementMemo memo{};
+    element.header.typeID = type;
     // A favourite of that name is replaced: deleted, then made once more.
     GSErrCode error = ACAPI_Element_GetDefaults(&element, &memo);
-    if (error == NoError && (error = create()) == NameInUse && Delete(name) == NoError)
-        error = create();
+    if (error == NoError && (error = favorite.Create(element, memo)) == OlderFavorite::NameInUse &&
+        favorite.Delete() == NoError)
+        error = favorite.Create(element, memo);
     ACAPI_DisposeElemMemoHdls(&memo);
     return error;
 }
