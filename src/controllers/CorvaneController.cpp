@@ -79,7 +79,6 @@ void CorvaneController::CreatePropertyStructures(const std::string& file) {
 }
 
 void CorvaneController::LoadOwnDataIntoDB() {
-    OwnData.XmlHandler.Open();
     const OwnXmlHandler::VersionReset reset = OwnData.HandleVersions();
     std::vector<std::string> skipped = OwnData.LoadProducts(DB, *this);
     for (std::string& record : OwnData.LoadTemplates(DB, *this))
@@ -93,10 +92,19 @@ void CorvaneController::LoadOwnDataIntoDB() {
         zelkon::ac::interop::WriteReport(error.what(), true);
         saved = false;
     }
-    if (reset.Done)
+    // The damaged file is still in its place: the dialogs must neither read it nor save into it.
+    if (reset.Damaged && !saved)
+        OwnData.Disuse();
+    // Where the file is damaged, in the session report only: the alert says what became of it.
+    if (reset.Damaged)
+        zelkon::ac::interop::WriteReport(reset.Reason, false);
+    const std::string& path = OwnData.XmlHandler.FilePath();
+    if (reset.Done && reset.Damaged)
+        utils::ReportMessage(saved ? 20 : 22, reset.Backup);
+    else if (reset.Done)
         utils::ReportMessage(saved ? 1 : 17, reset.Backup);
     else if (!reset.Failure.empty())
-        utils::ReportMessage(2, OwnData.XmlHandler.FilePath() + " (" + reset.Failure + ")");
+        utils::ReportMessage(reset.Damaged ? 21 : 2, path + " (" + reset.Failure + ")");
     if (!skipped.empty()) {
         std::string text = utils::Message(3);
         for (const std::string& record : skipped)

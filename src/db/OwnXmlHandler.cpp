@@ -417,8 +417,24 @@ std::string OwnXmlHandler::LayerNameMessage(const std::u16string& name) {
 OwnXmlHandler::VersionReset OwnXmlHandler::HandleVersions() {
     VersionReset reset;
     unused_ = false;
-    const bool wasOpen = XmlHandler.IsOpen();
-    XmlHandler.Open();
+    disused_ = false;
+    try {
+        XmlHandler.Open();
+    } catch (const zelkon::ZelkonException& error) {
+        // A file that does not parse would stop every command until it is mended by hand: as an
+        // older one, it is copied aside and replaced by the empty skeleton.
+        reset.Damaged = true;
+        reset.Reason = error.what();
+        if (!CopyAside(XmlHandler.FilePath(), reset.Backup, reset.Failure)) {
+            Disuse();
+            return reset;
+        }
+        XmlHandler.OpenEmpty();
+        XmlHandler.FindNode(ownProducts_);
+        XmlHandler.FindNode(ownTemplates_);
+        reset.Done = true;
+        return reset;
+    }
     // The version is the "AddonData" root's: another root, or none on it, counts as older. A file
     // without any element holds nothing to lose and stays as it is.
     std::string version;
@@ -433,9 +449,17 @@ OwnXmlHandler::VersionReset OwnXmlHandler::HandleVersions() {
             unused_ = true;
         }
     }
-    if (!wasOpen)
-        XmlHandler.Close();
     return reset;
+}
+
+void OwnXmlHandler::Disuse() {
+    disused_ = true;
+    unused_ = true;
+}
+
+void OwnXmlHandler::RefuseWhenDisused() const {
+    if (disused_)
+        throw zelkon::ZelkonException(utils::Message(23, XmlHandler.FilePath()));
 }
 
 std::vector<std::string> OwnXmlHandler::LoadProducts(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
@@ -518,6 +542,7 @@ std::vector<std::string> OwnXmlHandler::LoadTemplates(CorvaneDB& db, zelkon::ac:
 }
 
 void OwnXmlHandler::SaveProduct(const std::shared_ptr<Product>& product) {
+    RefuseWhenDisused();
     AttributeList record = {
         {"id", S(product->Id)},
         {"nameHun", S(product->Name)},
@@ -544,6 +569,7 @@ void OwnXmlHandler::SaveProduct(const std::shared_ptr<Product>& product) {
 }
 
 void OwnXmlHandler::DeleteProduct(const std::string& id) {
+    RefuseWhenDisused();
     XmlHandler.Open();
     AttributeList kept;
     if (FirstRecordOfId(XmlHandler, product_, ownProducts_, id, kept)) {
@@ -558,6 +584,7 @@ void OwnXmlHandler::DeleteProduct(const std::string& id) {
 }
 
 void OwnXmlHandler::SaveTemplate(const std::shared_ptr<Template>& tmpl) {
+    RefuseWhenDisused();
     std::vector<ListText> lists = {
         {"layerRefs", ","},        {"layerThicknesses", ","}, {"lambdas", ","},
         {"names", " |"},           {"layertypes", ","},       {"priorities", ","},
@@ -593,6 +620,7 @@ void OwnXmlHandler::SaveTemplate(const std::shared_ptr<Template>& tmpl) {
 }
 
 void OwnXmlHandler::DeleteTemplate(const std::string& id) {
+    RefuseWhenDisused();
     XmlHandler.Open();
     AttributeList found;
     if (FirstRecordOfId(XmlHandler, template_, ownTemplates_, id, found))
@@ -601,6 +629,8 @@ void OwnXmlHandler::DeleteTemplate(const std::string& id) {
 }
 
 void OwnXmlHandler::LoadMainDialogState(bool& openSettingsDialog, bool& saveFavorite) {
+    if (disused_)
+        return;
     AttributeList record;
     if (!XmlHandler.GetNode(mainDialog_, 0, guiState_, record))
         return;
@@ -613,6 +643,7 @@ void OwnXmlHandler::LoadMainDialogState(bool& openSettingsDialog, bool& saveFavo
 }
 
 void OwnXmlHandler::SaveMainDialogState(bool openSettingsDialog, bool saveFavorite) {
+    RefuseWhenDisused();
     XmlHandler.Open();
     XmlHandler.RemoveNode(mainDialog_, {"", ""}, guiState_);
     XmlHandler.AddNode(

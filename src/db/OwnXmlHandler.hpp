@@ -14,10 +14,11 @@
 
 namespace Corvane {
 
-// The owner opens XmlHandler, calls HandleVersions, LoadProducts and LoadTemplates and closes it.
-// Every other operation reads the file and, when it changed something, writes it back by itself. Failures are exceptions: a
-// file that cannot be read or parsed is left as it is, and a save that fails leaves the previous
-// file whole (the record store writes atomically).
+// The owner calls HandleVersions, which opens XmlHandler, then LoadProducts and LoadTemplates,
+// and closes XmlHandler. Every other operation reads the file and, when it changed something,
+// writes it back by itself. Failures are exceptions: a file that cannot be read or parsed is left
+// as it is, and a save that fails leaves the previous file whole (the record store writes
+// atomically).
 class OwnXmlHandler {
 public:
     explicit OwnXmlHandler(const std::string& filePath);
@@ -25,13 +26,22 @@ public:
     // What HandleVersions did with a file it could not keep.
     struct VersionReset {
         bool Done = false;      // the document is the empty skeleton now; the owner's close writes it
+        bool Damaged = false;   // the file could not be read, rather than being of an older version
+        std::string Reason;     // why it could not be read
         std::string Backup;     // where the old file was copied first
         std::string Failure;    // why no copy could be made: the file is then left as it is, unused
     };
-    // Resets the document when the file's root is not "AddonData" or its version is missing or
-    // older than the add-on's (compared number by number), after copying the file beside itself.
-    // A file without any element is no own data and is left alone.
+    // Opens XmlHandler when it is closed. Resets the document when the file's root is not
+    // "AddonData" or its version is missing or older than the add-on's (compared number by
+    // number), or when the file cannot be read at all (it does not parse), after copying the file
+    // beside itself. A file without any element is no own data and is left alone. A damaged file
+    // that cannot be copied leaves XmlHandler closed and the store disused.
     VersionReset HandleVersions();
+    // Keeps the file as it is for the rest of the command: nothing is loaded from it, the dialog
+    // state reads as none, and every save is refused with a message. For a damaged file that
+    // could not be replaced.
+    void Disuse();
+    bool IsDisused() const { return disused_; }
     // Adds every own-product record to the catalogue as an own product. A record that cannot be
     // resolved (a fill or surface the catalogue no longer has, an unknown word) is skipped and
     // stays in the file; the result names each skipped record and why.
@@ -68,8 +78,13 @@ private:
     const std::string template_ = "Template";
     const std::string guiState_ = "GUIstate";
     const std::string mainDialog_ = "MainDialog";
+    // Throws the refusal of a save when the store is disused.
+    void RefuseWhenDisused() const;
+
     // Set when a file that should be reset could not be copied aside: nothing of it is loaded.
     bool unused_ = false;
+    // Set for a damaged file left in place: nothing reads or writes it.
+    bool disused_ = false;
 };
 
 } // namespace Corvane

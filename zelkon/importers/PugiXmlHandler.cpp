@@ -43,6 +43,12 @@ void PugiXmlHandler::Close() {
     document_.reset();
 }
 
+void PugiXmlHandler::OpenEmpty() {
+    document_.reset();
+    open_ = true;
+    changed_ = true;
+}
+
 pugi::xml_node PugiXmlHandler::SectionOf(const std::string& sectionName) const {
     const pugi::xml_node root = document_.child(rootName_.c_str());
     if (!root || sectionName == rootName_)

@@ -30,6 +30,9 @@ public:
     // whole when writing fails), empties it and marks the store closed. A failed write throws
     // ZelkonException naming the file; the store is closed all the same.
     void Close();
+    // Opens the store on an empty document without reading the file, which the next Close
+    // replaces: for a file that cannot be read and has been copied aside.
+    void OpenEmpty();
 
     // Appends one record, its attributes in list order, at the end of the section.
     void AddNode(const std::string& recordName, const AttributeList& attributes,

@@ -339,6 +339,76 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
 }
 
 
+// Mended: an own-data file that did not parse ended every command until it was mended by hand.
+// Now it is kept aside and the command goes on without own data; where it cannot be replaced it
+// stays as it is and nothing of the command reads or writes it.
+TEST_F(CorvaneControllerTest, ADamagedOwnDataFileIsKeptAndTheCommandGoesOn) {
+    const std::string file = (DataFolder() / "addon_data.xml").string();
+    const std::string damaged = "<AddonData version=\"1.11\"><OwnProducts><Product id=\"m";
+    struct Case {
+        const char* name;
+        rlim_t writable;       // bytes a file may have: none, the copy's, or any
+        std::int16_t message;  // the alert, naming where the user's data is
+        bool copied;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a folder that can be written", RLIM_INFINITY, 20, true, true},
+        {"a folder that cannot be written", 0, 21, false, false},
+        {"room for the copy only", damaged.size(), 22, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseSamples();
+        for (const char* backup : {".bak", ".bak2"})
+            fs::remove(file + backup);
+        WriteData("addon_data.xml", damaged);
+        Host::SessionReport().clear();
+        std::unique_ptr<Corvane::CorvaneController> controller;
+        ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(c.writable, [&] { controller = Build(); }));
+        ASSERT_TRUE(controller);
+        EXPECT_TRUE(controller->DB.ContainsProduct(u"GL_CONCRETE")) << "the catalogue is there";
+        EXPECT_FALSE(controller->DB.ContainsProduct(u"OWN_HEMP_120"));
+
+        std::vector<std::string> alerts;
+        bool whereDamaged = false;
+        for (const auto& entry : Host::SessionReport()) {
+            const std::string text = zelkon::S(entry.text);
+            if (entry.alert)
+                alerts.push_back(text);
+            else
+                whereDamaged = whereDamaged || text.rfind("Xml parse error in " + file, 0) == 0;
+        }
+        EXPECT_TRUE(whereDamaged);
+        ASSERT_FALSE(alerts.empty());
+        const std::string expected = Corvane::utils::Message(c.message, c.copied ? file + ".bak" : file);
+        EXPECT_EQ(alerts.back().rfind(expected, 0), 0u) << alerts.back();
+        EXPECT_EQ(fs::exists(file + ".bak"), c.copied);
+        if (c.copied) {
+            EXPECT_EQ(TestSupport::FileContent(file + ".bak"), damaged);
+        }
+        EXPECT_EQ(TestSupport::FileContent(file) == damaged, !c.replaced);
+        EXPECT_FALSE(fs::exists(file + ".bak2"));
+
+        // Later in the command: a kept damaged file is neither read nor written, also once the
+        // folder can be written again; a replaced one takes the new own product.
+        EXPECT_EQ(controller->OwnData.IsDisused(), !c.replaced);
+        auto own = std::make_shared<Corvane::Product>();
+        own->Id = u"OwnProduct10";
+        own->Name = u"Mine";
+        if (c.replaced) {
+            controller->SaveOwnProduct(own, 0, 0);
+            EXPECT_NE(TestSupport::FileContent(file).find("OwnProduct10"), std::string::npos);
+        } else {
+            EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>(
+                          [&] { controller->SaveOwnProduct(own, 0, 0); }),
+                      Corvane::utils::Message(23, file));
+            EXPECT_FALSE(controller->DB.ContainsProduct(u"OwnProduct10"));
+            EXPECT_EQ(TestSupport::FileContent(file), damaged);
+        }
+    }
+}
+
 TEST_F(CorvaneControllerTest, APriorityTheHostCannotConvertEndsTheConstructionNamingTheProduct) {
     UseSamples();
     Host::InjectFault("ACAPI_Goodies", "U2EP", APIERR_GENERAL, 2);

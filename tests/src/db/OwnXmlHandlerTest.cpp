@@ -2,6 +2,8 @@
 
 #include "db/CorvaneImportContext.hpp"
 
+#include "Messages.hpp"
+
 #include "AttributeBuilders.hpp"
 #include "HostTest.hpp"
 #include "support/ExceptionMessage.hpp"
@@ -132,7 +134,6 @@ protected:
     Outcome Prepare(CorvaneDB& catalogue, zelkon::ac::AttributeDatabase& attrs) {
         OwnXmlHandler store(path);
         Outcome outcome;
-        store.XmlHandler.Open();
         outcome.reset = store.HandleVersions();
         outcome.skipped = store.LoadProducts(catalogue, attrs);
         for (std::string& skipped : store.LoadTemplates(catalogue, attrs))
@@ -532,14 +533,98 @@ TEST_F(OwnXmlHandlerTest, NoFileGivesNoOwnDataAndCreatesNone) {
     }
 }
 
-TEST_F(OwnXmlHandlerTest, DamagedFileIsReportedAndLeftUntouched) {
+// Mended: a file that did not parse stopped every command until the user mended it by hand.
+TEST_F(OwnXmlHandlerTest, ADamagedFileIsCopiedAsideAndReplacedByTheEmptySkeleton) {
+    const std::string cases[] = {
+        "<AddonData version=\"1.11\"><OwnProducts><Product id=\"own1\" nameHun=\"Mi",
+        "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\"><OwnProducts/></AddonData",
+        "not XML at all",
+        "<AddonData version=\"1.11\"><OwnProducts></OwnTemplates></AddonData>",
+    };
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(damaged);
+        for (const auto& entry : std::filesystem::directory_iterator(TempDir() / "Corvane"))
+            std::filesystem::remove(entry.path());
+        WriteOwnData(damaged);
+        auto loaded = Reload();
+        const OwnXmlHandler::VersionReset& reset = loaded->outcome.reset;
+        EXPECT_TRUE(reset.Damaged);
+        EXPECT_TRUE(reset.Done);
+        EXPECT_NE(reset.Reason.find(path), std::string::npos) << reset.Reason;
+        EXPECT_EQ(reset.Backup, path + ".bak");
+        EXPECT_EQ(TestSupport::FileContent(path + ".bak"), damaged);
+        EXPECT_EQ(File(), Skeleton);
+        EXPECT_FALSE(loaded->db.ContainsProduct(u"own1"));
+
+        // The next command finds the skeleton and keeps it.
+        auto again = Reload();
+        EXPECT_FALSE(again->outcome.reset.Done);
+        EXPECT_FALSE(again->outcome.reset.Damaged);
+        EXPECT_EQ(File(), Skeleton);
+    }
+
+    // An earlier copy is never written over; the same damaged file again reuses its copy.
+    const std::pair<const char*, const char*> damages[] = {{"<A", ".bak2"}, {"<B", ".bak3"}, {"<A", ".bak2"}};
+    for (const auto& [damaged, backup] : damages) {
+        SCOPED_TRACE(damaged);
+        WriteOwnData(damaged);
+        EXPECT_EQ(Reload()->outcome.reset.Backup, path + backup);
+        EXPECT_EQ(TestSupport::FileContent(path + backup), damaged);
+    }
+    EXPECT_EQ(TestSupport::FileContent(path + ".bak"), cases[std::size(cases) - 1]);
+}
+
+// A data folder that cannot be written (no file may grow by a byte, as for root too): the damaged
+// file stays as it is, and the store leaves it alone for the rest of the command, also once the
+// folder could be written again.
+TEST_F(OwnXmlHandlerTest, ADamagedFileThatCannotBeCopiedAsideIsLeftAloneForTheCommand) {
+    const std::string damaged = "<AddonData version=\"1.11\"><OwnProducts><Product id=\"own1\" nameHun=\"Mi";
+    WriteOwnData(damaged);
+    OwnXmlHandler store(path);
+    OwnXmlHandler::VersionReset reset;
+    ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(0, [&] {
+        reset = store.HandleVersions();
+        EXPECT_TRUE(store.LoadProducts(db, attributes).empty());
+        EXPECT_TRUE(store.LoadTemplates(db, attributes).empty());
+        store.XmlHandler.Close();
+    }));
+    EXPECT_TRUE(reset.Damaged);
+    EXPECT_FALSE(reset.Done);
+    EXPECT_FALSE(reset.Failure.empty());
+    EXPECT_TRUE(store.IsDisused());
+    EXPECT_FALSE(store.XmlHandler.IsOpen());
+    EXPECT_FALSE(db.ContainsProduct(u"own1"));
+    EXPECT_EQ(File(), damaged);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"addon_data.xml"}) << "no partial copy is left";
+
+    bool open = true, favorite = false;
+    store.LoadMainDialogState(open, favorite);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(favorite);
+    auto tmpl = Entity<Template>(u"T1", u"Wall");
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"SaveProduct", [&] { store.SaveProduct(OwnProduct(u"own2", u"New")); }},
+        {"DeleteProduct", [&] { store.DeleteProduct("own1"); }},
+        {"SaveTemplate", [&] { store.SaveTemplate(tmpl); }},
+        {"DeleteTemplate", [&] { store.DeleteTemplate("T1"); }},
+        {"SaveMainDialogState", [&] { store.SaveMainDialogState(false, true); }},
+    };
+    for (const auto& [name, save] : saves) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(MessageOf<zelkon::ZelkonException>(save), Corvane::utils::Message(23, path));
+        EXPECT_EQ(File(), damaged);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"addon_data.xml"});
+    }
+    EXPECT_NE(Corvane::utils::Message(23, path).find(path), std::string::npos);
+}
+
+// A file damaged after the preparation: every later call fails naming it and leaves it as it is.
+TEST_F(OwnXmlHandlerTest, AFileDamagedLaterIsReportedAndLeftUntouched) {
     const std::string damaged = "<AddonData version=\"1.11\"><OwnProducts><Product id=\"own1\" nameHun=\"Mi";
     OwnXmlHandler store(path);
     auto tmpl = Entity<Template>(u"T1", u"Wall");
     bool open = true, favorite = false;
     const std::pair<const char*, std::function<void()>> operations[] = {
-        {"preparation", [&] { Reload(); }},
-        {"HandleVersions", [&] { store.HandleVersions(); }},
         {"SaveProduct", [&] { store.SaveProduct(OwnProduct(u"own2", u"New")); }},
         {"DeleteProduct", [&] { store.DeleteProduct("own1"); }},
         {"SaveTemplate", [&] { store.SaveTemplate(tmpl); }},

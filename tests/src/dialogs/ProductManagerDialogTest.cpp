@@ -5,6 +5,7 @@
 #include "src/dialogs/DialogIds.hpp"
 #include "src/dialogs/MenuCommandTest.hpp"
 
+#include "Messages.hpp"
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/ProductManagerDialog.hpp"
 
@@ -329,6 +330,53 @@ TEST_F(ProductManager, ADataFolderThatCannotBeWrittenCostsNeitherCreateNorCancel
         EXPECT_EQ(HostTesting::AttributeNamed(API_CompWallID, u"Unwritable folder wall") != nullptr, c.create);
         EXPECT_TRUE(HostTesting::Dialogs().modalStack.empty());
         EXPECT_EQ(ReadAll(ownData), stored);
+    }
+}
+
+// Mended: an own-data file that did not parse ended every product manager with LOAD FAILED. The
+// user is told where the damaged file is kept and creates the composite; in a folder that cannot
+// be written the file stays as it is, and the dialog state is neither read from it nor saved.
+TEST_F(ProductManager, ADamagedOwnDataFileLeavesTheProductManagerWorking) {
+    const fs::path ownData = DataFolder() / "addon_data.xml";
+    const std::string damaged = "<AddonData version=\"1.11\"><GUIstate><MainDialog open_settings_dialog=\"tr";
+    struct Case {
+        const char* name;
+        bool writable;
+    };
+    for (const Case& c : {Case{"a folder that can be written", true}, Case{"one that cannot", false}}) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        Start();
+        fs::remove(ownData.string() + ".bak");
+        std::ofstream(ownData, std::ios::binary) << damaged;
+        HostTesting::Script s;
+        s.In(Manager).SelectTab(8, 2).Page(Editor).Check([] {
+            EXPECT_FALSE(Item(Editor, 22).checked) << "no state is read from the damaged file";
+        });
+        s.Click(22).Click(21).In(CompositeName).Type(3, u"After a damaged file").Click(1);
+
+        GSErrCode result = APIERR_GENERAL;
+        ASSERT_NO_FATAL_FAILURE(
+            TestSupport::WithFileSizeLimit(c.writable ? RLIM_INFINITY : 0, [&] { result = RunMenu(s); }));
+        EXPECT_EQ(result, NoError);
+        EXPECT_NE(HostTesting::AttributeNamed(API_CompWallID, u"After a damaged file"), nullptr);
+        const auto report = SessionReportTexts();
+        for (const auto& text : report)
+            EXPECT_EQ(text.find("LOAD FAILED"), std::string::npos) << text;
+        const std::string told = c.writable ? Corvane::utils::Message(20, ownData.string() + ".bak")
+                                            : Corvane::utils::Message(21, ownData.string());
+        EXPECT_TRUE(std::any_of(report.begin(), report.end(),
+                                [&](const std::string& text) { return text.rfind(told, 0) == 0; }));
+        if (c.writable) {
+            EXPECT_EQ(ReadAll(ownData.string() + ".bak"), damaged);
+            EXPECT_EQ(GuiState(), "<MainDialog open_settings_dialog=\"true\" save_favorite=\"false\" ");
+        } else {
+            EXPECT_FALSE(fs::exists(ownData.string() + ".bak"));
+            EXPECT_EQ(ReadAll(ownData), damaged);
+            EXPECT_TRUE(std::any_of(report.begin(), report.end(), [&](const std::string& text) {
+                return text.find(Corvane::utils::Message(23, ownData.string())) != std::string::npos;
+            }));
+        }
     }
 }
 
