@@ -464,7 +464,8 @@ TEST_F(BundleTest, AFifoInPlaceOfADataFileHoldsNoCommand) {
         {"Corvane_DB.xml", 32504, true},
         {"Corvane_DB.xml", 32502, true},
         {"attributes.xml", 32502, true},
-        {"addon_data.xml", 32502, true},
+        // Own data that cannot be read is left as it is; the product manager opens without it.
+        {"addon_data.xml", 32502, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.menu));
@@ -478,6 +479,12 @@ TEST_F(BundleTest, AFifoInPlaceOfADataFileHoldsNoCommand) {
         }
         const fs::path path = DataFolder() / c.file;
         const TestSupport::Fifo fifo(path);
+        const bool productManager = !c.fails && c.menu == 32502;
+        if (productManager) {
+            HostTesting::Script close;
+            close.In(32501).CloseBox();
+            HostTesting::Play(close);
+        }
 
         GSErrCode result = -1;
         EXPECT_TRUE(fifo.EndsWithin(std::chrono::seconds(3), [&] { return Run(c.menu); }, result));
@@ -488,6 +495,11 @@ TEST_F(BundleTest, AFifoInPlaceOfADataFileHoldsNoCommand) {
             ASSERT_EQ(report.size(), 2u);
             EXPECT_EQ(report[0], std::make_pair(FailureAlert, true));
             EXPECT_EQ(report[1].first, "LOAD FAILED! \nXml file cannot be read: " + path.string() + "\n");
+        } else if (productManager) {
+            ASSERT_GE(report.size(), 2u); // then the pictures this data folder lacks
+            EXPECT_EQ(report[0], std::make_pair("Xml file cannot be read: " + path.string(), false));
+            EXPECT_EQ(report[1].first.rfind(MessageText(21, path.string()), 0), 0u) << report[1].first;
+            EXPECT_TRUE(report[1].second);
         } else {
             EXPECT_TRUE(report.empty());
             EXPECT_EQ(Opened(), std::vector<std::string>{fs::canonical(DataFolder() / "Manual.pdf").string()});
