@@ -139,9 +139,9 @@ void ProductManagerDialog::InitializeComponents() {
         TilesTopSeparator->Hide();
         TilesBottomSeparator->Hide();
         // The page objects stay members; only their host pages go, and the editor becomes tab 1.
-        DGDestroyTabPage(DownloadsPage.GetItem().GetId());
+        DownloadsPage.DestroyPage();
         TabControl->DeleteItem(DownloadsTab);
-        DGDestroyTabPage(InformationPage.GetItem().GetId());
+        InformationPage.DestroyPage();
         TabControl->DeleteItem(InformationTab);
         SetTabCaption(1, zelkon::platform::GetLocalizedUString(17770, 32));
         EditorPage.SwitchToModificationMode();

@@ -84,8 +84,10 @@ void Item::Attach(ItemObserver& observer) {
     if (item == nullptr)
         return;
     for (const ItemAttachment& a : item->observers)
-        if (a.observer == &observer && a.handle == this)
+        if (a.observer == &observer && a.handle == this) {
+            Misuse(*this, "Attach of an observer that is attached already");
             return;
+        }
     item->observers.push_back({&observer, this});
 }
 

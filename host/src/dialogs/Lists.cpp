@@ -63,6 +63,9 @@ void World::PlaceOnTabItems(PanelRecord& panel, ItemRecord& list) {
 namespace DG {
 namespace {
 
+// Rows are numbered with a short.
+constexpr size_t MaxRows = 32767;
+
 // Position -1 is the last; nullptr when out of range.
 PopUpEntry* EntryAt(ItemRecord* item, short position) {
     if (item == nullptr)
@@ -77,6 +80,34 @@ PopUpEntry* EntryAt(ItemRecord* item, short position) {
 void Place(const ItemBase& handle, ItemRecord* list) {
     if (PanelRecord* panel = LivePanel(handle))
         CurrentWorld().PlaceOnTabItems(*panel, *list);
+}
+
+// A host refuses writes and selections of rows and columns that do not exist; reads of them give
+// empty values.
+void NoSuchRow(const ItemBase& handle, const ItemRecord& list, const char* call, short row) {
+    Misuse(handle, std::string("ListBox::") + call + " of row " + std::to_string(row) + " of " +
+                       std::to_string(list.rows.size()));
+}
+
+void NoSuchColumn(const ItemBase& handle, const ItemRecord& list, const char* call, short column) {
+    Misuse(handle, std::string("ListBox::") + call + " of column " + std::to_string(column) + " of " +
+                       std::to_string(list.fields.size()));
+}
+
+Cell* WrittenCell(const ListBox& handle, const char* call, short row, short column) {
+    ItemRecord* item = LiveItem(handle);
+    if (item == nullptr)
+        return nullptr;
+    if (row == ListBox::BottomItem)
+        row = short(item->rows.size());
+    if (RowAt(item, row) == nullptr) {
+        NoSuchRow(handle, *item, call, row);
+        return nullptr;
+    }
+    Cell* cell = CellAt(item, row, column);
+    if (cell == nullptr)
+        NoSuchColumn(handle, *item, call, column);
+    return cell;
 }
 
 } // namespace
@@ -331,8 +362,12 @@ short ListBox::GetTabFieldCount() const {
 void ListBox::SetTabFieldProperties(short column, short begin, short end, Justification justification,
                                     Truncation truncation, bool hasSeparator, bool enabled) {
     ItemRecord* item = LiveItem(*this);
-    if (item == nullptr || column < 1 || size_t(column) > item->fields.size())
+    if (item == nullptr)
         return;
+    if (column < 1 || size_t(column) > item->fields.size()) {
+        NoSuchColumn(*this, *item, "SetTabFieldProperties", column);
+        return;
+    }
     item->fields[size_t(column - 1)] = {begin,        end,    short(justification), short(truncation),
                                         hasSeparator, enabled};
     Place(*this, item);
@@ -340,8 +375,12 @@ void ListBox::SetTabFieldProperties(short column, short begin, short end, Justif
 
 void ListBox::SetTabFieldBeginEndPosition(short column, short begin, short end) {
     ItemRecord* item = LiveItem(*this);
-    if (item == nullptr || column < 1 || size_t(column) > item->fields.size())
+    if (item == nullptr)
         return;
+    if (column < 1 || size_t(column) > item->fields.size()) {
+        NoSuchColumn(*this, *item, "SetTabFieldBeginEndPosition", column);
+        return;
+    }
     item->fields[size_t(column - 1)].begin = begin;
     item->fields[size_t(column - 1)].end = end;
     Place(*this, item);
@@ -380,8 +419,14 @@ short ListBox::GetHeaderItemCount() const {
 
 void ListBox::SetHeaderItemText(short column, const GS::UniString& text) {
     ItemRecord* item = LiveItem(*this);
-    if (item != nullptr && column >= 1 && size_t(column) <= item->headers.size())
-        item->headers[size_t(column - 1)] = text.Units();
+    if (item == nullptr)
+        return;
+    if (column < 1 || size_t(column) > item->headers.size()) {
+        Misuse(*this, "SetHeaderItemText of header item " + std::to_string(column) + " of " +
+                          std::to_string(item->headers.size()));
+        return;
+    }
+    item->headers[size_t(column - 1)] = text.Units();
 }
 
 GS::UniString ListBox::GetHeaderItemText(short column) const {
@@ -415,10 +460,18 @@ void ListBox::InsertItem(short row) {
     ItemRecord* item = LiveItem(*this);
     if (item == nullptr)
         return;
+    if (item->rows.size() >= MaxRows) {
+        Misuse(*this, "ListBox::InsertItem into a list of " + std::to_string(item->rows.size()) +
+                          " rows, the most it holds");
+        return;
+    }
     if (row == BottomItem)
         row = short(item->rows.size() + 1);
-    if (row < 1 || size_t(row) > item->rows.size() + 1)
+    if (row < 1 || size_t(row) > item->rows.size() + 1) {
+        Misuse(*this, "ListBox::InsertItem at row " + std::to_string(row) + " of " +
+                          std::to_string(item->rows.size()));
         return;
+    }
     Row fresh;
     fresh.cells.resize(size_t(ColumnCount(*item)));
     item->rows.insert(item->rows.begin() + (row - 1), fresh);
@@ -433,6 +486,8 @@ void ListBox::DeleteItem(short row) {
         item->rows.clear();
     else if (RowAt(item, row) != nullptr)
         item->rows.erase(item->rows.begin() + (row - 1));
+    else
+        NoSuchRow(*this, *item, "DeleteItem", row);
     Place(*this, item);
 }
 
@@ -442,7 +497,7 @@ short ListBox::GetItemCount() const {
 }
 
 void ListBox::SetTabItemText(short row, short column, const GS::UniString& text) {
-    if (Cell* cell = CellAt(LiveItem(*this), row == BottomItem ? GetItemCount() : row, column))
+    if (Cell* cell = WrittenCell(*this, "SetTabItemText", row, column))
         cell->text = text.Units();
 }
 
@@ -452,7 +507,7 @@ GS::UniString ListBox::GetTabItemText(short row, short column) const {
 }
 
 void ListBox::SetTabItemIcon(short row, short column, const Icon& icon) {
-    if (Cell* cell = CellAt(LiveItem(*this), row == BottomItem ? GetItemCount() : row, column))
+    if (Cell* cell = WrittenCell(*this, "SetTabItemIcon", row, column))
         cell->icon = icon;
 }
 
@@ -462,8 +517,13 @@ Icon ListBox::GetTabItemIcon(short row, short column) const {
 }
 
 void ListBox::SetItemFontStyle(short row, short style) {
-    if (Row* r = RowAt(LiveItem(*this), row == BottomItem ? GetItemCount() : row))
+    ItemRecord* item = LiveItem(*this);
+    if (item == nullptr)
+        return;
+    if (Row* r = RowAt(item, row == BottomItem ? GetItemCount() : row))
         r->fontStyle = style;
+    else
+        NoSuchRow(*this, *item, "SetItemFontStyle", row);
 }
 
 short ListBox::GetItemFontStyle(short row) const {
@@ -491,9 +551,13 @@ short ListBox::GetSelectedCount() const {
 
 void ListBox::SelectItem(short row) {
     ItemRecord* item = LiveItem(*this);
-    Row* r = RowAt(item, row);
-    if (r == nullptr)
+    if (item == nullptr)
         return;
+    Row* r = RowAt(item, row);
+    if (r == nullptr) {
+        NoSuchRow(*this, *item, "SelectItem", row);
+        return;
+    }
     for (Row& each : item->rows)
         each.selected = false;
     r->selected = true;
@@ -509,6 +573,8 @@ void ListBox::DeselectItem(short row) {
             each.selected = false;
     else if (Row* r = RowAt(item, row))
         r->selected = false;
+    else
+        NoSuchRow(*this, *item, "DeselectItem", row);
     Place(*this, item);
 }
 

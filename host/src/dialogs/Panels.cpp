@@ -50,10 +50,13 @@ short Panel::GetResourceId() const {
 }
 
 void Panel::Attach(PanelObserver& observer) {
-    if (PanelRecord* record = Live(*this))
-        if (std::find(record->observers.begin(), record->observers.end(), &observer) ==
-            record->observers.end())
-            record->observers.push_back(&observer);
+    PanelRecord* record = Live(*this);
+    if (record == nullptr)
+        return;
+    if (std::find(record->observers.begin(), record->observers.end(), &observer) != record->observers.end())
+        PanelMisuse(*this, "Attach of an observer that is attached already");
+    else
+        record->observers.push_back(&observer);
 }
 
 void Panel::Detach(PanelObserver& observer) {
@@ -217,7 +220,11 @@ TabPage::TabPage(const TabControl& tabControl, short tabIndex, GSResModule resMo
 }
 
 TabPage::~TabPage() {
-    CurrentWorld().DestroyPanel(GetId());
+    World& world = CurrentWorld();
+    PanelRecord* record = world.FindPanel(GetId());
+    if (record != nullptr && record->destroyed)
+        Host::RecordMisuse("tab page " + std::to_string(record->resourceId) + " destroyed twice");
+    world.DestroyPanel(GetId());
 }
 
 PanelObserver::~PanelObserver() {

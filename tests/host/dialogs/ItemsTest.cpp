@@ -135,32 +135,92 @@ TEST_F(ItemsTest, APopUpWithItemsAlwaysHasASelection) {
     Host::Misuses().clear();
 }
 
-TEST_F(ItemsTest, ListCallsOnRowZeroOrOutOfRangeReadEmptyAndIgnoreWrites) {
+// A host refuses writes and selections of rows and columns a list does not have: each is recorded
+// as misuse and changes nothing; reads of them give empty values.
+TEST_F(ItemsTest, ListCallsOnRowsOrColumnsThatDoNotExistAreMisuseAndReadEmpty) {
     DG::ModalDialog dialog(Own(), 32700, Own());
     DG::SingleSelListBox list(dialog, 14);
     list.SetTabFieldCount(2);
     list.AppendItem();
     list.SetTabItemText(1, 1, "kept");
     list.SetTabItemIcon(1, 2, DG::Icon(Own(), 32507));
+    ASSERT_TRUE(Host::Misuses().empty());
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        const char* misuse;
+    };
+    std::vector<Case> cases;
+    for (short row : {short(0), short(2), short(-2), short(99)}) {
+        cases.push_back({"text", [&list, row] { list.SetTabItemText(row, 1, "written"); }, "SetTabItemText of row"});
+        cases.push_back({"icon", [&list, row] { list.SetTabItemIcon(row, 2, DG::Icon(DG::SystemResModule, -3)); },
+                         "SetTabItemIcon of row"});
+        cases.push_back({"style", [&list, row] { list.SetItemFontStyle(row, 16); }, "SetItemFontStyle of row"});
+        cases.push_back({"select", [&list, row] { list.SelectItem(row); }, "SelectItem of row"});
+        if (row != DG::ListBox::AllItems) {
+            cases.push_back({"delete", [&list, row] { list.DeleteItem(row); }, "DeleteItem of row"});
+            cases.push_back({"deselect", [&list, row] { list.DeselectItem(row); }, "DeselectItem of row"});
+        }
+    }
+    // Rows 1 and 2 (and -1, the bottom) take an insertion into a list of one row.
+    for (short row : {short(0), short(3), short(-2)})
+        cases.push_back({"insert", [&list, row] { list.InsertItem(row); }, "InsertItem at row"});
+    for (short column : {short(0), short(3)}) {
+        cases.push_back({"cell text", [&list, column] { list.SetTabItemText(1, column, "written"); },
+                         "SetTabItemText of column"});
+        cases.push_back({"cell icon", [&list, column] { list.SetTabItemIcon(1, column, DG::Icon(Own(), 32508)); },
+                         "SetTabItemIcon of column"});
+        cases.push_back({"field", [&list, column] { list.SetTabFieldBeginEndPosition(column, 0, 10); },
+                         "SetTabFieldBeginEndPosition of column"});
+        cases.push_back({"field properties",
+                         [&list, column] {
+                             list.SetTabFieldProperties(column, 0, 10, DG::ListBox::Left, DG::ListBox::NoTruncate,
+                                                        false, true);
+                         },
+                         "SetTabFieldProperties of column"});
+        cases.push_back({"header", [&list, column] { list.SetHeaderItemText(column, "written"); },
+                         "SetHeaderItemText of header item"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.call();
+        ASSERT_EQ(Host::Misuses().size(), 1u);
+        EXPECT_NE(Host::Misuses()[0].find(c.misuse), std::string::npos) << Host::Misuses()[0];
+        Host::Misuses().clear();
+    }
     for (short row : {short(0), short(2), short(-2), short(99)}) {
         SCOPED_TRACE(row);
-        list.SetTabItemText(row, 1, "written");
-        list.SetTabItemIcon(row, 2, DG::Icon(DG::SystemResModule, -3));
-        list.SetItemFontStyle(row, 16);
-        list.SelectItem(row);
-        if (row != DG::ListBox::AllItems)
-            list.DeleteItem(row);
         EXPECT_TRUE(list.GetTabItemText(row, 1).IsEmpty());
         EXPECT_TRUE(list.GetTabItemIcon(row, 2).IsEmpty());
         EXPECT_EQ(list.GetItemFontStyle(row), 0);
         EXPECT_TRUE(DGListGetTabItemIcon(dialog.GetId(), 14, row, 2).IsEmpty());
     }
-    list.SetTabItemText(1, 3, "no column 3");
+    EXPECT_TRUE(list.GetTabItemText(1, 3).IsEmpty());
     EXPECT_EQ(list.GetItemCount(), 1);
     EXPECT_EQ(list.GetTabItemText(1, 1), GS::UniString("kept"));
     EXPECT_EQ(list.GetTabItemIcon(1, 2).GetResourceId(), 32507);
     EXPECT_EQ(list.GetSelectedCount(), 0);
     EXPECT_EQ(Dialogs().Item(32700, 14).rows[0].cells.size(), 2u);
+    EXPECT_TRUE(Host::Misuses().empty());
+}
+
+// Rows are numbered with a short: a list takes 32767 rows and refuses the next one.
+TEST_F(ItemsTest, AListHoldsAsManyRowsAsAShortNumbers) {
+    DG::ModalDialog dialog(Own(), 32700, Own());
+    DG::SingleSelListBox list(dialog, 14);
+    list.SetTabFieldCount(1);
+    for (int i = 0; i < 32767; ++i)
+        list.AppendItem();
+    list.SetTabItemText(DG::ListBox::BottomItem, 1, "last");
+    list.SelectItem(32767);
+    ASSERT_TRUE(Host::Misuses().empty());
+    list.AppendItem();
+    ASSERT_EQ(Host::Misuses().size(), 1u);
+    EXPECT_NE(Host::Misuses()[0].find("the most it holds"), std::string::npos) << Host::Misuses()[0];
+    Host::Misuses().clear();
+    EXPECT_EQ(list.GetItemCount(), 32767);
+    EXPECT_EQ(list.GetSelectedItem(), 32767);
+    EXPECT_EQ(list.GetTabItemText(32767, 1), GS::UniString("last"));
 }
 
 TEST_F(ItemsTest, ListRowsInsertSelectAndDeleteAsTheHostDoes) {
@@ -260,10 +320,43 @@ TEST_F(ItemsTest, ADestroyedTabPageKeepsItsHandlesButTheirCallsDoNothing) {
     EXPECT_THROW(dialog.Invoke(), Host::Dialogs::DialogError) << "the user cannot reach a destroyed page";
     TakeFailures();
     button.reset();
-    first.reset();
+    EXPECT_TRUE(Host::Misuses().empty());
     EXPECT_THROW(DG::Button(second, 7), Host::Dialogs::DialogError);
     TakeFailures();
-    EXPECT_TRUE(Host::Misuses().empty());
+    // The page went with DGDestroyTabPage: its handle's deletion destroys it a second time.
+    first.reset();
+    ASSERT_EQ(Host::Misuses().size(), 1u);
+    EXPECT_NE(Host::Misuses()[0].find("tab page 32701 destroyed twice"), std::string::npos) << Host::Misuses()[0];
+    Host::Misuses().clear();
+}
+
+// Attaching an observer that is attached already is refused, as a second detach is.
+TEST_F(ItemsTest, AnObserverAttachedTwiceIsMisuse) {
+    DG::ModalDialog dialog(Own(), 32700, Own());
+    DG::Button ok(dialog, 1);
+    DG::ItemObserver itemObserver;
+    DG::PanelObserver panelObserver;
+    ok.Attach(itemObserver);
+    dialog.Attach(panelObserver);
+    ASSERT_TRUE(Host::Misuses().empty());
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        const char* misuse;
+    };
+    const Case cases[] = {
+        {"item", [&] { ok.Attach(itemObserver); }, "item 32700/1: Attach of an observer that is attached already"},
+        {"panel", [&] { dialog.Attach(panelObserver); }, "panel 32700: Attach of an observer that is attached already"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.call();
+        ASSERT_EQ(Host::Misuses().size(), 1u);
+        EXPECT_NE(Host::Misuses()[0].find(c.misuse), std::string::npos) << Host::Misuses()[0];
+        Host::Misuses().clear();
+    }
+    EXPECT_EQ(Dialogs().Item(32700, 1).observers.size(), 1u);
+    EXPECT_EQ(Dialogs().Dialog(32700).observers.size(), 1u);
 }
 
 TEST_F(ItemsTest, TabPagesShowOnTheirSelectedTab) {

@@ -81,13 +81,15 @@ public:
         this->item_->Show();
     }
 
-    Handler<void()> ClickHandler;
-
 protected:
     ~ItemControlX() = default;
 
     // Never detached before it goes; the host item goes right after it.
     DGXItemObserver<ItemControlX> itemObserver_;
+
+public:
+    // After the observer, so that it is released before it.
+    Handler<void()> ClickHandler;
 };
 
 template <typename D> class HasTextPropertyX {

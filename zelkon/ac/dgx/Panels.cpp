@@ -17,6 +17,10 @@ void TabPageX::Init(const DG::TabControl& tabControl, short tabIndex, short resI
     });
 }
 
+void TabPageX::DestroyPage() {
+    item_.reset();
+}
+
 } // namespace dgx
 } // namespace ac
 } // namespace zelkon

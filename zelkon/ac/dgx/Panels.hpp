@@ -28,6 +28,12 @@ public:
             ToolTipHandler(item->GetId(), text);
     }
 
+protected:
+    // Not detached before it goes; the host panel goes right after it.
+    PanelXObserver<PanelBaseX> panelObserver_;
+
+public:
+    // After the observer, so that they are released before it.
     Handler<void()> IdleHandler;
     Handler<bool(bool accepted, bool cancelled)> CloseQueryHandler;
     Handler<void()> ResizeHandler;
@@ -51,9 +57,6 @@ protected:
         this->CheckNotInitialized();
         this->item_ = makePanel();
     }
-
-    // Not detached before it goes; the host panel goes right after it.
-    PanelXObserver<PanelBaseX> panelObserver_;
 };
 
 template <typename D, typename DGT> class DialogBaseX : public PanelBaseX<D, DGT> {
@@ -75,6 +78,10 @@ public:
     TabPageX(const DG::TabControl& tabControl, short tabIndex, short resId, ApplicationContentCache& cache);
 
     void Init(const DG::TabControl& tabControl, short tabIndex, short resId);
+
+    // Destroys the host page now, once: the wrapper and its items stay members of the dialog, their
+    // calls do nothing from then on, and the wrapper destroys no page when it goes.
+    void DestroyPage();
 };
 
 } // namespace dgx

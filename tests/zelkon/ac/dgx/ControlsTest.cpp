@@ -5,6 +5,8 @@
 #include "ACAPinc.h"
 #include "APIEnvir.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -187,6 +189,55 @@ TEST_F(Controls, APickerOfAnUnmappableKindFailsTheDialogAndRegistersNothing) {
         EXPECT_EQ(World().FindByResource(resId), nullptr);
     }
     EXPECT_TRUE(World().registrations.empty());
+}
+
+// Goes with the handler that holds it, and notes then whether the item or panel was still watched.
+class WatchProbe {
+public:
+    WatchProbe(std::function<std::size_t()> observers, std::optional<std::size_t>& seen)
+        : observers_(std::move(observers)), seen_(seen) {}
+    ~WatchProbe() { seen_ = observers_(); }
+
+private:
+    std::function<std::size_t()> observers_;
+    std::optional<std::size_t>& seen_;
+};
+
+// A wrapper releases its handlers before its observer, so a handler never outlives the watching
+// of its item; the dialog does the same with its panel handlers.
+TEST_F(Controls, HandlersAreReleasedBeforeTheObserverThatCallsThem) {
+    auto dialog = std::make_unique<ToolkitDialog>(Cache());
+    struct Case {
+        const char* name;
+        std::function<void(std::shared_ptr<WatchProbe>)> assign;
+        std::function<std::size_t()> observers;
+        std::optional<std::size_t> seen;
+    };
+    const auto itemObservers = [this](short item) {
+        return [this, item] { return World().Item(DialogId, item).observers.size(); };
+    };
+    Case cases[] = {
+        {"button", [&](auto probe) { dialog->plain.ClickHandler = [probe] {}; }, itemObservers(PlainButton), {}},
+        {"check box", [&](auto probe) { dialog->check.ChangeHandler = [probe](bool) {}; }, itemObservers(Check), {}},
+        {"pop-up", [&](auto probe) { dialog->shades.SelectionChangeHandler = [probe](const Shade&) {}; },
+         itemObservers(ShadePopUp), {}},
+        {"list box", [&](auto probe) { dialog->list.ToolTipHandler = [probe](short, GS::UniString*) {}; },
+         itemObservers(SwatchList), {}},
+        {"scroll bar", [&](auto probe) { dialog->scroll.ScrollHandler = [probe](int, int) {}; },
+         itemObservers(Scroll), {}},
+        {"user item", [&](auto probe) { dialog->canvas.WheelTrackEndHandler = [probe] {}; }, itemObservers(Canvas),
+         {}},
+        {"dialog", [&](auto probe) { dialog->ToolTipHandler = [probe](short, GS::UniString*) {}; },
+         [this] { return World().Dialog(DialogId).observers.size(); }, {}},
+    };
+    for (Case& c : cases)
+        c.assign(std::make_shared<WatchProbe>(c.observers, c.seen));
+    dialog.reset();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.seen.has_value());
+        EXPECT_EQ(*c.seen, 1u);
+    }
 }
 
 } // namespace
