@@ -32,6 +32,8 @@ enum Item : short {
 constexpr short Resource = 32502;
 constexpr short DialogIcon = 32504;
 constexpr std::uint16_t ObjectBit = AC_Elem_Type::Object;
+// String 17770/34: the list shows only its first rows.
+constexpr short CutListNote = 34;
 
 bool IsGeneral(const Product& product) {
     return product.IsGeneralLayer && !product.IsOwnProduct;
@@ -51,6 +53,23 @@ bool IsOffered(const ProdGroup& group) {
         if (!product->Hidden)
             return true;
     return false;
+}
+
+// The group's products, then those of its subgroups, depth first; no library objects. The walk
+// keeps its own stack: a catalogue may nest its groups deeper than the call stack reaches.
+std::vector<std::shared_ptr<Product>> GroupProducts(const ProdGroup& root) {
+    std::vector<std::shared_ptr<Product>> products;
+    std::vector<const ProdGroup*> pending{&root};
+    while (!pending.empty()) {
+        const ProdGroup* group = pending.back();
+        pending.pop_back();
+        for (const auto& product : group->children)
+            if (!IsObject(*product))
+                products.push_back(product);
+        for (auto sub = group->SubGroups.rbegin(); sub != group->SubGroups.rend(); ++sub)
+            pending.push_back(sub->get());
+    }
+    return products;
 }
 
 } // namespace
@@ -177,8 +196,7 @@ void LayerAddDialog::ShowGroupPickers(bool show) {
 void LayerAddDialog::FillWith(const std::vector<std::shared_ptr<Product>>& products) {
     Products->DisableDraw();
     Products.Clear();
-    for (const auto& product : products)
-        Products.AppendEntity(product);
+    AppendAll(products);
     Products->EnableDraw();
     Products->Redraw();
 }
@@ -206,14 +224,29 @@ void LayerAddDialog::ListChosenGroup() {
         group = Families.GetSelectedEntity();
     if (group)
         PutProductsIntoPopup(group);
+    else
+        NoteCut(0);
 }
 
 void LayerAddDialog::PutProductsIntoPopup(std::shared_ptr<ProdGroup> group) {
-    for (const auto& product : group->children)
-        if (!IsObject(*product))
-            Products.AppendEntity(product);
-    for (const auto& subgroup : group->SubGroups)
-        PutProductsIntoPopup(subgroup);
+    AppendAll(GroupProducts(*group));
+}
+
+void LayerAddDialog::AppendAll(const std::vector<std::shared_ptr<Product>>& products) {
+    for (const auto& product : products) {
+        if (Products.IsFull())
+            break;
+        Products.AppendEntity(product);
+    }
+    NoteCut(products.size());
+}
+
+void LayerAddDialog::NoteCut(std::size_t offered) {
+    GS::UniString note;
+    if (Products.IsFull() && offered > Products.Entities.size())
+        note = GS::UniString::Printf(GS::UniString(zelkon::platform::GetLocalizedUString(17770, CutListNote)),
+                                     static_cast<int>(Products.Entities.size()), static_cast<int>(offered));
+    Products->SetHeaderItemText(1, note);
 }
 
 void LayerAddDialog::TGProductsButtonClicked() {
@@ -273,7 +306,9 @@ void LayerAddDialog::KeresesEditChanged(std::u16string text) {
 }
 
 // The rows shown and the products found both keep the search set's order, so one walk over the set
-// tells the rows to delete and those to insert. When more rows change than stay, a refill is cheaper.
+// tells the rows to delete and a second those to insert; deleting first keeps the list within
+// what the found products need. When more rows change than stay, or the found products do not all
+// fit, a refill is cheaper.
 void LayerAddDialog::ShowFound(const std::vector<std::shared_ptr<Product>>& found) {
     const std::vector<SearchEntry>& index = SearchIndex();
     const std::vector<std::shared_ptr<Product>>& shown = Products.Entities;
@@ -291,32 +326,46 @@ void LayerAddDialog::ShowFound(const std::vector<std::shared_ptr<Product>>& foun
         else if (isShown || isFound)
             ++changed;
     }
-    if (s != shown.size() || changed > kept) {
+    if (s != shown.size() || changed > kept || found.size() > zelkon::ac::dgx::MaxListItems) {
         FillWith(found);
         return;
     }
     Products->DisableDraw();
-    short row = 1;
+    // Rows count from 1, held wider than the host's short: a full list ends at the short's top.
+    std::size_t row = 1;
     f = 0;
     for (const SearchEntry& entry : index) {
-        const bool isShown = static_cast<std::size_t>(row) <= shown.size() &&
-                             shown[static_cast<std::size_t>(row - 1)] == entry.Entry;
+        if (row > shown.size())
+            break;
         const bool isFound = f < found.size() && found[f] == entry.Entry;
         f += isFound ? 1 : 0;
-        if (isShown && !isFound) {
-            Products.DeleteEntityFromIndex(row);
-        } else if (isShown) {
+        if (shown[row - 1] != entry.Entry)
+            continue;
+        if (isFound)
             ++row;
-        } else if (isFound) {
-            // A product whose name is empty gets no row.
-            const std::size_t before = shown.size();
-            Products.InsertEntity(entry.Entry, static_cast<std::size_t>(row) > before
-                                                   ? zelkon::ac::dgx::LastItemPosition
-                                                   : row);
-            if (shown.size() > before)
-                ++row;
-        }
+        else
+            Products.DeleteEntityFromIndex(static_cast<short>(row));
     }
+    row = 1;
+    f = 0;
+    for (const SearchEntry& entry : index) {
+        if (f >= found.size())
+            break;
+        if (found[f] != entry.Entry)
+            continue;
+        ++f;
+        if (row <= shown.size() && shown[row - 1] == entry.Entry) {
+            ++row;
+            continue;
+        }
+        // A product whose name is empty gets no row.
+        const std::size_t before = shown.size();
+        Products.InsertEntity(entry.Entry,
+                              row > before ? zelkon::ac::dgx::LastItemPosition : static_cast<short>(row));
+        if (shown.size() > before)
+            ++row;
+    }
+    NoteCut(found.size());
     // As after a refill, no row stays selected.
     Products->DeselectItem(0);
     Products->EnableDraw();

@@ -58,6 +58,10 @@ private:
     bool ShowingOwnProducts = false;
 
     void PaintSources(ColorButtonUserItem& selected);
+    // Appends the products while the list takes them, then notes whether some were left out.
+    void AppendAll(const std::vector<std::shared_ptr<Product>>& products);
+    // Tells the user in the list's header when it shows only the first of `offered` products.
+    void NoteCut(std::size_t offered);
     void FillWith(const std::vector<std::shared_ptr<Product>>& products);
     // Brings the list to the products found in the search set, changing only the rows that differ.
     void ShowFound(const std::vector<std::shared_ptr<Product>>& found);

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using namespace Corvane;
@@ -167,6 +170,120 @@ TEST_F(SmallDialogsTest, TheChooserOffersItsThreeViewsAndHandsOnTheSelectedProdu
     t.In(Chooser).Type(15, u"fólia").SelectRow(4, 1).Click(1);
     EXPECT_TRUE(Run(again, t));
     EXPECT_EQ(u"GL_VAPOUR", controller_->ProductToAdd->Id);
+}
+
+// A catalogue of any shape may come with an update: a chain of groups deeper than the call stack
+// reaches, and groups or searches with more products than the host's list has rows. The list keeps
+// its first rows, says so in its header, and any of them can be taken.
+class LargeCatalogueChooserTest : public SmallDialogsTest {
+protected:
+    static constexpr std::size_t MostRows = 32767;
+
+    std::shared_ptr<ProdGroup> AddGroup(const std::u16string& id, const std::shared_ptr<ProdGroup>& parent) {
+        auto group = std::make_shared<ProdGroup>();
+        group->Id = id;
+        group->Name = id;
+        if (parent) {
+            group->ParentGroup = parent;
+            parent->SubGroups.push_back(group);
+        }
+        controller_->DB.AddProdGroup(group);
+        return group;
+    }
+    std::shared_ptr<Product> AddProduct(const std::u16string& name, const std::shared_ptr<ProdGroup>& group,
+                                        bool general) {
+        auto product = std::make_shared<Product>();
+        product->Id = u"LARGE_" + name;
+        product->Name = name;
+        product->IsGeneralLayer = general;
+        if (group)
+            group->AddChild(product, false);
+        controller_->DB.AddProduct(product);
+        return product;
+    }
+    static std::u16string Header() { return Item(Chooser, 4).headers.at(0); }
+    static std::u16string CutNote(std::size_t offered) {
+        return zelkon::U("Only the first 32767 of " + std::to_string(offered) +
+                         " products are listed: narrow the search or choose a smaller group.");
+    }
+};
+
+TEST_F(LargeCatalogueChooserTest, AProductAtTheEndOfAChainOfGroupsCanBeTaken) {
+    constexpr int depth = 100000;
+    std::shared_ptr<ProdGroup> group = AddGroup(u"Lánc", nullptr);
+    for (int level = 1; level < depth; ++level)
+        group = AddGroup(u"Lánc " + zelkon::U(std::to_string(level)), group);
+    const auto deepest = AddProduct(u"Legmélyebb termék", group, false);
+    dialogs::LayerAddDialog chooser(*controller_);
+    Script s;
+    s.In(Chooser).Click(5).Choose(9, u"Lánc").Check([&] {
+        EXPECT_EQ(u"Lánc 1", Item(Chooser, 11).popUp.at(0).text);
+        EXPECT_EQ((std::vector<std::u16string>{u"Legmélyebb termék"}), Rows());
+        EXPECT_EQ(u"", Header());
+    });
+    s.SelectRow(4, 1).Click(1);
+    EXPECT_TRUE(Run(chooser, s));
+    EXPECT_EQ(deepest, controller_->ProductToAdd);
+}
+
+TEST_F(LargeCatalogueChooserTest, AGroupOfMoreProductsThanRowsShowsItsFirstAndSaysSo) {
+    constexpr std::size_t count = 50000;
+    const auto group = AddGroup(u"Nagy csoport", nullptr);
+    std::vector<std::shared_ptr<Product>> products;
+    for (std::size_t i = 1; i <= count; ++i)
+        products.push_back(AddProduct(u"Termék " + zelkon::U(std::to_string(i)), group, false));
+    dialogs::LayerAddDialog chooser(*controller_);
+    Script s;
+    s.In(Chooser).Click(5).Choose(9, u"Nagy csoport").Check([&] {
+        const auto& list = Item(Chooser, 4);
+        ASSERT_EQ(MostRows, list.rows.size());
+        ASSERT_EQ(MostRows, chooser.Products.Entities.size());
+        for (std::size_t row = 0; row < MostRows; ++row)
+            ASSERT_EQ(products[row]->Name, list.rows[row].cells.at(0).text) << row;
+        EXPECT_EQ(CutNote(count), Header());
+        EXPECT_FALSE(Item(Chooser, 1).enabled);
+    });
+    s.SelectRow(4, 32767).Check([&] { EXPECT_TRUE(Item(Chooser, 1).enabled); }).Click(1);
+    EXPECT_TRUE(Run(chooser, s));
+    EXPECT_EQ(products[MostRows - 1], controller_->ProductToAdd);
+}
+
+// Each search shows exactly the first rows of what it finds, and the header says when that is not all.
+TEST_F(LargeCatalogueChooserTest, SearchesOverMoreProductsThanRowsKeepOnlyWhatMatches) {
+    constexpr std::size_t count = 40000;
+    std::vector<std::shared_ptr<Product>> general;
+    for (const auto& product : controller_->DB.Products())
+        if (product->IsGeneralLayer && !product->IsOwnProduct)
+            general.push_back(product);
+    for (std::size_t i = 1; i <= count; ++i)
+        general.push_back(
+            AddProduct((i % 2 == 0 ? u"Páros réteg " : u"Páratlan réteg ") + zelkon::U(std::to_string(i)), nullptr,
+                       true));
+    const auto entries = dialogs::SearchEntries(general);
+    dialogs::LayerAddDialog chooser(*controller_);
+    Script s;
+    s.In(Chooser);
+    std::shared_ptr<Product> last;
+    for (const char16_t* text : {u"", u"páratlan", u"PÁROS RÉTEG 1", u"páros réteg 2", u"réteg", u"", u"39999"}) {
+        const auto found = dialogs::SearchProducts(entries, text);
+        s.Type(15, text).Check([&, found, text] {
+            SCOPED_TRACE(zelkon::S(text));
+            const std::size_t shown = std::min(found.size(), MostRows);
+            const auto& list = Item(Chooser, 4);
+            ASSERT_EQ(shown, list.rows.size());
+            ASSERT_EQ(shown, chooser.Products.Entities.size());
+            for (std::size_t row = 0; row < shown; ++row) {
+                ASSERT_EQ(found[row], chooser.Products.Entities[row]) << row;
+                ASSERT_EQ(found[row]->Name, list.rows[row].cells.at(0).text) << row;
+            }
+            EXPECT_EQ(found.size() > MostRows ? CutNote(found.size()) : u"", Header());
+        });
+        last = found.empty() ? nullptr : found[std::min(found.size(), MostRows) - 1];
+    }
+    ASSERT_TRUE(last);
+    s.SelectRow(4, 1).Click(1);
+    EXPECT_TRUE(Run(chooser, s));
+    EXPECT_EQ(last, controller_->ProductToAdd);
 }
 
 TEST_F(SmallDialogsTest, OwnProductsTakeTheFirstFreeNumberFromTen) {

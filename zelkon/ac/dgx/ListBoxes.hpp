@@ -135,8 +135,10 @@ public:
     }
 
     // A value whose columns are all empty is not shown. A column rule that refuses the value
-    // throws before anything changes.
+    // throws before anything changes. A full list takes nothing more.
     virtual void AppendEntity(const T& value) {
+        if (IsFull())
+            return;
         Cells cells;
         if (!CellsOf(value, cells))
             return;
@@ -147,7 +149,7 @@ public:
 
     // Row from 1; others are ignored.
     virtual void DeleteEntityFromIndex(short row) {
-        if (row < 1 || row > static_cast<short>(Entities.size()))
+        if (row < 1 || static_cast<std::size_t>(row) > Entities.size())
             return;
         Entities.erase(Entities.begin() + (row - 1));
         this->GetItem().DeleteItem(row);
@@ -162,14 +164,20 @@ public:
     }
 
     // Row 1 inserts at the top, -1 at the end, otherwise before the row now at `row`; a row
-    // beyond the end + 1 inserts nothing.
+    // beyond the end + 1, or a full list, inserts nothing.
     void InsertEntity(const T& value, short row) {
-        short index = 0;
-        if (row == LastItemPosition)
-            index = static_cast<short>(Entities.size());
-        else if (row != 1)
-            index = static_cast<short>(this->EntityPositionOf(row) - 1);
-        if (index < 0 || index > static_cast<short>(Entities.size()))
+        if (IsFull())
+            return;
+        std::size_t index = 0;
+        if (row == LastItemPosition) {
+            index = Entities.size();
+        } else if (row != 1) {
+            const short position = this->EntityPositionOf(row);
+            if (position < 1)
+                return;
+            index = static_cast<std::size_t>(position - 1);
+        }
+        if (index > Entities.size())
             return;
         Cells cells;
         if (!CellsOf(value, cells))
@@ -186,7 +194,7 @@ public:
             return;
         const short row = this->GetItem().GetSelectedItem(1);
         const short position = this->EntityPositionOf(row);
-        if (row < 1 || position < 1 || position > static_cast<short>(Entities.size()))
+        if (row < 1 || position < 1 || static_cast<std::size_t>(position) > Entities.size())
             return;
         WriteCells(row, cells);
         Entities[position - 1] = value;
@@ -205,10 +213,12 @@ public:
 
     T GetSelectedEntity() const {
         const short position = this->EntityPositionOf(this->GetItem().GetSelectedItem(1));
-        if (position < 1 || position > static_cast<short>(Entities.size()))
+        if (position < 1 || static_cast<std::size_t>(position) > Entities.size())
             return T();
         return Entities[position - 1];
     }
+
+    bool IsFull() const { return Entities.size() >= MaxListItems; }
 
     std::vector<T> Entities;
 

@@ -20,6 +20,8 @@ namespace dgx {
 
 // The host's position of the last item of a list.
 constexpr short LastItemPosition = -1;
+// The host numbers the items of a pop-up or list box with a short: it holds no more than these.
+constexpr std::size_t MaxListItems = 32767;
 
 template <typename D, typename T, typename DGT> class EntityBoundControlX : public ItemControlX<D, DGT> {
 public:
@@ -57,7 +59,10 @@ public:
 
     // With appendEmpty false a value without text and icon is left out; with it true such a value
     // becomes a disabled item. A display rule that refuses the value throws before anything changes.
+    // A full pop-up takes nothing more.
     virtual void AppendEntity(const T& entity, bool appendEmpty) {
+        if (IsFull())
+            return;
         DGT& item = this->GetItem();
         const std::u16string text = EntityBinding<T>().GetText(entity, this->cache_);
         const glm::dvec2 box(item.GetWidth(), item.GetHeight());
@@ -76,7 +81,7 @@ public:
 
     // Host position from 1; others are ignored.
     virtual void DeleteEntityFromIndex(short position) {
-        if (position < 1 || position > static_cast<short>(Entities.size()))
+        if (position < 1 || static_cast<std::size_t>(position) > Entities.size())
             return;
         Entities.erase(Entities.begin() + (position - 1));
         this->GetItem().DeleteItem(position);
@@ -110,10 +115,12 @@ public:
 
     // The value at host position `position` (from 1), or an empty value.
     T GetEntityAt(short position) const {
-        if (position < 1 || position > static_cast<short>(Entities.size()))
+        if (position < 1 || static_cast<std::size_t>(position) > Entities.size())
             return T();
         return Entities[position - 1];
     }
+
+    bool IsFull() const { return Entities.size() >= MaxListItems; }
 
     std::vector<T> Entities;
     Handler<void(const T&)> SelectionChangeHandler;
