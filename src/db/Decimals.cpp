@@ -1,6 +1,9 @@
 #include "db/Decimals.hpp"
 
+#include "zelkon/ZelkonException.hpp"
+
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <string_view>
 
@@ -26,6 +29,18 @@ double CutDecimals(double value, int decimals) {
     double cut = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), cut);
     return cut;
+}
+
+std::string NotFiniteMessage(double value, const std::string& what) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", value);
+    return "The " + what + " must be a finite number, not " + text + ".";
+}
+
+double RequireFinite(double value, const std::string& what) {
+    if (!std::isfinite(value))
+        throw zelkon::ZelkonException(NotFiniteMessage(value, what));
+    return value;
 }
 
 } // namespace Corvane

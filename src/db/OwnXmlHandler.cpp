@@ -17,6 +17,8 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <locale>
@@ -35,6 +37,26 @@ template <typename T> std::string Text(const T& value) {
 
 template <typename T> T Number(const std::string& text) {
     return zelkon::converters::Converter<std::string, T>()(text, std::locale::classic());
+}
+
+// A number of the file the add-on can take: "nan", "inf" or one beyond the range would be shown,
+// counted and written back as such.
+double FiniteNumber(const std::string& text, const char* attribute) {
+    const std::string trimmed = boost::algorithm::trim_copy(text);
+    const double value = Number<double>(trimmed);
+    double named = 0;
+    const auto read = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), named);
+    if (!std::isfinite(value) || (read.ec == std::errc() && !std::isfinite(named)))
+        throw zelkon::ZelkonException("\"" + std::string(attribute) + "\" is not a finite number: " + text);
+    return value;
+}
+
+std::vector<double> FiniteNumbers(const std::string& text, const char* attribute) {
+    std::vector<std::string> pieces;
+    boost::split(pieces, text, [](char c) { return c == ','; });
+    for (const std::string& piece : pieces)
+        FiniteNumber(piece, attribute);
+    return utils::GetRealNumList(text);
 }
 
 std::string Flag(bool value) {
@@ -237,13 +259,12 @@ struct LayerLists {
     // False for an attribute that is not a per-layer list.
     bool Read(const std::string& name, const std::string& value) {
         using utils::GetIntNumList;
-        using utils::GetRealNumList;
         if (name == "layerRefs")
             layerRefs = utils::GetStringList(value, ',');
         else if (name == "layerThicknesses")
-            thicknesses = GetRealNumList(value);
+            thicknesses = FiniteNumbers(value, "layerThicknesses");
         else if (name == "lambdas")
-            lambdas = GetRealNumList(value);
+            lambdas = FiniteNumbers(value, "lambdas");
         else if (name == "names")
             names = Entries(value, '|');
         else if (name == "layertypes")
@@ -277,13 +298,13 @@ struct LayerLists {
         else if (name == "sidelinepens")
             sideLinePens = GetIntNumList(value);
         else if (name == "densities")
-            densities = GetRealNumList(value);
+            densities = FiniteNumbers(value, "densities");
         else if (name == "heatCapacities")
-            heatCapacities = GetRealNumList(value);
+            heatCapacities = FiniteNumbers(value, "heatCapacities");
         else if (name == "embodiedEnergies")
-            embodiedEnergies = GetRealNumList(value);
+            embodiedEnergies = FiniteNumbers(value, "embodiedEnergies");
         else if (name == "embodiedCarbons")
-            embodiedCarbons = GetRealNumList(value);
+            embodiedCarbons = FiniteNumbers(value, "embodiedCarbons");
         else
             return false;
         return true;
@@ -473,9 +494,9 @@ std::vector<std::string> OwnXmlHandler::LoadProducts(CorvaneDB& db, zelkon::ac::
             } else if (name == "nameHun") {
                 product->Name = U(value);
             } else if (name == "Thickness") {
-                product->Thickness = Number<double>(value);
+                product->Thickness = FiniteNumber(value, "Thickness");
             } else if (name == "ThCond") {
-                product->ThCond = Number<double>(value);
+                product->ThCond = FiniteNumber(value, "ThCond");
             } else if (name == "priority") {
                 product->Priority = Number<std::int64_t>(value);
             } else if (name == "type") {

@@ -1,6 +1,7 @@
 #include "dialogs/LayerSettingsDialog.hpp"
 
 #include "controllers/CorvaneController.hpp"
+#include "db/Decimals.hpp"
 #include "dialogs/ContentCaches.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -11,6 +12,7 @@
 #include "zelkon/importers/Converters.hpp"
 #include "zelkon/platform/Addon.hpp"
 
+#include <cmath>
 #include <locale>
 
 namespace Corvane {
@@ -136,6 +138,20 @@ MyTabpage::MyTabpage(const DG::TabControl& tabControl, short tab, short resId, C
     SideLinePenPicker->SetValue(layer.SideLinePen);
 }
 
+std::string MyTabpage::RefusedNumber() {
+    if (!Current(controller_).CurrentProduct->IsGeneralLayer)
+        return {};
+    const std::pair<zelkon::ac::dgx::RealEditX*, const char*> edits[] = {
+        {&ThicknessEdit, "thickness"},        {&ConductivityEdit, "thermal conductivity"},
+        {&DensityEdit, "density"},            {&HeatCapacityEdit, "heat capacity"},
+        {&EmbodiedEnergyEdit, "embodied energy"}, {&EmbodiedCarbonEdit, "embodied carbon"},
+    };
+    for (const auto& [edit, what] : edits)
+        if (const double value = (*edit)->GetValue(); !std::isfinite(value))
+            return NotFiniteMessage(value, what);
+    return {};
+}
+
 void MyTabpage::StoreData() {
     Template::TLayer& layer = Current(controller_);
     if (layer.CurrentProduct->IsGeneralLayer) {
@@ -206,6 +222,11 @@ void LayerSettingsDialog::InitializeComponents() {
 }
 
 void LayerSettingsDialog::Finalize() {
+    // A value the layer cannot take keeps the dialog open and the layer as it was.
+    if (const std::string refused = Page.RefusedNumber(); !refused.empty()) {
+        zelkon::ac::interop::WriteReport(refused, true);
+        return;
+    }
     Page.StoreData();
     GetItem().PostCloseRequest(DG::ModalDialog::Accept);
 }

@@ -22,6 +22,8 @@ public:
     MyTabpage(const DG::TabControl& tabControl, short tab, short resId, CorvaneController& controller,
               zelkon::ApplicationContentCache& cache);
 
+    // The message for the first edited number the layer cannot take; empty when there is none.
+    std::string RefusedNumber();
     // Writes the items into the current layer. A fill or surface picker the user left alone keeps
     // the layer's reference; one the attribute database does not take keeps it too, and the user
     // is told.

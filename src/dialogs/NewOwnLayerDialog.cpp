@@ -2,6 +2,7 @@
 
 #include "Messages.hpp"
 #include "controllers/CorvaneController.hpp"
+#include "db/Decimals.hpp"
 #include "dialogs/ContentCaches.hpp"
 #include "dialogs/DisplayRules.hpp"
 #include "dialogs/NameDialogs.hpp"
@@ -11,6 +12,7 @@
 #include "zelkon/importers/Converters.hpp"
 #include "zelkon/platform/Addon.hpp"
 
+#include <cmath>
 #include <locale>
 
 namespace Corvane {
@@ -83,6 +85,11 @@ void NewOwnLayerDialog::Finalize() {
         utils::ReportMessage(OwnProductNameMessage, zelkon::S(name));
         return;
     }
+    for (const auto& [edit, what] : {std::pair{&ThicknessEdit, "thickness"}, {&ConductivityEdit, "thermal conductivity"}})
+        if (const double value = (*edit)->GetValue(); !std::isfinite(value)) {
+            zelkon::ac::interop::WriteReport(NotFiniteMessage(value, what), true);
+            return;
+        }
     const long fillIndex = FillPicker->GetValue();
     const long surfaceIndex = SurfacePicker->GetValue();
     // A product without its fill or surface would draw and write as something else.

@@ -860,6 +860,7 @@ void SecondTabpage::CompositeDrawingClicked() {
 }
 
 void SecondTabpage::OnTabThickEditChanged(double value) {
+    RequireFinite(value, "thickness");
     const short row = SelectedRow();
     const LayerPtr layer = Layers.GetSelectedEntity();
     if (!layer)
@@ -876,6 +877,7 @@ void SecondTabpage::OnTabThickEditChanged(double value) {
 }
 
 void SecondTabpage::OnTabLambdaEditChanged(double value) {
+    RequireFinite(value, "thermal conductivity");
     const short row = SelectedRow();
     const LayerPtr layer = Layers.GetSelectedEntity();
     if (!layer)

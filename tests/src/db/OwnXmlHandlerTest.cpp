@@ -729,6 +729,17 @@ TEST_F(OwnXmlHandlerTest, BadRecordsAreSkippedWithAReportAndStayInTheFile) {
         {"", "<Template id=\"T1\" FeluletiEll_Ref=\"R9\"/>", "Template \"T1\": Invalid FeluletiEllenallas id: R9"},
         {"", "<Template id=\"T1\" layerRefs=\"P1,GL1\" " + thickness3 + "/>",
          "Template \"T1\": " + zelkon::platform::GetLocalizedString(23000, 2)},
+        // Numbers that are not finite would be shown, counted and written back as such.
+        {"<Product id=\"own1\" Thickness=\"nan\"/>", "", "Product \"own1\": \"Thickness\" is not a finite number: nan"},
+        {"<Product id=\"own1\" ThCond=\"inf\"/>", "", "Product \"own1\": \"ThCond\" is not a finite number: inf"},
+        {"<Product id=\"own1\" Thickness=\"1e999\"/>", "",
+         "Product \"own1\": \"Thickness\" is not a finite number: 1e999"},
+        {"", "<Template id=\"T1\" layerRefs=\"P1,GL1\" layerThicknesses=\"1,nan\"/>",
+         "Template \"T1\": \"layerThicknesses\" is not a finite number: nan"},
+        {"", templateOf2 + "lambdas=\"0.3,-inf\"/>", "Template \"T1\": \"lambdas\" is not a finite number: -inf"},
+        {"", templateOf2 + "densities=\"NaN,1\"/>", "Template \"T1\": \"densities\" is not a finite number: NaN"},
+        {"", templateOf2 + "embodiedCarbons=\"1,1e400\"/>",
+         "Template \"T1\": \"embodiedCarbons\" is not a finite number: 1e400"},
         // Text in another encoding than UTF-8; the report names the record in UTF-8.
         {"<Product id=\"own1\" nameHun=\"T\xE9gla\"/>", "", "Product \"own1\": Text that is not UTF-8"},
         {"", "<Template id=\"T1\" nameHun=\"F\xFCrdo\"/>", "Template \"T1\": Text that is not UTF-8"},

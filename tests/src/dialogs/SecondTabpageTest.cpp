@@ -567,6 +567,52 @@ TEST_F(EditorTest, ACatalogueConductivityOfFourDecimalsIsOfferedAndShownAsItIs) 
     }
 }
 
+// Mended: a NaN thickness became a "nan mm" cell, a "nan m" skin and Thickness="nan" in own data.
+TEST_F(EditorTest, ACellEditThatIsNotAFiniteNumberChangesNothingAndSaysSo) {
+    // Row 4 of the pitched roof: a general layer with thickness and conductivity editors.
+    page_->LoadComplexComposite(TemplateOf(u"T_ROOF_PITCHED"), ProductOf(u"P_TILE_CLASSIC"));
+    struct Case {
+        short editor;
+        double value;
+        std::string told;
+    };
+    const Case cases[] = {
+        {8, std::nan(""), "The thickness must be a finite number, not nan."},
+        {8, -HUGE_VAL, "The thickness must be a finite number, not -inf."},
+        {12, HUGE_VAL, "The thermal conductivity must be a finite number, not inf."},
+        {12, std::nan(""), "The thermal conductivity must be a finite number, not nan."},
+    };
+    const auto layer = page_->Layers.Entities[3];
+    const Template::TLayer before = *layer;
+    const auto cells = Item(14).rows;
+    const auto bands = BandThicknesses();
+    const std::u16string totals[] = {TextOf(17), TextOf(19)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        Host::SessionReport().clear();
+        Script script = OnEditor();
+        // As a host that let the number through would hand it on.
+        script.SelectRow(14, 4).Do([&] {
+            if (c.editor == 8)
+                page_->ThicknessEditor.ChangeHandler(c.value);
+            else
+                page_->LambdaEditor.ChangeHandler(c.value);
+        });
+        script.Check([&] {
+            EXPECT_EQ((std::vector<std::string>{c.told}), Reports());
+            EXPECT_EQ(before.Thickness, layer->Thickness);
+            EXPECT_EQ(before.Lambda, layer->Lambda);
+            for (short column : {3, 4})
+                EXPECT_EQ(cells[3].cells[column - 1].text, Item(14).rows[3].cells[column - 1].text);
+            EXPECT_EQ(bands, BandThicknesses());
+            EXPECT_EQ(totals[0], TextOf(17));
+            EXPECT_EQ(totals[1], TextOf(19));
+            EXPECT_FALSE(page_->BuildUpChanged);
+        });
+        Run(script);
+    }
+}
+
 TEST_F(EditorTest, AfterADragTheListAndThePreviewSelectTheSameLayer) {
     struct Case {
         short selected; // 0: none

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -432,6 +433,62 @@ TEST_F(SmallDialogsTest, AnOwnProductsNameMayNotHoldABar) {
     EXPECT_EQ(std::size(refused), Host::SessionReport().size());
     ASSERT_TRUE(controller_->DB.ContainsProduct(u"OwnProduct10"));
     EXPECT_EQ(u"Saját szigetelés", controller_->DB.FindProduct(u"OwnProduct10")->Name);
+}
+
+// Mended: a NaN from an edit went into the layer or the product, and on into a "nan m" skin and
+// the own-data file. A number that is not finite keeps the dialog open, changes nothing and says
+// which value it was.
+TEST_F(SmallDialogsTest, ANumberThatIsNotFiniteIsRefusedByTheLayerSettingsAndTheOwnProductDialog) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case {
+        short dialog, page, item;
+        double value;
+        std::u16string told;
+    };
+    const Case cases[] = {
+        {Settings, SettingsPage, 7, nan, u"The thickness must be a finite number, not nan."},
+        {Settings, SettingsPage, 11, inf, u"The thermal conductivity must be a finite number, not inf."},
+        {Settings, SettingsPage, 51, -inf, u"The density must be a finite number, not -inf."},
+        {Settings, SettingsPage, 55, nan, u"The heat capacity must be a finite number, not nan."},
+        {Settings, SettingsPage, 59, nan, u"The embodied energy must be a finite number, not nan."},
+        {Settings, SettingsPage, 63, inf, u"The embodied carbon must be a finite number, not inf."},
+        {OwnProduct, 0, 7, inf, u"The thickness must be a finite number, not inf."},
+        {OwnProduct, 0, 9, nan, u"The thermal conductivity must be a finite number, not nan."},
+    };
+    const API_AttributeIndex hatch = HostTesting::AddFill(u"Hatch", APIFill_Vector);
+    const API_AttributeIndex surface = HostTesting::AddSurfaceMaterial(u"Surface");
+    const std::size_t products = controller_->DB.Products().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dialog) + " item " + std::to_string(c.item));
+        Host::SessionReport().clear();
+        // A host's edit would not take it; the add-on does not rely on that.
+        const auto slipThrough = [&] { Item(c.page == 0 ? c.dialog : c.page, c.item).value = c.value; };
+        const auto refused = [&] {
+            ASSERT_EQ(1u, Host::SessionReport().size());
+            EXPECT_EQ(c.told, Host::SessionReport()[0].text);
+            EXPECT_TRUE(Host::SessionReport()[0].alert);
+        };
+        Script s;
+        if (c.dialog == Settings) {
+            auto layer = std::make_shared<Template::TLayer>();
+            layer->SetProductData(controller_->DB.FindProduct(u"GL_CONCRETE"));
+            const Template::TLayer before = *layer;
+            controller_->StoreCurrentTLayer(layer);
+            dialogs::LayerSettingsDialog dialog(*controller_);
+            s.In(Settings).Page(SettingsPage).Number(30, 777).Do(slipThrough).Page(0).Click(1).Check(refused).Click(2);
+            EXPECT_FALSE(Run(dialog, s));
+            EXPECT_EQ(before.Priority, layer->Priority);
+            EXPECT_EQ(before.Thickness, layer->Thickness);
+            EXPECT_EQ(before.Lambda, layer->Lambda);
+        } else {
+            dialogs::NewOwnLayerDialog dialog(*controller_);
+            s.In(OwnProduct).Type(5, u"Saját").Pick(11, hatch).Pick(13, surface).Do(slipThrough).Click(1).Check(refused);
+            s.Click(2);
+            EXPECT_FALSE(Run(dialog, s));
+            EXPECT_EQ(products, controller_->DB.Products().size());
+        }
+    }
 }
 
 } // namespace
