@@ -12,8 +12,12 @@
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/ac/interop/SynchronizationContext.hpp"
 #include "zelkon/platform/Addon.hpp"
+#include "zelkon/platform/Paths.hpp"
+
+#include <boost/filesystem/operations.hpp>
 
 #include <boost/uuid/nil_generator.hpp>
+#include <utf8.h>
 
 #include <algorithm>
 #include <string>
@@ -245,18 +249,48 @@ void CorvaneController::ApplyCompositeToPlan() {
         composite->lineComponents.push_back({1, 0});
     composite->totalThickness = total;
 
-    // Everything the undoable command needs is read before the project changes: a rules file that
-    // cannot be read stops the command here, and the undo step holds only writes.
+    // Everything the undoable command needs is read before the project changes, so the undo step
+    // holds only writes. Rules that cannot be read cost the listing properties they give, not the
+    // composite: the user is told which tools went without. A missing rules file gives none.
     const std::uint16_t mask = tmpl.ElemTypeMask;
-    ListXmlHandler listing(GetAppDataFullPath2("Corvane/TG_listazasDB.xml"));
+    const std::string rulesFile = GetAppDataFullPath2("Corvane/TG_listazasDB.xml");
+    ListXmlHandler listing(rulesFile);
+    std::string fileFailure; // why no rules of the file could be read
+    boost::system::error_code ignored;
+    if (boost::filesystem::status(zelkon::platform::ToPath(rulesFile), ignored).type() !=
+        boost::filesystem::file_not_found) {
+        try {
+            listing.Read();
+        } catch (const zelkon::ZelkonException& e) {
+            fileFailure = e.what();
+        }
+    }
+    std::string rulesFailure = fileFailure;
     PropertyList values[ToolCount];
+    bool rulesRead[ToolCount] = {};
+    std::string toolsWithoutRules;
     GS::UniString favoriteNames[ToolCount];
     for (std::size_t p = 0; p < ToolCount; ++p) {
         const ToolPass& pass = ToolPasses[p];
         if ((mask & pass.bit) == 0)
             continue;
-        if (pass.section != nullptr)
-            listing.LoadProperties(DB, values[p], UValue, products, pass.section, pass.record);
+        if (pass.section != nullptr) {
+            // One tool's rules holding text that cannot be read cost that tool's alone.
+            if (fileFailure.empty()) {
+                try {
+                    listing.LoadProperties(DB, values[p], UValue, products, pass.section, pass.record);
+                    rulesRead[p] = true;
+                } catch (const zelkon::ZelkonException& e) {
+                    rulesFailure = e.what();
+                } catch (const utf8::exception&) {
+                    rulesFailure = rulesFile + ": text that is not UTF-8";
+                }
+            }
+            if (!rulesRead[p]) {
+                values[p].clear();
+                toolsWithoutRules += (toolsWithoutRules.empty() ? "" : ", ") + utils::Message(pass.toolName);
+            }
+        }
         // Favourite names are the host's across tools: each tool's favourite has its own.
         favoriteNames[p] =
             GS::UniString(tmpl.Name + u" (" + zelkon::U(utils::Message(pass.toolName)) + u")");
@@ -294,7 +328,7 @@ void CorvaneController::ApplyCompositeToPlan() {
                 const std::string tool = std::string("the ") + ToolName(pass.type) + " tool's ";
                 refused.Note(ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0),
                              tool + "structure");
-                if (pass.section != nullptr)
+                if (rulesRead[p])
                     refused.Note(ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values[p]),
                                  tool + "listing properties");
                 if (AddToFavorites)
@@ -305,7 +339,7 @@ void CorvaneController::ApplyCompositeToPlan() {
                     refused.Note(
                         ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0),
                         "the structure of a selected element");
-                    if (pass.section != nullptr)
+                    if (rulesRead[p])
                         refused.Note(ChangeElementProperties(element, values[p]),
                                      "the listing properties of a selected element");
                 }
@@ -322,6 +356,8 @@ void CorvaneController::ApplyCompositeToPlan() {
                          std::string("opening the ") + ToolName(tool) + " tool's settings");
     }
     refused.Report(tmpl.Name);
+    if (!toolsWithoutRules.empty())
+        WriteReport(utils::Message(24, {zelkon::S(tmpl.Name), toolsWithoutRules, rulesFailure}), true);
 }
 
 void CorvaneController::ApplyGsmToPlan() {

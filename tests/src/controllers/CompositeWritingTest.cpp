@@ -6,6 +6,7 @@
 #include "Environment.hpp"
 #include "ProjectBuilders.hpp"
 #include "PropertyBuilders.hpp"
+#include "Report.hpp"
 #include "SelectionBuilders.hpp"
 
 #include "support/ExceptionMessage.hpp"
@@ -387,32 +388,19 @@ TEST_F(CompositeWritingTest, ACompositeTheProjectDoesNotTakeChangesNoToolOrEleme
 }
 
 
-// Mended: the rules were read inside the undoable command after the tool default had changed, so
-// a damaged rules file left a half-written composite and no undo step.
-TEST_F(CompositeWritingTest, WhatCannotBeReadOrConvertedStopsTheWriteBeforeTheProjectChanges) {
-    struct Case {
-        const char* name;
-        bool damagedRules;
-        bool refusedPriority;
-    };
-    const Case cases[] = {{"a damaged rules file", true, false}, {"a priority the host cannot convert", false, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+// Mended: the priorities were converted inside the undoable command after the tool default had
+// changed, so a refused conversion left a half-written composite and no undo step.
+TEST_F(CompositeWritingTest, WhatCannotBeConvertedStopsTheWriteBeforeTheProjectChanges) {
+    {
         Host::ResetProject();
-        UseSample("TG_listazasDB.xml");
-        if (c.damagedRules)
-            WriteData("TG_listazasDB.xml", "<Root><TGWallProperies><TGWallPropery DBTableRef=");
         const API_Guid wall = HostTesting::PlaceStructured(API_WallID, 0);
         controller_->SelectedElements = {wall};
         controller_->AddToFavorites = true;
         auto layer = LayerOf(Product(u"P_BRICK_30"));
-        Work(zelkon::U(c.name), Corvane::Wall | Corvane::Slab, Corvane::Wall, {layer});
-        if (c.refusedPriority)
-            Host::InjectFault("ACAPI_Goodies", "U2EP", APIERR_GENERAL);
+        Work(u"A priority the host cannot convert", Corvane::Wall | Corvane::Slab, Corvane::Wall, {layer});
+        Host::InjectFault("ACAPI_Goodies", "U2EP", APIERR_GENERAL);
         const std::string message = TestSupport::MessageOf<zelkon::ZelkonException>([&] { Apply(); });
-        if (c.refusedPriority) {
-            EXPECT_EQ(message, Corvane::utils::Message(7, "Corvane Blokk 30"));
-        }
+        EXPECT_EQ(message, Corvane::utils::Message(7, "Corvane Blokk 30"));
         EXPECT_TRUE(HostTesting::AttributeNames(API_CompWallID).empty());
         EXPECT_TRUE(HostTesting::AttributeNames(API_BuildingMaterialID).empty());
         EXPECT_TRUE(Host::UndoSteps().empty());
@@ -420,6 +408,77 @@ TEST_F(CompositeWritingTest, WhatCannotBeReadOrConvertedStopsTheWriteBeforeThePr
         EXPECT_EQ(HostTesting::ElementOf(wall).wall.modelElemStructureType, API_BasicStructure);
         EXPECT_EQ(HostTesting::ToolDefaultsOf(API_WallID).wall.modelElemStructureType, API_BasicStructure);
         EXPECT_FALSE(Host::Toolbox().anySelected);
+    }
+}
+
+// Mended: rules that could not be read stopped the write after the user's OK, with LOAD FAILED
+// and the build-up gone, and rules without their root were passed over without a word. The
+// composite is written, with its tools and selected elements; only the listing properties are
+// left out, and the user is told for which tools and why. A missing rules file gives none.
+TEST_F(CompositeWritingTest, ListingRulesThatCannotBeReadCostOnlyTheListingProperties) {
+    const std::string file = (DataFolder() / "TG_listazasDB.xml").string();
+    const std::string wallRule = "<TGWallPropery DBTableRef=\"TGTexts\" DBpropertyRef=\"id:text_company\" "
+                                 "ACPropGroupRef=\"Corvane\" ACPropRef=\"Gy\xc3\xa1rt\xc3\xb3\" ConstCompatibility=\"all\"/>";
+    struct Case {
+        const char* name;
+        std::string content; // empty: no rules file
+        std::string failure; // how the reason begins; empty: the rules were read
+        bool wallRead;       // the wall's rules were read, and not the slab's
+    };
+    const Case cases[] = {
+        {"the sample rules", "sample", "", false},
+        {"no rules file", "", "", false},
+        {"a damaged file", "<Root><TGWallProperies><TGWallPropery DBTableRef=", "Xml parse error in " + file, false},
+        {"another root", "<Rules><TGWallProperies>" + wallRule + "</TGWallProperies></Rules>",
+         "Xml object Root not found in " + file, false},
+        {"text that is not UTF-8",
+         "<Root><TGSlabProperies><TGSlabProperty DBTableRef=\"Calculated\" ACPropGroupRef=\"Corvane\" "
+         "ACPropRef=\"\xff\" ConstCompatibility=\"all\"/></TGSlabProperies><TGWallProperies>" + wallRule +
+             "</TGWallProperies></Root>",
+         file + ": text that is not UTF-8", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::ResetProject();
+        Host::SessionReport().clear();
+        std::filesystem::remove(file);
+        if (c.content == "sample")
+            UseSample("TG_listazasDB.xml");
+        else if (!c.content.empty())
+            WriteData("TG_listazasDB.xml", c.content);
+        const API_Guid group = HostTesting::AddPropertyGroup(u"Corvane");
+        const API_Guid maker = HostTesting::AddPropertyDefinition(HostTesting::NewDefinition(group, u"Gyártó"));
+        const API_Guid wall = HostTesting::PlaceStructured(API_WallID, 0);
+        controller_->SelectedElements = {wall};
+        const std::u16string name = zelkon::U(c.name);
+        Work(name, Corvane::Wall | Corvane::Slab | Corvane::Shell, Corvane::Wall,
+             {LayerOf(Product(u"P_BRICK_30"))});
+        ASSERT_NO_THROW(Apply());
+
+        const Host::AttributeEntry& composite = Composite(name);
+        EXPECT_EQ(HostTesting::ElementOf(wall).wall.modelElemStructureType, API_CompositeStructure);
+        EXPECT_EQ(HostTesting::ToolDefaultsOf(API_WallID).wall.composite, composite.Index());
+        EXPECT_EQ(HostTesting::ToolDefaultsOf(API_SlabID).slab.composite, composite.Index());
+        EXPECT_EQ(HostTesting::ToolDefaultsOf(API_ShellID).shell.shellBase.composite, composite.Index());
+        EXPECT_EQ(Host::UndoSteps().size(), 1u);
+        EXPECT_TRUE(Host::Toolbox().anySelected);
+
+        const bool given = (c.content == "sample" || c.wallRead) && HOST_VERSION >= 20;
+        EXPECT_EQ(HostTesting::DefaultPropertyValue(API_WallID, maker).has_value(), given);
+        EXPECT_EQ(HostTesting::ElementPropertyValue(wall, maker).has_value(), given);
+        std::vector<std::string> alerts;
+        for (const auto& entry : Host::SessionReport())
+            if (entry.alert)
+                alerts.push_back(zelkon::S(entry.text));
+        if (c.failure.empty()) {
+            EXPECT_TRUE(alerts.empty()) << alerts.front();
+        } else {
+            ASSERT_EQ(alerts.size(), 1u);
+            const std::string tools = c.wallRead ? Corvane::utils::Message(14)
+                                                 : Corvane::utils::Message(13) + ", " + Corvane::utils::Message(14);
+            const std::string told = Corvane::utils::Message(24, {c.name, tools, c.failure});
+            EXPECT_EQ(alerts[0].rfind(told, 0), 0u) << alerts[0];
+        }
     }
 }
 

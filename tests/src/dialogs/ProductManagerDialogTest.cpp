@@ -380,6 +380,27 @@ TEST_F(ProductManager, ADamagedOwnDataFileLeavesTheProductManagerWorking) {
     }
 }
 
+// Mended: listing rules that could not be read ended Create with LOAD FAILED after the dialog had
+// closed, and the build-up was gone. The composite is written; the user is told that the listing
+// properties were left out and why.
+TEST_F(ProductManager, CreateWithDamagedListingRulesWritesTheCompositeAndSaysWhatWasLeftOut) {
+    const fs::path rules = DataFolder() / "TG_listazasDB.xml";
+    std::ofstream(rules, std::ios::binary) << "<Root><TGWallProperies><TGWallPropery";
+    HostTesting::Script s;
+    s.In(Manager).SelectTab(8, 2).Page(Editor).Click(21).In(CompositeName).Type(3, u"Without listing").Click(1);
+
+    EXPECT_EQ(RunMenu(s), NoError);
+    EXPECT_NE(HostTesting::AttributeNamed(API_CompWallID, u"Without listing"), nullptr);
+    const auto report = SessionReportTexts();
+    for (const auto& text : report)
+        EXPECT_EQ(text.find("LOAD FAILED"), std::string::npos) << text;
+    const std::string told = Corvane::utils::Message(
+        24, {"Without listing", Corvane::utils::Message(13), "Xml parse error in " + rules.string()});
+    EXPECT_TRUE(std::any_of(report.begin(), report.end(),
+                            [&](const std::string& text) { return text.rfind(told, 0) == 0; }));
+    EXPECT_EQ(ReadAll(rules), "<Root><TGWallProperies><TGWallPropery");
+}
+
 // The own-data file damaged while the dialog is open (a folder in its place): the changed state
 // is noted in the session report, and the close goes on.
 TEST_F(ProductManager, AnOwnDataFileDamagedWhileOpenDoesNotStopTheClose) {
