@@ -147,7 +147,8 @@ template <typename T> float BoxedTilesUserItem<T>::FrameExtent(std::int64_t inde
 }
 
 template <typename T>
-std::int64_t BoxedTilesUserItem<T>::GetEntityIndexAtPoint(short x, short y, float width, float) const {
+std::int64_t BoxedTilesUserItem<T>::GetEntityIndexAtPoint(short x, short y, float width,
+                                                           float height) const {
     const auto count = static_cast<std::int64_t>(Entities.size());
     if (count == 0)
         return -1;
@@ -159,6 +160,9 @@ std::int64_t BoxedTilesUserItem<T>::GetEntityIndexAtPoint(short x, short y, floa
             if (x0 + CellWidth > width - MarginX) {
                 x0 = MarginX + CellSpacingX;
                 y0 += CellHeight + CellSpacingY;
+                // A row that drawing leaves out holds no tile the user could point at.
+                if (!(height - MarginY > y0 + CellHeight))
+                    return -1;
             }
         }
         // The rows go down: once one starts below the point, no later slot holds it.

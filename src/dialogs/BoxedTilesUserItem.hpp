@@ -47,8 +47,8 @@ public:
 #endif
     }
 
-    // The tile under the point among those from FirstVisibleIndex on, edges included; -1 for none.
-    // The height is not used: the rows go on below the item.
+    // The tile under the point among those drawn from FirstVisibleIndex on, edges included; -1 for
+    // none. A row is there when drawing uses it: when it ends above the height less MarginY.
     std::int64_t GetEntityIndexAtPoint(short x, short y, float width, float height) const;
 
     void HandleClicked(const DG::ItemClickEvent& event) override;

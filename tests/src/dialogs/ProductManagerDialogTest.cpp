@@ -186,6 +186,28 @@ TEST_F(ProductManager, BrowsesByTilesAndBreadcrumbAndPagesBothWays) {
 
 // The information tab opens the shown entity's address; the downloads tab shows the documents of
 // the product and its groups, filters them by category and opens only web addresses.
+// Three root groups fill the top row; a fourth would start a row that the item has no room for.
+// A click below the row, where nothing is drawn, selects nothing.
+TEST_F(ProductManager, AClickBelowTheDrawnTilesSelectsNoTileThatIsNotShown) {
+    EditCatalogue("</TGProductGroups>",
+                  "<TGProductGroup id=\"G_EXTRA\" nameHun=\"Kiegészítők\" ImgRef=\"group_plasters.png\" "
+                  "Appearance=\"top\" ParentGroupRef=\"\"/>\n</TGProductGroups>");
+    EditCatalogue("</TGProducts>",
+                  "<Product id=\"P_EXTRA\" nameHun=\"Kiegészítő\" Picture=\"brick_30.png\" type=\"finish\" "
+                  "ACFillRef=\"FILL_ROOFTILE\" Thickness=\"30\" ACElementType=\"Wall\" Visibility=\"1\" "
+                  "ProductGroup=\"G_EXTRA\"/>\n</TGProducts>");
+    const auto start = std::vector<std::u16string>{Resource(17770, 3), u">", u"Falszerkezetek"};
+    HostTesting::Script s;
+    s.In(Manager).Check([&] {
+        EXPECT_EQ(BreadcrumbTexts(), start);
+        EXPECT_EQ(Item(Manager, TopTiles).height, 230);
+    });
+    // The fourth tile's place: x 46, 16 pixels under the first row's bottom at 209.
+    s.UserClick(TopTiles, 50, 225).Check([&] { EXPECT_EQ(BreadcrumbTexts(), start); });
+    s.CloseBox();
+    EXPECT_EQ(RunMenu(s), NoError);
+}
+
 TEST_F(ProductManager, OpensInformationAndDownloadsAndRefusesAnAddressThatIsNotWeb) {
     EditCatalogue("https://www.corvane.example/docs/facade-board-dop.pdf", "file:///etc/passwd");
     const std::u16string technical = u"Homlokzati hőszigetelő lemez – műszaki adatlap";
@@ -538,6 +560,78 @@ TEST_F(ProductManagerView, TheBreadcrumbFollowsEveryStep) {
     Controller().TopEntityChanged(Entity(u"P_FACADE_100"), true);
     Controller().TopEntityChanged(Entity(u"P_FACADE_150"), true);
     EXPECT_EQ(Dialog().NavigationBar.Entities.front(), walls);
+}
+
+// Where each grid of the dialog puts its tiles on its item: the first tile's corner, the tile's
+// size, the step to the next tile and row, and how many columns and rows are drawn. Every drawn
+// tile takes the points of its rectangle, edges included, and the place of the first tile of the
+// row that no longer fits takes none.
+template <typename T> struct TileGeometry {
+    const char* name;
+    float x, y, width, height, stepX, stepY;
+    int columns, rows;
+};
+
+template <typename T>
+void ExpectTileGeometry(Corvane::dialogs::BoxedTilesUserItem<T>& tiles, const TileGeometry<T>& g,
+                        const std::function<T(int)>& make) {
+    SCOPED_TRACE(g.name);
+    tiles.Clear();
+    for (int i = 0; i < g.columns * (g.rows + 1); ++i)
+        tiles.AppendEntity(make(i));
+    const auto w = static_cast<float>(tiles->GetWidth());
+    const auto h = static_cast<float>(tiles->GetHeight());
+    const auto at = [&](float x, float y) {
+        return tiles.GetEntityIndexAtPoint(static_cast<short>(x), static_cast<short>(y), w, h);
+    };
+    for (int row = 0; row < g.rows; ++row) {
+        for (int column = 0; column < g.columns; ++column) {
+            const std::int64_t index = row * g.columns + column;
+            SCOPED_TRACE(index);
+            const float left = g.x + column * g.stepX;
+            const float top = g.y + row * g.stepY;
+            EXPECT_EQ(at(left, top), index);
+            EXPECT_EQ(at(left + g.width, top + g.height), index);
+            EXPECT_NE(at(left - 1, top), index);
+            EXPECT_NE(at(left, top - 1), index);
+            EXPECT_NE(at(left + g.width + 1, top + g.height), index);
+            EXPECT_NE(at(left + g.width, top + g.height + 1), index);
+        }
+    }
+    EXPECT_EQ(at(g.x, g.y + g.rows * g.stepY), -1) << "the row that is not drawn";
+    EXPECT_EQ(at(g.x + g.columns * g.stepX, g.y), -1) << "right of the last column";
+}
+
+TEST_F(ProductManagerView, EachTileGridPlacesItsTilesAsItsLayoutSays) {
+    Build();
+    const auto group = [](int i) -> std::shared_ptr<Corvane::BoxableEntity> {
+        auto made = std::make_shared<Corvane::ProdGroup>();
+        made->Id = u"G_" + zelkon::U(std::to_string(i));
+        made->Name = made->Id;
+        return made;
+    };
+    const auto download = [](int i) {
+        auto made = std::make_shared<Corvane::Download>();
+        made->Name = u"D_" + zelkon::U(std::to_string(i));
+        return made;
+    };
+    using Tile = std::shared_ptr<Corvane::BoxableEntity>;
+    // Top row, 1100 x 230: one row in each layout.
+    const std::pair<const char16_t*, TileGeometry<Tile>> topRow[] = {
+        {u"G_WALL_BRICKS", {"siblings of a subgroup", 62, 21, 161, 176, 201, 208, 5, 1}},
+        {u"P_BRICK_30", {"products of a group", 57, 24, 122, 176, 157, 212, 6, 1}},
+        {u"G_ROOFS", {"root groups", 46, 13, 256, 196, 284, 208, 3, 1}},
+    };
+    for (const auto& [of, geometry] : topRow) {
+        Dialog().LoadSiblingsOfEntityToTopBoxes(Entity(of));
+        ExpectTileGeometry<Tile>(Dialog().TopTiles, geometry, group);
+    }
+    // The first tab's child groups and the downloads, 880 x 380.
+    ExpectTileGeometry<Tile>(Dialog().InformationPage.ChildTiles,
+                               {"child groups", 50, 34, 151, 327, 187, 351, 4, 1}, group);
+    ExpectTileGeometry<std::shared_ptr<Corvane::Download>>(Dialog().DownloadsPage.DownloadTiles,
+                                                           {"downloads", 49, 15, 143, 150, 173, 180, 4, 2},
+                                                           download);
 }
 
 TEST_F(ProductManagerView, TheFirstTabsCaptionIsTheGroupsTabDescriptionOfTwoCharactersOrMore) {
