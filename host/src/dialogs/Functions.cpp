@@ -78,10 +78,14 @@ short DGGetCheckedRadio(short panelId, short groupId) {
         world.Fail("DGGetCheckedRadio: no panel " + std::to_string(panelId));
     if (panel->destroyed)
         return 0;
-    for (const ItemRecord& item : panel->items)
-        if (item.type == DG::ItemType::PushRadio && item.group == groupId && item.checked)
-            return item.id;
-    return 0;
+    short checked = 0;
+    for (ItemRecord& item : panel->items)
+        if (item.type == DG::ItemType::PushRadio && item.group == groupId) {
+            ++item.valueReads;
+            if (checked == 0 && item.checked)
+                checked = item.id;
+        }
+    return checked;
 }
 
 DG::Icon DGListGetTabItemIcon(short panelId, short itemId, short row, short column) {

@@ -207,7 +207,10 @@ void Item::SetFocus() {
 
 GS::UniString ItemTextProperty::GetText() const {
     ItemRecord* item = LiveItem(item_);
-    return item == nullptr ? GS::UniString() : GS::UniString(item->text);
+    if (item == nullptr)
+        return GS::UniString();
+    ++item->valueReads;
+    return GS::UniString(item->text);
 }
 
 void ItemTextProperty::SetText(const GS::UniString& text) {
@@ -252,7 +255,10 @@ RealEdit::RealEdit(const Panel& panel, short itemId)
 
 double RealEdit::GetValue() const {
     ItemRecord* item = LiveItem(*this);
-    return item == nullptr ? 0 : item->value;
+    if (item == nullptr)
+        return 0;
+    ++item->valueReads;
+    return item->value;
 }
 
 namespace {
@@ -303,7 +309,10 @@ PosIntEdit::PosIntEdit(const Panel& panel, short itemId)
 
 UInt32 PosIntEdit::GetValue() const {
     ItemRecord* item = LiveItem(*this);
-    return item == nullptr ? 0 : UInt32(item->value);
+    if (item == nullptr)
+        return 0;
+    ++item->valueReads;
+    return UInt32(item->value);
 }
 
 void PosIntEdit::SetValue(UInt32 value) {
@@ -351,7 +360,10 @@ void CheckItem::SetState(bool checked) {
 
 bool CheckItem::IsChecked() const {
     ItemRecord* item = LiveItem(*this);
-    return item != nullptr && item->checked;
+    if (item == nullptr)
+        return false;
+    ++item->valueReads;
+    return item->checked;
 }
 
 CheckBox::CheckBox(const Panel& panel, short itemId)
@@ -413,7 +425,10 @@ UserControl::UserControl(const Panel& panel, short itemId, ItemTypes accepted, c
 
 Int32 UserControl::GetValue() const {
     ItemRecord* item = LiveItem(*this);
-    return item == nullptr ? 0 : Int32(item->value);
+    if (item == nullptr)
+        return 0;
+    ++item->valueReads;
+    return Int32(item->value);
 }
 
 void UserControl::SetValue(Int32 value) {

@@ -104,6 +104,7 @@ struct ItemRecord {
     int redraws = 0;
     int drawSuspended = 0;
     int toolTipUpdates = 0;
+    int valueReads = 0; // reads of the value, check state or text
 
     std::vector<ItemAttachment> observers;
 

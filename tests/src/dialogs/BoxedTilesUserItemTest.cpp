@@ -264,6 +264,35 @@ TEST_F(TileBrowser, RefreshesTheToolTipForLargeMovesOnly) {
 }
 #endif
 
+#if HOST_VERSION >= 21
+// The tooltip is refreshed at most once in 101 ms: a move 100 ms after the last check changes
+// nothing, one 102 ms after it refreshes.
+TEST_F(TileBrowser, RefreshesTheToolTipOnceIn101Milliseconds) {
+    Tiles tiles(Dialog(), TopTiles, Cache());
+    ProductsLayout(tiles);
+    Fill(tiles, 2);
+    auto& record = Host::Dialogs::CurrentWorld().Item(32501, TopTiles);
+    struct Case {
+        long long sinceLastCheck; // microseconds
+        bool refreshed;
+    };
+    const Case cases[] = {{0, false}, {100000, false}, {102000, true}, {1000000, true}};
+    short x = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sinceLastCheck);
+        const int before = record.toolTipUpdates;
+        tiles.LastToolTipUpdate =
+            std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()) -
+            std::chrono::microseconds(c.sinceLastCheck);
+        x = static_cast<short>(x + 10);
+        bool processed = true;
+        tiles.HandleMouseMoved(DG::UserItemMouseMoveEvent(&tiles.GetItem(), DG::Point(x, x)), &processed);
+        EXPECT_EQ(record.toolTipUpdates - before, c.refreshed ? 1 : 0);
+        EXPECT_EQ(tiles.LastMouseX == x, c.refreshed);
+    }
+}
+#endif
+
 TEST_F(TileBrowser, DownloadTilesShowTheFileTypeAndSize) {
     BoxedTilesUserItem<std::shared_ptr<Download>> tiles(Dialog(), TopTiles, Cache());
     ProductsLayout(tiles);

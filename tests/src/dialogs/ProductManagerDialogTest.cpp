@@ -634,6 +634,24 @@ TEST_F(ProductManagerView, EachTileGridPlacesItsTilesAsItsLayoutSays) {
                                                            download);
 }
 
+// The path is kept down to the entry that has the parent's id, whichever object that entry is: a
+// group read again (the same id in another object) does not make the path start over.
+TEST_F(ProductManagerView, TheBreadcrumbKeepsAnEntryOfTheParentsIdThatIsAnotherObject) {
+    Build();
+    Controller().TopEntityChanged(Entity(u"P_FACADE_100"), true);
+    ASSERT_EQ(Path(), (std::vector<std::u16string>{u"G_WALLS", u"G_WALL_INSULATION", u"P_FACADE_100"}));
+    auto& entries = Dialog().NavigationBar.Entities;
+    auto twin = std::make_shared<Corvane::ProdGroup>();
+    twin->Id = entries[1]->Id;
+    twin->Name = entries[1]->Name;
+    entries[1] = twin;
+    const auto walls = entries[0];
+    Dialog().SetNavigationEnd(Entity(u"P_FACADE_150"));
+    EXPECT_EQ(Path(), (std::vector<std::u16string>{u"G_WALLS", u"G_WALL_INSULATION", u"P_FACADE_150"}));
+    EXPECT_EQ(entries[0], walls);
+    EXPECT_EQ(entries[1], twin);
+}
+
 TEST_F(ProductManagerView, TheFirstTabsCaptionIsTheGroupsTabDescriptionOfTwoCharactersOrMore) {
     Build();
     const auto roofs = std::dynamic_pointer_cast<Corvane::ProdGroup>(Entity(u"G_ROOFS"));

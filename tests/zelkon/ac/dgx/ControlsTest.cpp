@@ -80,6 +80,47 @@ TEST_F(Controls, ValueItemsWithoutHandlersLeaveTheEventsToTheHost) {
                                         "base ItemChanged 32700/20", "base ScrollBarChanged 32700/16"}));
 }
 
+// A change reads the item's value only to hand it to a handler: without one nothing is read.
+TEST_F(Controls, AValueIsReadOnlyForTheHandlerThatGetsIt) {
+    for (const bool handled : {false, true}) {
+        SCOPED_TRACE(handled);
+        ToolkitDialog dialog(Cache());
+        if (handled) {
+            dialog.check.ChangeHandler = [](bool) {};
+            dialog.radioB.ChangeHandler = [](short) {};
+            dialog.name.TextChangeHandler = [](const std::u16string&) {};
+            dialog.realValue.ChangeHandler = [](double) {};
+            dialog.count.ChangeHandler = [](std::uint32_t) {};
+            dialog.material.ChangeHandler = [](std::int64_t) {};
+            dialog.penColour.ChangeHandler = [](std::int64_t) {};
+        }
+        for (const short item : {Check, RadioA, RadioB, NameEdit, RealValueEdit, CountEdit, MaterialPicker,
+                                 PenColourPicker})
+            World().Item(DialogId, item).valueReads = 0;
+        Script script;
+        script.In(DialogId)
+            .Click(Check)
+            .Click(RadioB)
+            .Type(NameEdit, u"x")
+            .Number(RealValueEdit, 3)
+            .Number(CountEdit, 4)
+            .Pick(MaterialPicker, 2)
+            .Pick(PenColourPicker, 3)
+            .CloseBox();
+        HostTesting::Play(script);
+        EXPECT_FALSE(dialog->Invoke());
+        for (const short item : {Check, RadioB, NameEdit, RealValueEdit, CountEdit, MaterialPicker,
+                                 PenColourPicker}) {
+            SCOPED_TRACE(item);
+            const int reads = World().Item(DialogId, item).valueReads;
+            if (handled)
+                EXPECT_GE(reads, 1);
+            else
+                EXPECT_EQ(reads, 0);
+        }
+    }
+}
+
 TEST_F(Controls, TheScrollHandlerGetsThePreviousValueFirst) {
     ToolkitDialog dialog(Cache());
     dialog.scroll.ScrollHandler = [&](int previous, int current) {

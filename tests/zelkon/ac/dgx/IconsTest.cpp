@@ -95,6 +95,31 @@ TEST_F(Icons, APictureIsShrunkIntoItsBoxAndNeverEnlarged) {
     }
 }
 
+// A picture that fits its box, also exactly, keeps the image it was decoded into: it is not drawn
+// again at the same size.
+TEST_F(Icons, APictureThatFitsItsBoxIsNotDrawnAgain) {
+    struct Case {
+        int width, height;
+        double boxWidth, boxHeight;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {50, 40, 100, 100, false}, {100, 100, 100, 100, false}, {100, 40, 100, 40, false},
+        {101, 40, 100, 100, true}, {40, 101, 100, 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " into " +
+                     std::to_string(c.boxWidth) + "x" + std::to_string(c.boxHeight));
+        const std::string bytes = TestPictures::Png(c.width, c.height);
+        zelkon::ac::dgx::IconData icon(bytes.data(), static_cast<int>(bytes.size()), Encoding::PNG);
+        const auto decoded = icon.NativeImage().Buffer();
+        ASSERT_NE(decoded, nullptr);
+        icon.Scale(glm::dvec2(c.boxWidth, c.boxHeight));
+        EXPECT_EQ(icon.NativeImage().Buffer() != decoded, c.redrawn);
+        EXPECT_EQ(icon.Image().GetWidth(false), icon.NativeImage().GetWidth());
+    }
+}
+
 TEST_F(Icons, AKeyThatIsNoBoxIsRefused) {
     WritePicture("tile.png", 40, 40);
     const std::string path = (TempDir() / "Pictures" / "tile.png").string();
