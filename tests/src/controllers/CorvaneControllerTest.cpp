@@ -303,13 +303,13 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
     auto controller = Build();
     EXPECT_FALSE(controller->DB.ContainsProduct(u"OWN_CLAY_PLASTER"));
     EXPECT_TRUE(controller->DB.ContainsProduct(u"OWN_HEMP_120"));
-    EXPECT_FALSE(controller->DB.ContainsTemplate(u"OWN_T_BRICK_HEMP")) << "it uses the skipped product";
+    EXPECT_FALSE(controller->DB.ContainsTemplate(u"OwnTemplate10")) << "it uses the skipped product";
     ASSERT_EQ(Host::SessionReport().size(), 1u);
     const std::string report = zelkon::S(Host::SessionReport()[0].text);
     EXPECT_TRUE(Host::SessionReport()[0].alert);
     EXPECT_EQ(report.rfind(Corvane::utils::Message(3), 0), 0u) << report;
     EXPECT_NE(report.find("Product \"OWN_CLAY_PLASTER\": Invalid ACFill id: F_RENDER"), std::string::npos);
-    EXPECT_NE(report.find("Template \"OWN_T_BRICK_HEMP\": Invalid Product id: OWN_CLAY_PLASTER"),
+    EXPECT_NE(report.find("Template \"OwnTemplate10\": Invalid Product id: OWN_CLAY_PLASTER"),
               std::string::npos);
     EXPECT_EQ(TestSupport::FileContent(file), stale);
 
@@ -432,7 +432,7 @@ TEST_F(CorvaneControllerTest, PreparingTheDataWritesNoFile) {
     std::unique_ptr<Corvane::CorvaneController> controller;
     ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(0, [&] { controller = Build(); }));
     ASSERT_TRUE(controller);
-    EXPECT_TRUE(controller->DB.ContainsTemplate(u"OWN_T_BRICK_HEMP"));
+    EXPECT_TRUE(controller->DB.ContainsTemplate(u"OwnTemplate10"));
     EXPECT_EQ(TestSupport::FileContent(own), content);
     EXPECT_TRUE(Host::SessionReport().empty());
 }

@@ -841,7 +841,7 @@ TEST_F(OwnXmlHandlerTest, SampleOwnDataLoadsIntoTheSampleCatalogue) {
     // The named fill is the attribute file's; nothing new was read from the host for it.
     EXPECT_EQ(attrs.fills.Find(u"Corvane Mineral Wool"), wool);
 
-    const auto& tmpl = catalogue.FindTemplate(u"OWN_T_BRICK_HEMP");
+    const auto& tmpl = catalogue.FindTemplate(u"OwnTemplate10");
     ASSERT_EQ(tmpl->Layers.size(), 4u);
     EXPECT_EQ(tmpl->SurfaceResistance, catalogue.FindFeluletiEllenallas(u"FE_WALL"));
     EXPECT_EQ(tmpl->ElemTypeMask, Wall);

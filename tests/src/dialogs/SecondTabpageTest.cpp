@@ -701,7 +701,18 @@ TEST_F(EditorTest, RadiosPlaceholderDuplicateAndOwnTemplateDeletion) {
                 EXPECT_NE(u"Törlendő", tmpl->Name);
         });
     Run(script);
-    EXPECT_FALSE(Build()->DB.ContainsTemplate(u"OwnTemplate10"));
+    // The sample's own build-up holds the first number: the saved one took the next, and went.
+    const auto again = Build();
+    EXPECT_FALSE(again->DB.ContainsTemplate(u"OwnTemplate11"));
+    EXPECT_TRUE(again->DB.ContainsTemplate(u"OwnTemplate10"));
+}
+
+// The own build-up that comes with the sample data is offered beside the placeholder.
+TEST_F(EditorTest, TheSamplesOwnBuildUpIsOffered) {
+    std::vector<std::u16string> offered;
+    for (const auto& tmpl : page_->OwnTemplates.Entities)
+        offered.push_back(tmpl->Name);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), u"Saját téglafal kenderszigeteléssel"), offered.end());
 }
 
 TEST_F(EditorTest, PenColoursAreAskedOnceAndNegativePensNever) {
