@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make
+  cmake g++ clang make
   libboost-dev libboost-filesystem-dev
   libpugixml-dev libglm-dev libutfcpp-dev
   libcurl4-openssl-dev libzip-dev

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, builds all six host versions and one sanitizer build, and runs every test.
+# Sets everything up, builds all six host versions, one sanitizer build and one clang build, and
+# runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,13 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" 
       -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF >/dev/null
 cmake --build build/asan -j"$jobs"
 
+# Plug-ins on the common desktop platforms are built with clang: version 24 once more with it.
+# Every local starts as a non-zero pattern, so a host record that is not zeroed whole shows.
+CC=clang CXX=clang++ cmake -S . -B build/clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS="-ftrivial-auto-var-init=pattern" \
+      -DCORVANE_VERSIONS=24 -DCORVANE_BENCH=OFF >/dev/null
+cmake --build build/clang -j"$jobs"
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -26,4 +34,6 @@ echo "== all host versions"
 ctest --test-dir build/all -j"$jobs" --output-on-failure || status=1
 echo "== host version 24 under AddressSanitizer and UndefinedBehaviorSanitizer"
 ctest --test-dir build/asan -j"$jobs" --output-on-failure || status=1
+echo "== host version 24 built with clang"
+ctest --test-dir build/clang -j"$jobs" --output-on-failure || status=1
 exit $status

@@ -2,6 +2,7 @@
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
 
 #include <ACAPinc.h>
@@ -19,9 +20,9 @@ namespace {
 
 // The definition data the host hands over, released whatever happens.
 struct DefinitionData {
-    API_AttributeDefExt defs{};
+    API_AttributeDefExt defs;
 
-    DefinitionData() = default;
+    DefinitionData() { zelkon::ac::interop::ClearRecord(defs); }
     DefinitionData(const DefinitionData&) = delete;
     DefinitionData& operator=(const DefinitionData&) = delete;
     ~DefinitionData() { ACAPI_DisposeAttrDefsHdlsExt(&defs); }
@@ -215,7 +216,8 @@ void ReleaseTextureLocation(API_Texture& texture) {
 
 void AcquireACAttribute(long index, AttributeDatabase& db, std::shared_ptr<FillAttribute>& fill) {
     fill.reset();
-    API_Attribute attribute{};
+    API_Attribute attribute;
+    zelkon::ac::interop::ClearRecord(attribute);
     GS::UniString name;
     if (!GetByIndex(API_FilltypeID, index, attribute, name))
         return;
@@ -234,7 +236,8 @@ void AcquireACAttribute(const std::string& name, AttributeDatabase& db,
     fill = db.fills.Find(modelName);
     if (fill)
         return;
-    API_Attribute attribute{};
+    API_Attribute attribute;
+    zelkon::ac::interop::ClearRecord(attribute);
     if (!GetByName(API_FilltypeID, name, attribute))
         return;
     ReleaseTextureLocation(attribute.filltype.texture);
@@ -245,7 +248,8 @@ void AcquireACAttribute(const std::string& name, AttributeDatabase& db,
 void AcquireACAttribute(long index, AttributeDatabase& db,
                         std::shared_ptr<SurfaceMaterialAttribute>& surface) {
     surface.reset();
-    API_Attribute attribute{};
+    API_Attribute attribute;
+    zelkon::ac::interop::ClearRecord(attribute);
     GS::UniString name;
     if (!GetByIndex(API_MaterialID, index, attribute, name))
         return;
@@ -264,7 +268,8 @@ void AcquireACAttribute(const std::string& name, AttributeDatabase& db,
     surface = db.surfaceMaterials.Find(modelName);
     if (surface)
         return;
-    API_Attribute attribute{};
+    API_Attribute attribute;
+    zelkon::ac::interop::ClearRecord(attribute);
     if (!GetByName(API_MaterialID, name, attribute))
         return;
     ReleaseTextureLocation(attribute.material.texture);
@@ -277,7 +282,8 @@ void AcquireACAttribute(long index, AttributeDatabase& db,
     material.reset();
     if (thermalConductivity != nullptr)
         *thermalConductivity = -1.0;
-    API_Attribute attribute{};
+    API_Attribute attribute;
+    zelkon::ac::interop::ClearRecord(attribute);
     GS::UniString name, id, manufacturer, description;
     attribute.buildingMaterial.id = &id;
     attribute.buildingMaterial.manufacturer = &manufacturer;

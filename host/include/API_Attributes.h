@@ -221,7 +221,7 @@ struct API_BuildingMaterialType {
     bool collisionDetection;
 };
 
-// A plain record: the caller zeroes it (API_Attribute attribute{}).
+// A plain record: the caller zeroes it whole (BNZeroMemory); `{}` clears only the header.
 union API_Attribute {
     API_Attr_Head header;
     API_PenType pen;

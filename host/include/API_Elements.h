@@ -44,7 +44,8 @@ enum API_ModelElemStructureType : Int32 {
 
 enum API_LblClassID : Int32 { APILblClass_Text = 1, APILblClass_Symbol = 2 };
 
-// Records are plain: the caller zeroes them (API_Element element{}), as the host expects.
+// Records are plain: the caller zeroes them whole (BNZeroMemory), as the host expects; `{}` clears
+// only the header.
 struct API_Elem_Head {
     API_ElemTypeID typeID;
     API_ElemVariationID variationID;

@@ -4,6 +4,8 @@
 
 #include "GSTypes.hpp"
 
+#include <cstring>
+
 constexpr GSFlags ALLOCATE_CLEAR = 2;
 
 // Allocates a block of nBytes: zero-filled with ALLOCATE_CLEAR, otherwise filled with the
@@ -16,6 +18,11 @@ GSHandle BMReallocHandle(GSHandle handle, GSSize newSize, GSFlags flags, Int16 a
 // Releases the block and sets *handle to nullptr. A null handle is ignored.
 void BMKillHandle(GSHandle* handle);
 GSSize BMGetHandleSize(GSConstHandle handle);
+
+// Clears nBytes at ptr: how add-ons zero a host record before they fill it.
+inline void BNZeroMemory(void* ptr, GSSize nBytes) {
+    std::memset(ptr, 0, static_cast<std::size_t>(nBytes));
+}
 
 GSPtr BMAllocatePtr(GSSize nBytes, GSFlags flags, Int16 actionCode);
 void BMKillPtr(GSPtr* ptr);

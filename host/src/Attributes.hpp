@@ -2,6 +2,7 @@
 #pragma once
 
 #include "API_Attributes.h"
+#include "ZeroedRecord.hpp"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace Host {
 // location) are always empty here: the texts are held by value, the definition data deep-copied.
 struct AttributeEntry {
     bool deleted = false;
-    API_Attribute record{};
+    API_Attribute record = Host::Zeroed<API_Attribute>();
     GS::UniString name;
     // Building materials.
     GS::UniString id;

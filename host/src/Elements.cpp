@@ -5,6 +5,7 @@
 #include "HostState.hpp"
 #include "LibParts.hpp"
 #include "Memory.hpp"
+#include "ZeroedRecord.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -392,7 +393,7 @@ API_Element& ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation) {
     auto key = std::make_pair(Int32(type), variation);
     auto it = project.defaults.find(key);
     if (it == project.defaults.end()) {
-        API_Element defaults{};
+        API_Element defaults = Host::Zeroed<API_Element>();
         defaults.header.typeID = type;
         defaults.header.variationID = variation;
         it = project.defaults.emplace(key, defaults).first;

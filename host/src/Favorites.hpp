@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Properties.hpp"
+#include "ZeroedRecord.hpp"
 
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ struct FavoriteRecord {
     // Below the top of the palette; empty: at the top.
     std::vector<std::u16string> folder;
     // Its header gives the element type and variation.
-    API_Element element{};
+    API_Element element = Host::Zeroed<API_Element>();
     std::vector<FavoriteProperty> properties;
     Classifications classifications;
 };

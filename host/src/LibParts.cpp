@@ -2,6 +2,7 @@
 #include "APIErrors.h"
 #include "HostState.hpp"
 #include "Memory.hpp"
+#include "ZeroedRecord.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -51,7 +52,7 @@ API_AddParType** ParameterList(const LibPartRecord& part) {
     auto* entries = reinterpret_cast<API_AddParType*>(*list);
     for (size_t i = 0; i < part.params.size(); ++i) {
         const LibPartParam& param = part.params[i];
-        API_AddParType entry{};
+        API_AddParType entry = Host::Zeroed<API_AddParType>();
         entry.typeID = param.type;
         entry.index = Int16(i);
         std::strncpy(entry.name, param.name.c_str(), sizeof entry.name - 1);

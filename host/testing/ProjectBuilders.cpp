@@ -1,9 +1,10 @@
 #include "ProjectBuilders.hpp"
+#include "ZeroedRecord.hpp"
 
 namespace HostTesting {
 
 API_Element NewElement(API_ElemTypeID type, API_ElemVariationID variation) {
-    API_Element element{};
+    API_Element element = Host::Zeroed<API_Element>();
     element.header.typeID = type;
     element.header.variationID = variation;
     return element;

@@ -7,6 +7,7 @@
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
 
 #include <algorithm>
@@ -30,7 +31,8 @@ void ReleaseMarquee(API_SelectionInfo& info) {
 // The editable selected elements, in selection order; none when nothing is selected. `failure`
 // is the host's error when it could not give the selection (then nothing is read).
 std::vector<API_Neig> ReadSelection(GSErrCode& failure) {
-    API_SelectionInfo info{};
+    API_SelectionInfo info;
+    zelkon::ac::interop::ClearRecord(info);
     std::vector<API_Neig> selected;
     failure = NoError;
 #if HOST_VERSION <= 22
@@ -171,7 +173,8 @@ bool CorvaneController::CheckSelection() {
         }
         if (type != API_WallID && type != API_SlabID && type != API_RoofID && type != API_ShellID)
             continue;
-        API_Element element{};
+        API_Element element;
+        zelkon::ac::interop::ClearRecord(element);
         element.header.guid = neig.guid;
         if (GSErrCode err = ACAPI_Element_Get(&element)) {
             ++unread;
@@ -195,14 +198,16 @@ bool CorvaneController::CheckSelection() {
     if (!composite)
         return true;
 
-    API_Attribute attribute{};
+    API_Attribute attribute;
+    zelkon::ac::interop::ClearRecord(attribute);
     GS::UniString name;
     attribute.header.typeID = API_CompWallID;
     attribute.header.index = *composite;
     attribute.header.uniStringNamePtr = &name;
     // The skins are released also when reading a skin's material throws.
     struct Skins {
-        API_AttributeDefExt defs{};
+        API_AttributeDefExt defs;
+        Skins() { zelkon::ac::interop::ClearRecord(defs); }
         ~Skins() { ACAPI_DisposeAttrDefsHdlsExt(&defs); }
     } skins;
     API_AttributeDefExt& defs = skins.defs;

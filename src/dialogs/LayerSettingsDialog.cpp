@@ -8,6 +8,7 @@
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/dgx/Icons.hpp"
 #include "zelkon/ac/interop/CopyString.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/importers/Converters.hpp"
 #include "zelkon/platform/Addon.hpp"
@@ -31,7 +32,8 @@ std::u16string NumberText(double value) {
 
 // The host index of the project's attribute of that name; 0 when the project has none.
 API_AttributeIndex HostIndexByName(API_AttrTypeID type, const std::u16string& name) {
-    API_Attribute attribute{};
+    API_Attribute attribute;
+    zelkon::ac::interop::ClearRecord(attribute);
     attribute.header.typeID = type;
     const std::string narrow = zelkon::S(name);
     if (narrow.size() >= sizeof attribute.header.name)

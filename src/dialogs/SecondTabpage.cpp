@@ -17,6 +17,7 @@
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/ac/interop/SynchronizationContext.hpp"
 #include "zelkon/platform/Addon.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 
 #include <cmath>
 
@@ -701,7 +702,8 @@ SecondTabpage::Color SecondTabpage::GetPenColor(short pen) {
     for (const PenColor& cached : PenColorCache)
         if (cached.Pen == pen)
             return {cached.Red, cached.Green, cached.Blue};
-    API_Attribute attribute{};
+    API_Attribute attribute;
+    zelkon::ac::interop::ClearRecord(attribute);
     attribute.header.typeID = API_PenID;
     attribute.header.index = pen;
     if (ACAPI_Attribute_Get(&attribute) != NoError)

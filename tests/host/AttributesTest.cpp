@@ -1,5 +1,6 @@
 #include "AttributeBuilders.hpp"
 #include "HostTest.hpp"
+#include "ZeroedRecord.hpp"
 
 #include <ACAPinc.h>
 
@@ -27,7 +28,7 @@ template <typename T> std::vector<T> RecordsOf(T** handle) {
 }
 
 API_Attribute Record(API_AttrTypeID type, GS::UniString* name) {
-    API_Attribute attribute{};
+    API_Attribute attribute = Host::Zeroed<API_Attribute>();
     attribute.header.typeID = type;
     attribute.header.uniStringNamePtr = name;
     return attribute;

@@ -4,6 +4,7 @@
 #include "GuidGenerator.hpp"
 #include "HostTest.hpp"
 #include "ProjectBuilders.hpp"
+#include "ZeroedRecord.hpp"
 
 #include <cstring>
 #include <functional>
@@ -91,7 +92,7 @@ TEST_F(ElementsTest, DefaultsBringTheirMemo) {
 }
 
 TEST_F(ElementsTest, DefaultsAreReadByTypeAndVariation) {
-    API_Element element{};
+    API_Element element = Host::Zeroed<API_Element>();
     element.header.typeID = API_WallID;
     API_ElementMemo memo{};
     ASSERT_EQ(ACAPI_Element_GetDefaults(&element, &memo), NoError);
@@ -164,7 +165,7 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
         SCOPED_TRACE(Host::ElemTypeName(c.type));
         API_Element element = NewElement(c.type);
         ASSERT_EQ(ACAPI_Element_GetDefaults(&element, nullptr), NoError);
-        API_Element mask{};
+        API_Element mask = Host::Zeroed<API_Element>();
         c.fill(element, mask);
         EXPECT_EQ(InCommand([&] { return ACAPI_Element_ChangeDefaults(&element, nullptr, &mask); }),
                   c.answer);
@@ -179,7 +180,7 @@ TEST_F(ElementsTest, ChangeDefaultsWritesOnlyTheMaskedFields) {
 TEST_F(ElementsTest, TheSymbolLabelVariationHasDefaultsOfItsOwn) {
     API_Element label = NewElement(API_LabelID);
     ASSERT_EQ(ACAPI_Element_GetDefaults(&label, nullptr), NoError);
-    API_Element mask{};
+    API_Element mask = Host::Zeroed<API_Element>();
     label.header.variationID = APIVarId_Symb;
     label.label.labelClass = APILblClass_Symbol;
     label.label.libInd = 9;
@@ -195,7 +196,7 @@ TEST_F(ElementsTest, TheSymbolLabelVariationHasDefaultsOfItsOwn) {
 
 TEST_F(ElementsTest, ProjectChangesOutsideACommandAreRefused) {
     API_Element element = NewElement(API_WallID);
-    API_Element mask{};
+    API_Element mask = Host::Zeroed<API_Element>();
     ACAPI_ELEMENT_MASK_SETFULL(mask);
     element.wall.composite = 99;
     EXPECT_EQ(ACAPI_Element_ChangeDefaults(&element, nullptr, &mask), APIERR_REFUSEDCMD);
@@ -223,13 +224,13 @@ TEST_F(ElementsTest, PlacedElementsAreReadAndChangedByGuid) {
     ASSERT_EQ(Host::PlacedElements().size(), 2u);
     EXPECT_EQ(Host::PlacedElements()[0].header.guid, first);
 
-    API_Element read{};
+    API_Element read = Host::Zeroed<API_Element>();
     read.header.guid = first;
     ASSERT_EQ(ACAPI_Element_Get(&read), NoError);
     EXPECT_EQ(read.header.typeID, API_SlabID);
     EXPECT_DOUBLE_EQ(read.slab.thickness, 0.2);
 
-    API_Element mask{};
+    API_Element mask = Host::Zeroed<API_Element>();
     read.slab.modelElemStructureType = API_CompositeStructure;
     read.slab.composite = 4;
     read.slab.thickness = 5;
@@ -245,7 +246,7 @@ TEST_F(ElementsTest, PlacedElementsAreReadAndChangedByGuid) {
     EXPECT_EQ(InCommand([&] { return ACAPI_Element_Change(&wrong, &mask, nullptr, 0, true); }),
               APIERR_BADPARS);
 
-    API_Element missing{};
+    API_Element missing = Host::Zeroed<API_Element>();
     missing.header.guid = Host::NewGuid();
     EXPECT_EQ(ACAPI_Element_Get(&missing), APIERR_BADID);
 }
@@ -353,9 +354,9 @@ TEST_F(ElementsTest, ChangesOfDraftingElementsAreReal) {
         return InCommand(
             [&] { return ACAPI_Element_Change(&element, &mask, memo, memo ? ~UInt64(0) : 0, true); });
     };
-    API_Element full{};
+    API_Element full = Host::Zeroed<API_Element>();
     ACAPI_ELEMENT_MASK_SETFULL(full);
-    const API_Element none{};
+    const API_Element none = Host::Zeroed<API_Element>();
 
     struct Case {
         API_ElemTypeID type;

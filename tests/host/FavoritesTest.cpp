@@ -2,6 +2,7 @@
 #include "HostTest.hpp"
 #include "ProjectBuilders.hpp"
 #include "PropertyBuilders.hpp"
+#include "ZeroedRecord.hpp"
 
 namespace {
 
@@ -14,6 +15,7 @@ class FavoritesTest : public HostTest {};
 
 API_Favorite NewFavorite(const char* name, API_ElemTypeID type) {
     API_Favorite favorite{};
+    favorite.element = Host::Zeroed<API_Element>();
     favorite.name = GS::UniString(name);
     favorite.element.header.typeID = type;
     return favorite;
@@ -54,7 +56,7 @@ TEST_F(FavoritesTest, AChangeReplacesTheFavouriteOrTheMarkedFields) {
     API_Favorite changed = NewFavorite("Wall", API_WallID);
     changed.element.wall.composite = 5;
     changed.element.wall.thickness = 0.5;
-    API_Element mask{};
+    API_Element mask = Host::Zeroed<API_Element>();
     ACAPI_ELEMENT_MASK_SET(mask, wall.composite);
     ASSERT_EQ(InCommand([&] { return ACAPI_Favorite_Change(&changed, &mask, 0); }), NoError);
     EXPECT_EQ(StoredFavorite(u"Wall")->element.wall.composite, 5);

@@ -2,6 +2,7 @@
 #include "HostTest.hpp"
 #include "LibParts.hpp"
 #include "ProjectBuilders.hpp"
+#include "ZeroedRecord.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -36,7 +37,7 @@ TEST_F(LibPartsTest, SearchFindsTheExactFileName) {
                                                       {u"Window 1.gsm ", 0}};
     for (const auto& [name, index] : cases) {
         SCOPED_TRACE(GS::UniString(name).ToCStr().Get());
-        API_LibPart part{};
+        API_LibPart part = Host::Zeroed<API_LibPart>();
         GSErrCode err = Search(name, &part);
         EXPECT_EQ(part.index, index);
         if (index == 0) {
@@ -52,7 +53,7 @@ TEST_F(LibPartsTest, SearchFindsTheExactFileName) {
 }
 
 TEST_F(LibPartsTest, SearchWithoutTerminatingZeroOrCreationIsRefused) {
-    API_LibPart part{};
+    API_LibPart part = Host::Zeroed<API_LibPart>();
     std::fill(std::begin(part.file_UName), std::end(part.file_UName), u'a');
     EXPECT_EQ(ACAPI_LibPart_Search(&part, false), APIERR_BADPARS);
     EXPECT_EQ(Search(u"New.gsm", &part), APIERR_BADNAME);
@@ -84,7 +85,7 @@ TEST_F(LibPartsTest, SearchByDocumentNameAndOnlyAmongPlaceableParts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        API_LibPart part{};
+        API_LibPart part = Host::Zeroed<API_LibPart>();
         std::copy(c.docName.begin(), c.docName.end(), part.docu_UName);
         std::copy(c.fileName.begin(), c.fileName.end(), part.file_UName);
         const GSErrCode err = ACAPI_LibPart_Search(&part, false, c.onlyPlaceable);
@@ -97,13 +98,13 @@ TEST_F(LibPartsTest, SearchByDocumentNameAndOnlyAmongPlaceableParts) {
         EXPECT_EQ(std::u16string(part.file_UName), found.fileName);
         delete part.location;
     }
-    API_LibPart nameless{};
+    API_LibPart nameless = Host::Zeroed<API_LibPart>();
     EXPECT_EQ(ACAPI_LibPart_Search(&nameless, false), APIERR_BADPARS);
 }
 
 // The location a found record brings is the caller's to delete; one left is reported.
 TEST_F(LibPartsTest, HandedOutLocationsAreTrackedUntilDeleted) {
-    API_LibPart part{};
+    API_LibPart part = Host::Zeroed<API_LibPart>();
     ASSERT_EQ(Search(u"Window 1.gsm", &part), NoError);
     ASSERT_EQ(Host::HandedOutLocations().size(), 1u);
     EXPECT_EQ(Host::HandedOutLocations()[0], part.location);
@@ -205,7 +206,7 @@ TEST_F(LibraryFolderTest, TheGsmFilesOfANewLibraryBecomeLibraryParts) {
         names.push_back(part.fileName);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::u16string>{u"Skylight 78x118.gsm", u"Window 1.gsm"})) << "each once";
-    API_LibPart part{};
+    API_LibPart part = Host::Zeroed<API_LibPart>();
     const std::u16string name = u"Skylight 78x118.gsm";
     std::memcpy(part.file_UName, name.c_str(), (name.size() + 1) * sizeof(char16_t));
     ASSERT_EQ(ACAPI_LibPart_Search(&part, false, false), NoError);

@@ -663,7 +663,7 @@ TEST_F(OwnXmlHandlerTest, FailedSaveLeavesThePreviousFileWhole) {
         SCOPED_TRACE(name);
         std::string message;
         ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(
-            64, [&] { message = MessageOf<zelkon::ZelkonException>(operation); }));
+            64, [&, &run = operation] { message = MessageOf<zelkon::ZelkonException>(run); }));
 
         EXPECT_EQ(message.rfind("Xml file could not be saved: " + path, 0), 0u) << message;
         EXPECT_EQ(File(), previous);

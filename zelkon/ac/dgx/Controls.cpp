@@ -1,4 +1,5 @@
 #include "zelkon/ac/dgx/Controls.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 
 namespace zelkon {
 namespace ac {
@@ -19,7 +20,8 @@ constexpr ControlTypeMapping ControlTypes[] = {{1, 0},  {2, 6},  {3, 15},  {4, 1
 
 // The host's answer is not looked at: a refused registration leaves the control in use.
 void RegisterUserControl(Int32 userControlType, short panelId, short itemId) {
-    API_UCCallbackType callback{};
+    API_UCCallbackType callback;
+    zelkon::ac::interop::ClearRecord(callback);
     callback.type = userControlType;
     callback.dialogID = panelId;
     callback.itemID = itemId;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "zelkon/ac/interop/APIResource.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 
 namespace zelkon {
 namespace ac {
@@ -74,7 +75,11 @@ public:
     }
 
 protected:
-    explicit AttributeAPIResource(API_AttrTypeID type) { attribute.header.typeID = type; }
+    explicit AttributeAPIResource(API_AttrTypeID type) {
+        ClearRecord(attribute);
+        ClearRecord(definitions);
+        attribute.header.typeID = type;
+    }
 
     H& Record() { return detail::RecordOf(attribute, static_cast<const H*>(nullptr)); }
 
@@ -91,8 +96,8 @@ protected:
         return ACAPI_Attribute_Get(&attribute);
     }
 
-    API_Attribute attribute{};
-    API_AttributeDefExt definitions{};
+    API_Attribute attribute;
+    API_AttributeDefExt definitions;
     GS::UniString name;
 };
 

@@ -2,6 +2,7 @@
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/CopyString.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 
 #include <Location.hpp>
 
@@ -42,7 +43,8 @@ API_AttributeIndex WrittenIndex(const std::shared_ptr<T>& obj, SynchronizationCo
 
 // The host index of the library part with that document name; false when the host has none.
 bool SearchLibraryPart(const std::u16string& documentName, Int32& index) {
-    API_LibPart part{};
+    API_LibPart part;
+    ClearRecord(part);
     CopyString(part.docu_UName, documentName);
     const GSErrCode err = ACAPI_LibPart_Search(&part, false, false);
     delete part.location;

@@ -4,6 +4,7 @@
 #include "zelkon/ac/interop/CopyString.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/geom/VariantCurves.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 
 #include <boost/range/distance.hpp>
 
@@ -79,7 +80,8 @@ void WritePolygon(const geom::Shape2<double>& shape, API_Polygon& poly, API_Elem
 Int32 DefaultFillIndex() {
     Int32 firstSolid = 0;
     for (Int32 index = 1; index <= 255; ++index) {
-        API_Attribute fill{};
+        API_Attribute fill;
+        ClearRecord(fill);
         fill.header.typeID = API_FilltypeID;
         fill.header.index = index;
         if (ACAPI_Attribute_Get(&fill) != NoError)

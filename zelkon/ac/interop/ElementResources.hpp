@@ -5,6 +5,7 @@
 
 #include "zelkon/ac/Elements.hpp"
 #include "zelkon/ac/interop/APIResource.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 
 namespace zelkon {
 namespace ac {
@@ -58,10 +59,14 @@ public:
     }
 
 protected:
-    ElementApiResource() { element.header.typeID = static_cast<API_ElemTypeID>(T::Type); }
+    ElementApiResource() {
+        ClearRecord(element);
+        ClearRecord(memo);
+        element.header.typeID = static_cast<API_ElemTypeID>(T::Type);
+    }
 
-    API_Element element{};
-    API_ElementMemo memo{};
+    API_Element element;
+    API_ElementMemo memo;
 };
 
 // The line settings of lines, circles, arcs and polylines; the line type keeps the tool's default.

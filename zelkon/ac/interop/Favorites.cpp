@@ -1,6 +1,7 @@
 #include "zelkon/ac/interop/Favorites.hpp"
 
 #include "zelkon/ac/interop/HostUtilities.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 
 namespace zelkon {
 namespace ac {
@@ -73,6 +74,8 @@ GSErrCode AddFavorite(API_ElemTypeID type, API_ElemVariationID variation, const 
         return error;
 
     API_Favorite favorite{};
+    ClearRecord(favorite.element);
+    ClearRecord(favorite.memo);
     favorite.name = name;
     favorite.element.header.typeID = type;
     SetFolder(favorite, folders, folderName);
@@ -169,8 +172,10 @@ struct OlderFavorite {
 GSErrCode AddFavorite(API_ElemTypeID type, API_ElemVariationID, const GS::UniString& name,
                       const GS::UniString& folderName) {
     const OlderFavorite favorite{name, FolderPath(type, folderName)};
-    API_Element element{};
-    API_ElementMemo memo{};
+    API_Element element;
+    ClearRecord(element);
+    API_ElementMemo memo;
+    ClearRecord(memo);
     element.header.typeID = type;
     // A favourite of that name is replaced: deleted, then made once more.
     GSErrCode error = ACAPI_Element_GetDefaults(&element, &memo);

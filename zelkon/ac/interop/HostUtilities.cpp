@@ -2,6 +2,7 @@
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/CopyString.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +14,8 @@ namespace interop {
 namespace {
 
 API_ToolBoxItem ToolOf(API_ElemTypeID type) {
-    API_ToolBoxItem item{};
+    API_ToolBoxItem item;
+    ClearRecord(item);
     item.typeID = type;
     item.variationID = APIVarId_Generic;
     return item;
@@ -196,7 +198,8 @@ GSErrCode OpenToolSettingsDialog(API_ElemTypeID type) {
 
 GSErrCode ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType kind, Int16 index,
                                  double thickness) {
-    API_Element element{};
+    API_Element element;
+    ClearRecord(element);
     element.header.typeID = type;
     if (GSErrCode error = ACAPI_Element_GetDefaults(&element, nullptr))
         return error;
@@ -207,7 +210,8 @@ GSErrCode ChangeDefaultStructure(API_ElemTypeID type, API_ModelElemStructureType
 
 GSErrCode ChangeElementStructure(API_ElemTypeID type, const API_Guid& guid, API_ModelElemStructureType kind,
                                  Int16 index, double thickness) {
-    API_Element element{};
+    API_Element element;
+    ClearRecord(element);
     element.header.guid = guid;
     if (GSErrCode error = ACAPI_Element_Get(&element))
         return error;
@@ -219,7 +223,8 @@ GSErrCode ChangeElementStructure(API_ElemTypeID type, const API_Guid& guid, API_
 }
 
 void ChangeDefaultLibPart(API_ElemTypeID type, int libPartIndex) {
-    API_Element element{};
+    API_Element element;
+    ClearRecord(element);
     element.header.typeID = type;
     if (ACAPI_Element_GetDefaults(&element, nullptr) != NoError)
         return;
@@ -269,7 +274,8 @@ void ChangeDefaultLibPart(API_ElemTypeID type, int libPartIndex) {
 }
 
 int GetLibPartId(const std::u16string& name) {
-    API_LibPart part{};
+    API_LibPart part;
+    ClearRecord(part);
     CopyString(part.file_UName, name + u".gsm");
     ACAPI_LibPart_Search(&part, false, false);
     delete part.location;
@@ -277,7 +283,8 @@ int GetLibPartId(const std::u16string& name) {
 }
 
 bool IsExistingAttribute(API_AttrTypeID type, const std::u16string& name) {
-    API_Attribute attribute{};
+    API_Attribute attribute;
+    ClearRecord(attribute);
     attribute.header.typeID = type;
     const std::string narrow = S(name);
     if (narrow.size() >= sizeof attribute.header.name)

@@ -7,6 +7,7 @@
 #include "zelkon/ac/PlanObject.hpp"
 #include "zelkon/ac/PlanObjectVisitor.hpp"
 #include "zelkon/ac/interop/GSException.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 
 #include <ACAPinc.h>
 
@@ -156,7 +157,8 @@ static_assert(HostAttributeType<BuildingMaterialAttribute>() == API_BuildingMate
 // The index of the project's attribute of T's kind with obj's name, written in this operation
 // or not; -1 when there is none.
 template <typename T> Int16 GetAttributeIndex(const std::shared_ptr<T>& obj) {
-    API_Attr_Head header{};
+    API_Attr_Head header;
+    ClearRecord(header);
     header.typeID = HostAttributeType<T>();
     GS::UniString name(obj->name);
     header.uniStringNamePtr = &name;

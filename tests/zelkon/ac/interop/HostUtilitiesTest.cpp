@@ -8,6 +8,7 @@
 #include "GuidGenerator.hpp"
 #include "HostTest.hpp"
 #include "LibParts.hpp"
+#include "ZeroedRecord.hpp"
 
 #include <cstring>
 #include <fstream>
@@ -61,7 +62,7 @@ Structure StructureOf(API_Element element) {
 }
 
 API_Element WithStructureFields(API_ElemTypeID type, Structure s) {
-    API_Element element{};
+    API_Element element = Host::Zeroed<API_Element>();
     element.header.typeID = type;
     WithStructure(element, [&](auto& r) {
         r.modelElemStructureType = API_ModelElemStructureType(s.kind);
@@ -118,7 +119,7 @@ TEST_F(HostUtilities, DefaultStructureOfEachStructuredTool) {
 }
 
 TEST_F(HostUtilities, DefaultStructureOfAnotherToolChangesNothing) {
-    API_Element object{};
+    API_Element object = Host::Zeroed<API_Element>();
     object.header.typeID = API_ObjectID;
     object.object.libInd = 5;
     object.object.xRatio = 1.5;
