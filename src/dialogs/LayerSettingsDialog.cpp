@@ -3,6 +3,7 @@
 #include "controllers/CorvaneController.hpp"
 #include "db/Decimals.hpp"
 #include "dialogs/ContentCaches.hpp"
+#include "dialogs/NameDialogs.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -219,11 +220,20 @@ void LayerSettingsDialog::InitializeComponents() {
     ScrollBar->SetMin(1);
     ScrollBar->SetMax(14);
     ScrollBar->SetValue(1);
+    // A layer without a name could not be written: OK waits for one.
+    if (Current(controller_).CurrentProduct->IsGeneralLayer) {
+        OkButton->SetStatus(IsUsableName(Page.NameEdit.GetText()));
+        Page.NameEdit.TextChangeHandler = [this](const std::u16string& text) {
+            OkButton->SetStatus(IsUsableName(text));
+        };
+    }
     GetItem().SetIcon(zelkon::ac::dgx::ResourceIcon(DialogIcon).Icon());
     DGSetFocus(0, -1);
 }
 
 void LayerSettingsDialog::Finalize() {
+    if (Current(controller_).CurrentProduct->IsGeneralLayer && !IsUsableName(Page.NameEdit.GetText()))
+        return;
     // A value the layer cannot take keeps the dialog open and the layer as it was.
     if (const std::string refused = Page.RefusedNumber(); !refused.empty()) {
         zelkon::ac::interop::WriteReport(refused, true);

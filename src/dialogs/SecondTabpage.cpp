@@ -907,7 +907,8 @@ void SecondTabpage::OnTabTypePopupChanged(Layer_Type type) {
 void SecondTabpage::OnTabTextEditChanged(std::u16string text) {
     const short row = SelectedRow();
     const LayerPtr layer = Layers.GetSelectedEntity();
-    if (!layer)
+    // A blank name could not be written: the cell keeps the layer's name.
+    if (!layer || !IsUsableName(text))
         return;
     Layers->SetTabItemText(row, NameColumn, GS::UniString(text));
     layer->Name = std::move(text);

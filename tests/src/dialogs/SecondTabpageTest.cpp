@@ -219,6 +219,34 @@ TEST_F(EditorTest, EditingMovingAndDeletingKeepTheListThePreviewAndTheTotalsInSt
     EXPECT_EQ(4u, TemplateOf(u"T_WALL_ETICS")->Layers.size());
 }
 
+// A blank layer name could not be written: the name cell keeps the layer's name, and the layer
+// settings' OK waits for a name, as the own product and own template dialogs do.
+TEST_F(EditorTest, ABlankLayerNameIsRefusedWhereItIsTyped) {
+    LoadEtics(u"P_FACADE_100");
+    const std::u16string blanks[] = {u"", u"   ", u" \t "};
+    Script script = OnEditor();
+    script.Click(34).In(Chooser).Type(15, u"beton").SelectRow(4, 1).Click(1).In(Manager).Page(Editor);
+    script.SelectRow(14, 5);
+    for (const std::u16string& blank : blanks)
+        script.Type(10, blank).Check([this, blank] {
+            SCOPED_TRACE("cell: \"" + zelkon::S(blank) + "\"");
+            EXPECT_EQ(u"Vasbeton", Column(2).back());
+            EXPECT_EQ(u"Vasbeton", page_->Layers.Entities.back()->Name);
+        });
+    script.Type(10, u"Beton B").Check([this] { EXPECT_EQ(u"Beton B", page_->Layers.Entities.back()->Name); });
+    script.Click(40).In(Settings).Check([] { EXPECT_TRUE(Item(1, Settings).enabled); }).Page(SettingsPage);
+    for (const std::u16string& blank : blanks)
+        script.Type(4, blank).Check([blank] {
+            SCOPED_TRACE("settings: \"" + zelkon::S(blank) + "\"");
+            EXPECT_FALSE(Item(1, Settings).enabled);
+        });
+    script.Type(4, u"Beton C").Check([] { EXPECT_TRUE(Item(1, Settings).enabled); });
+    script.Type(4, u" ").Page(0).Click(2).In(Manager).Page(Editor).Check([this] {
+        EXPECT_EQ(u"Beton B", page_->Layers.Entities.back()->Name);
+    });
+    Run(script);
+}
+
 TEST_F(EditorTest, TheLayerSettingsLeaveTheProjectsAttributesAsTheUserHasThem) {
     // The user's own fill of a name the attribute database also has, of another kind; and the
     // brick layer's fill, which the database does not take (solid).
