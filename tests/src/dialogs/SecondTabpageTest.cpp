@@ -587,7 +587,10 @@ TEST_F(EditorTest, ACatalogueConductivityOfFourDecimalsIsOfferedAndShownAsItIs) 
         ProductOf(u"P_FACADE_150")->ThCond = conductivity;
         LoadEtics(u"P_FACADE_100");
         Script script = OnEditor();
-        script.SelectRow(14, 3).Choose(11, u"Corvane Homlokzati lemez 150 mm").Check([&] {
+        // Named copies: clang 14 does not capture structured bindings.
+        script.SelectRow(14, 3)
+            .Choose(11, u"Corvane Homlokzati lemez 150 mm")
+            .Check([&, offered = offered, shown = shown] {
             EXPECT_EQ(offered, Item(12).value);
             EXPECT_EQ(shown, Corvane::dialogs::Trimmed(Column(4)[2]));
         });
