@@ -272,6 +272,9 @@ void DrawItem(World& world, cairo_t* cr, const PanelRecord& panel, const ItemRec
                   item.tabs[t].enabled ? 20 : 150);
             tx += tw + 2;
         }
+        // The page shows within the control's body, however far its items were moved.
+        cairo_rectangle(cr, x, y + TabHeaderHeight, w, h - TabHeaderHeight);
+        cairo_clip(cr);
         if (item.selected >= 1 && size_t(item.selected) <= item.tabs.size())
             for (const auto& [id, page] : world.panels)
                 if (id == item.tabs[size_t(item.selected - 1)].page && !page.destroyed)

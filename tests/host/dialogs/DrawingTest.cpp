@@ -210,6 +210,39 @@ TEST_F(DrawingTest, AUserItemsLastDrawingIsPaintedClippedToItsRectangle) {
         EXPECT_NE(at(x, y), 0x00C800u) << x << "," << y;
 }
 
+// A page's items, moved down as a scrolled page moves them, show only within their tab control.
+TEST_F(DrawingTest, ATabPageIsPaintedClippedToItsTabControl) {
+    DG::ModalDialog dialog(Own(), 32700, Own());
+    DG::NormalTab tabs(dialog, 16); // at 340, 76, 170 x 184: the page from 100 to 260
+    DG::TabPage page(tabs, 1, Own(), 32701, Own());
+    struct Spill : DG::UserItemObserver {
+        void UserItemUpdate(const DG::UserItemUpdateEvent& ev) override {
+            NewDisplay::UserItemUpdateNativeContext context(ev);
+            context.FillRect(0, 0, 150, 60, 0, 200, 0);
+        }
+    } spill;
+    DG::UserItem item(page, 3); // at 10, 70 of the page, 150 x 60
+    item.Attach(spill);
+    page.MoveItems(0, 60);      // now from 230 to 290 of the dialog
+    std::shared_ptr<Host::Dialogs::ImageBuffer> picture;
+    Script s;
+    s.In(32700).Check([&] {
+        std::string file = (TempDir() / "page.png").string(), error;
+        ASSERT_TRUE(Host::Dialogs::RenderPanelToPng(Dialogs(), Dialogs().Dialog(32700), file, &error))
+            << error;
+        picture = Host::Dialogs::LoadImageFile(file);
+    });
+    s.CloseBox();
+    Play(s);
+    dialog.Invoke();
+    ASSERT_TRUE(picture);
+    auto at = [&](UInt32 x, UInt32 y) { return picture->pixels[y * picture->width + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(360, 235), 0x00C800u);
+    EXPECT_EQ(at(360, 258), 0x00C800u);
+    for (UInt32 y : {262u, 270u, 285u})
+        EXPECT_NE(at(360, y), 0x00C800u) << y;
+}
+
 TEST_F(DrawingTest, CorvaneHostRunsAScriptOnATestDialogAndWritesItsSnapshot) {
     const auto snapshots = TempDir() / "snapshots";
     const std::string command =
