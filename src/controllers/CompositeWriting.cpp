@@ -149,36 +149,89 @@ private:
 } // namespace
 
 std::shared_ptr<zelkon::ac::BuildingMaterialAttribute>
-CorvaneController::LayerMaterial(const Template::TLayer& layer, const std::shared_ptr<Product>& product) {
+CorvaneController::LayerMaterial(const Template::TLayer& layer, const std::shared_ptr<Product>& product,
+                                 std::vector<std::shared_ptr<BuildingMaterialAttribute>>& made) {
+    const auto find = [&](const std::u16string& name) {
+        std::shared_ptr<BuildingMaterialAttribute> found = buildingMaterials.Find(name);
+        if (!found)
+            for (const auto& material : made)
+                if (material->name == name)
+                    return material;
+        return found;
+    };
     const std::u16string ownName = product->IsGeneralLayer ? product->Name : u"TG_" + product->Name;
-    std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> own = buildingMaterials.Find(ownName);
+    std::shared_ptr<BuildingMaterialAttribute> own = find(ownName);
     if (!own) {
         // A product made for a project material in modification mode, or a material the catalogue
         // did not derive: the product's values make it.
         own = CreateBMAttributeFromProductModel(product);
-        buildingMaterials.AddAttribute(own);
+        made.push_back(own);
     }
     if (layer.Name == product->Name)
         return own;
-    auto copy = std::make_shared<zelkon::ac::BuildingMaterialAttribute>(*own);
+    if (std::shared_ptr<BuildingMaterialAttribute> named = find(layer.Name))
+        return named;
+    auto copy = std::make_shared<BuildingMaterialAttribute>(*own);
     copy->name = layer.Name;
     copy->guid = boost::uuids::nil_uuid();
-    buildingMaterials.AddAttribute(copy);
-    std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> named = buildingMaterials.Find(layer.Name);
-    return named ? named : copy;
+    made.push_back(copy);
+    return copy;
 }
 
-void CorvaneController::ApplyCompositeToPlan() {
-    if (!WorkingTemplate) {
-        ApplyGsmToPlan();
-        return;
+// What the write of a build-up needs, made before the project changes.
+struct CorvaneController::PreparedComposite {
+    std::shared_ptr<zelkon::ac::CompositeAttribute> composite;
+    PropertyList values[ToolCount];
+    bool rulesRead[ToolCount] = {};
+    std::string toolsWithoutRules; // and why they go without their listing properties
+    std::string rulesFailure;
+    GS::UniString favoriteNames[ToolCount];
+};
+
+namespace {
+
+bool IsBlank(const std::u16string& name) {
+    return name.find_first_not_of(u" \t\n\r\v\f") == std::u16string::npos;
+}
+
+// Every attribute the write creates or changes has a name the project can take.
+void CheckNames(const zelkon::ac::CompositeAttribute& composite) {
+    const auto refuse = [](const std::string& what) {
+        throw zelkon::ZelkonException("The composite structure cannot be written: " + what + ".");
+    };
+    if (IsBlank(composite.name))
+        refuse("it has no name");
+    for (std::size_t i = 0; i < composite.components.size(); ++i) {
+        const std::string layer = "layer " + std::to_string(i + 1);
+        const auto& material = composite.components[i].buildingMaterial;
+        if (!material || IsBlank(material->name))
+            refuse("the building material of " + layer + " has no name");
+        if (material->cutFill && IsBlank(material->cutFill->name))
+            refuse("the fill of " + layer + " has no name");
+        if (material->cutSurface && IsBlank(material->cutSurface->name))
+            refuse("the surface of " + layer + " has no name");
+        if (material->cutSurface && material->cutSurface->fill && IsBlank(material->cutSurface->fill->name))
+            refuse("the fill of the surface of " + layer + " has no name");
     }
+}
+
+} // namespace
+
+void CorvaneController::CheckCompositeWrite() {
+    if (WorkingTemplate)
+        PrepareComposite();
+}
+
+std::shared_ptr<CorvaneController::PreparedComposite> CorvaneController::PrepareComposite() {
     const Template& tmpl = *WorkingTemplate;
+    auto prepared = std::make_shared<PreparedComposite>();
     auto composite = std::make_shared<zelkon::ac::CompositeAttribute>();
+    prepared->composite = composite;
     composite->name = tmpl.Name;
     composite->flags = tmpl.ElemTypeMask & 15;
     std::vector<std::shared_ptr<Product>> products;
     std::vector<std::shared_ptr<BuildingMaterialAttribute>> used;
+    std::vector<std::shared_ptr<BuildingMaterialAttribute>> made;
     double total = 0.0;
     bool topLineDue = true;
     for (const auto& layerPtr : tmpl.Layers) {
@@ -193,7 +246,7 @@ void CorvaneController::ApplyCompositeToPlan() {
 
         // The layer's values go into a material of its own: two layers of one product must not
         // both take the values of the last of them.
-        auto material = std::make_shared<BuildingMaterialAttribute>(*LayerMaterial(layer, product));
+        auto material = std::make_shared<BuildingMaterialAttribute>(*LayerMaterial(layer, product, made));
         if (layer.Fill && NameOf(material->cutFill) != layer.Fill->Name)
             if (auto fill = fills.Find(layer.Fill->Name))
                 material->cutFill = fill;
@@ -249,6 +302,7 @@ void CorvaneController::ApplyCompositeToPlan() {
         composite->lineComponents.push_back({1, 0});
     composite->totalThickness = total;
 
+    CheckNames(*composite);
     // Everything the undoable command needs is read before the project changes, so the undo step
     // holds only writes. Rules that cannot be read cost the listing properties they give, not the
     // composite: the user is told which tools went without. A missing rules file gives none.
@@ -265,11 +319,12 @@ void CorvaneController::ApplyCompositeToPlan() {
             fileFailure = e.what();
         }
     }
-    std::string rulesFailure = fileFailure;
-    PropertyList values[ToolCount];
-    bool rulesRead[ToolCount] = {};
-    std::string toolsWithoutRules;
-    GS::UniString favoriteNames[ToolCount];
+    std::string& rulesFailure = prepared->rulesFailure;
+    rulesFailure = fileFailure;
+    PropertyList* values = prepared->values;
+    bool* rulesRead = prepared->rulesRead;
+    std::string& toolsWithoutRules = prepared->toolsWithoutRules;
+    GS::UniString* favoriteNames = prepared->favoriteNames;
     for (std::size_t p = 0; p < ToolCount; ++p) {
         const ToolPass& pass = ToolPasses[p];
         if ((mask & pass.bit) == 0)
@@ -295,6 +350,22 @@ void CorvaneController::ApplyCompositeToPlan() {
         favoriteNames[p] =
             GS::UniString(tmpl.Name + u" (" + zelkon::U(utils::Message(pass.toolName)) + u")");
     }
+    return prepared;
+}
+
+void CorvaneController::ApplyCompositeToPlan() {
+    if (!WorkingTemplate) {
+        ApplyGsmToPlan();
+        return;
+    }
+    const Template& tmpl = *WorkingTemplate;
+    // The same as Create checked while the dialog was open.
+    const std::shared_ptr<PreparedComposite> prepared = PrepareComposite();
+    const std::shared_ptr<zelkon::ac::CompositeAttribute>& composite = prepared->composite;
+    const PropertyList* values = prepared->values;
+    const bool* rulesRead = prepared->rulesRead;
+    const GS::UniString* favoriteNames = prepared->favoriteNames;
+    const std::uint16_t mask = tmpl.ElemTypeMask;
 
     try {
         SynchronizationContext context;
@@ -356,8 +427,9 @@ void CorvaneController::ApplyCompositeToPlan() {
                          std::string("opening the ") + ToolName(tool) + " tool's settings");
     }
     refused.Report(tmpl.Name);
-    if (!toolsWithoutRules.empty())
-        WriteReport(utils::Message(24, {zelkon::S(tmpl.Name), toolsWithoutRules, rulesFailure}), true);
+    if (!prepared->toolsWithoutRules.empty())
+        WriteReport(utils::Message(24, {zelkon::S(tmpl.Name), prepared->toolsWithoutRules, prepared->rulesFailure}),
+                    true);
 }
 
 void CorvaneController::ApplyGsmToPlan() {

@@ -38,6 +38,10 @@ public:
     // the tool. Without a working template the library part is placed instead (ApplyGsmToPlan).
     void ApplyCompositeToPlan();
     void ApplyGsmToPlan();
+    // Makes everything the write of WorkingTemplate needs without changing the project or the
+    // controller, and checks it: a ZelkonException tells the user what the write could not take.
+    // Create calls it while the dialog is still open.
+    void CheckCompositeWrite();
 
     // Operations of the dialogs.
     void TopEntityChanged(const std::shared_ptr<BoxableEntity>& entity, bool descend);
@@ -94,9 +98,14 @@ private:
     static std::int64_t ElementPriority(std::int64_t shownPriority, const std::u16string& owner);
 
     // The material that a layer of the product writes, as the product's own material or a
-    // renamed copy of it.
-    std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> LayerMaterial(const Template::TLayer& layer,
-                                                                          const std::shared_ptr<Product>& product);
+    // renamed copy of it; materials the collection lacks are made into `made`, the collection
+    // stays as it is.
+    std::shared_ptr<zelkon::ac::BuildingMaterialAttribute>
+    LayerMaterial(const Template::TLayer& layer, const std::shared_ptr<Product>& product,
+                  std::vector<std::shared_ptr<zelkon::ac::BuildingMaterialAttribute>>& made);
+
+    struct PreparedComposite;
+    std::shared_ptr<PreparedComposite> PrepareComposite();
 };
 
 } // namespace Corvane

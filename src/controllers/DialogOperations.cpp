@@ -121,6 +121,13 @@ void CorvaneController::CreateButtonClicked() {
                                          true);
         return;
     }
+    // What the write would refuse keeps the user in the editor with the build-up.
+    try {
+        CheckCompositeWrite();
+    } catch (const std::exception& e) {
+        zelkon::ac::interop::WriteReport(e.what(), true);
+        return;
+    }
     if (View)
         View->CloseWindow(true);
 }

@@ -159,6 +159,49 @@ TEST_F(DialogOperationsTest, CreateChecksChangedLayerNamesAgainstTheMaterials) {
     }
 }
 
+// Create checks what the write needs while the dialog is open: what the write would refuse keeps
+// the user in the editor with the build-up, told why, and the project is not touched.
+TEST_F(DialogOperationsTest, CreateKeepsTheEditorOpenWhenTheWriteWouldBeRefused) {
+    struct Case {
+        const char* name;
+        std::u16string templateName;
+        std::vector<std::shared_ptr<Template::TLayer>> layers;
+        const char* fault; // a host call's selector refused once; none when empty
+        std::string told;  // the start of the alert; closed with OK when empty
+    };
+    const Case cases[] = {
+        {"a blank layer name", u"T", {LayerOf(u"P_BRICK_30", u"Brick"), LayerOf(u"GL_CONCRETE", u"  ")}, "",
+         "The composite structure cannot be written: the building material of layer 2 has no name."},
+        {"the host refuses a layer's priority", u"T", {LayerOf(u"GL_CONCRETE", u"Vasbeton")}, "U2EP", "?"},
+        {"nothing to refuse", u"T", {LayerOf(u"GL_CONCRETE", u"Concrete B")}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::SessionReport().clear();
+        view_.calls.clear();
+        const auto materials = HostTesting::AttributeNames(API_BuildingMaterialID);
+        controller_->WorkingTemplate->Name = c.templateName;
+        controller_->WorkingTemplate->Layers = c.layers;
+        if (*c.fault)
+            Host::InjectFault("ACAPI_Goodies", c.fault, APIERR_GENERAL);
+        controller_->CreateButtonClicked();
+        if (c.told.empty()) {
+            EXPECT_EQ(view_.calls, (Calls{"GetGeneralCompositeInfo", "CloseWindow(OK)"}));
+            EXPECT_TRUE(Host::SessionReport().empty());
+        } else {
+            EXPECT_EQ(view_.calls, Calls{"GetGeneralCompositeInfo"});
+            ASSERT_EQ(Host::SessionReport().size(), 1u);
+            EXPECT_TRUE(Host::SessionReport()[0].alert);
+            const std::string text = zelkon::S(Host::SessionReport()[0].text);
+            if (c.told != "?")
+                EXPECT_EQ(text, c.told);
+            EXPECT_FALSE(text.empty());
+        }
+        EXPECT_EQ(controller_->WorkingTemplate->Layers, c.layers);
+        EXPECT_EQ(HostTesting::AttributeNames(API_BuildingMaterialID), materials);
+    }
+}
+
 TEST_F(DialogOperationsTest, OwnTemplatesTakeTheFirstFreeNumberAndAreKeptInTheFile) {
     for (const char* id : {"OwnTemplate10", "OwnTemplate12"}) {
         auto tmpl = std::make_shared<Template>();
