@@ -563,7 +563,10 @@ void SecondTabpage::PlaceDesignInformation() {
         DesignInfo->SetPosition(static_cast<short>(origin.x + 44), origin.y);
         height = 165;
     }
-    DesignInfo->SetHeight(FirstParameterName->IsVisible() ? height : static_cast<short>(height + 50));
+    // The text reaches down into the options' place only when no option is shown there: one option
+    // stands in items 28 and 29 alone.
+    const bool options = FirstParameterName->IsVisible() || SecondParameterName->IsVisible();
+    DesignInfo->SetHeight(options ? height : static_cast<short>(height + 50));
     const std::u16string& info = controller_.CurrentTemplate ? controller_.CurrentTemplate->DesignInfo : u"";
     if (!info.empty()) {
         DesignInfoIcon->Show();

@@ -746,6 +746,46 @@ TEST_F(EditorTest, TheSamplesOwnBuildUpIsOffered) {
     EXPECT_NE(std::find(offered.begin(), offered.end(), u"Saját téglafal kenderszigeteléssel"), offered.end());
 }
 
+// The design text and the options share the page's lower left: with or without the drawing
+// button, and with none, one or two options, the text covers neither an option nor the button.
+// With no option shown it takes their place.
+TEST_F(EditorTest, TheDesignTextCoversNoOptionAndNoButton) {
+    const auto& etics = TemplateOf(u"T_WALL_ETICS");
+    const std::u16string drawing = etics->DrawingURLRef;
+    ASSERT_FALSE(drawing.empty());
+    const auto plaster = ProductOf(u"P_PLASTER_LIME");
+    ASSERT_EQ(1u, plaster->AdditionalParams.size());
+    const auto option = plaster->AdditionalParams[0];
+    const auto overlap = [](const Host::Dialogs::ItemRecord& a, const Host::Dialogs::ItemRecord& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    struct Case {
+        bool withDrawing;
+        std::size_t options;
+        short bottom; // of the design text
+    };
+    const Case cases[] = {
+        {true, 0, 226 + 171}, {true, 1, 226 + 121}, {true, 2, 226 + 121},
+        {false, 0, 182 + 215}, {false, 1, 182 + 165}, {false, 2, 182 + 165},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.withDrawing) + " " + std::to_string(c.options));
+        etics->DrawingURLRef = c.withDrawing ? drawing : u"";
+        plaster->AdditionalParams.assign(c.options, option);
+        plaster->SelectedValues.assign(c.options, option->Values.front());
+        LoadEtics(u"P_FACADE_100");
+        const auto& text = Item(33);
+        ASSERT_TRUE(text.visible);
+        EXPECT_EQ(c.bottom, text.y + text.height);
+        for (short other : {26, 27, 28, 29, 30}) {
+            SCOPED_TRACE(other);
+            if (Item(other).visible)
+                EXPECT_FALSE(overlap(text, Item(other)));
+        }
+        EXPECT_EQ(c.options > 0, Item(29).visible);
+    }
+}
+
 TEST_F(EditorTest, PenColoursAreAskedOnceAndNegativePensNever) {
     const auto reads = [this] { return CallsOf("ACAPI_Attribute_Get").size(); };
     const std::size_t before = reads();
