@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace zelkon {
@@ -22,7 +24,7 @@ public:
     // children (by identity) is not added again and false is returned. Throws std::bad_weak_ptr
     // when the parent is not owned by a shared pointer; the child then stays appended.
     bool AddChild(const std::shared_ptr<Child>& child, bool unique) {
-        if (unique && WasLinked(*child) && std::find(children.begin(), children.end(), child) != children.end())
+        if (unique && WasLinked(*child) && Holds(child.get()))
             return false;
         children.push_back(child);
         auto& self = static_cast<Parent&>(*this);
@@ -40,6 +42,33 @@ private:
         const std::weak_ptr<Parent> none;
         return link.owner_before(none) || none.owner_before(link);
     }
+
+    // Whether the object is among the children. The first place of each child is indexed as it
+    // is first needed, so that children that come back (moved from another group, or listed twice)
+    // cost a lookup each instead of a scan of the group. The list grows by AddChild; one emptied
+    // or shortened from outside is indexed again.
+    bool Holds(const Child* child) {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1 || indexed_ > children.size())
+                Reindex();
+            for (; indexed_ < children.size(); ++indexed_)
+                firstPlace_.emplace(children[indexed_].get(), indexed_);
+            const auto found = firstPlace_.find(child);
+            if (found == firstPlace_.end())
+                return false;
+            if (found->second < children.size() && children[found->second].get() == child)
+                return true;
+        }
+        return false;
+    }
+
+    void Reindex() {
+        firstPlace_.clear();
+        indexed_ = 0;
+    }
+
+    std::unordered_map<const Child*, std::size_t> firstPlace_;
+    std::size_t indexed_ = 0; // children[0, indexed_) are in firstPlace_
 };
 
 } // namespace zelkon

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <utf8.h>
 
+#include <chrono>
 #include <iterator>
 #include <typeinfo>
 #include <utility>
@@ -146,6 +147,56 @@ TEST(HasChildren, UniqueAddsOnceAndLinksParent) {
     EXPECT_TRUE(group->AddChild(item, false));
     EXPECT_EQ(group->children.size(), 2u);
     EXPECT_EQ(item->parent.lock(), group);
+}
+
+// Children that come back (moved from another group, or listed twice) are found where they are
+// and only there, also after the list was emptied or shortened from outside.
+TEST(HasChildren, UniqueFindsChildrenThatComeBack) {
+    auto first = std::make_shared<Group>();
+    auto second = std::make_shared<Group>();
+    std::vector<std::shared_ptr<Item>> items;
+    for (int i = 0; i < 5; ++i) {
+        items.push_back(std::make_shared<Item>());
+        EXPECT_TRUE(first->AddChild(items.back(), true));
+    }
+    for (std::size_t i : {3u, 1u})
+        EXPECT_TRUE(second->AddChild(items[i], true)) << i;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(first->AddChild(items[i], true));
+        EXPECT_EQ(second->AddChild(items[i], true), i != 1 && i != 3);
+    }
+    EXPECT_EQ(first->children, items);
+    EXPECT_EQ(second->children, (std::vector<std::shared_ptr<Item>>{items[3], items[1], items[0], items[2], items[4]}));
+
+    // Shortened and emptied from outside: what is there now counts.
+    first->children = {items[4]};
+    EXPECT_TRUE(first->AddChild(items[0], true));
+    EXPECT_FALSE(first->AddChild(items[4], true));
+    first->children.clear();
+    EXPECT_TRUE(first->AddChild(items[4], true));
+    EXPECT_EQ(first->children, std::vector<std::shared_ptr<Item>>{items[4]});
+    // A second entry added without the flag; the first place still answers.
+    EXPECT_TRUE(first->AddChild(items[4], false));
+    EXPECT_FALSE(first->AddChild(items[4], true));
+    EXPECT_EQ(first->children.size(), 2u);
+}
+
+// Mended: each child that came back was looked for by a scan of the group, so the products of a
+// group of 200,000 that moved to another took seconds per pass, growing with the square.
+TEST(HasChildren, ChildrenThatComeBackCostALookupEach) {
+    constexpr int Count = 200000;
+    auto from = std::make_shared<Group>();
+    auto to = std::make_shared<Group>();
+    for (int i = 0; i < Count; ++i)
+        from->AddChild(std::make_shared<Item>(), true);
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& item : from->children)
+        to->AddChild(item, true);
+    for (const auto& item : from->children)
+        EXPECT_FALSE(to->AddChild(item, true));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(to->children, from->children);
 }
 
 TEST(HasChildren, ParentLinkExpiresWithGroup) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <utf8.h>
 
+#include <chrono>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -255,6 +256,55 @@ TEST(AttributeCollection, FindTakesTheFirstExactName) {
         SCOPED_TRACE(zelkon::S(c.name));
         EXPECT_EQ(fills.Find(c.name), c.found);
     }
+}
+
+// Lookups between additions, on a copy and after the list was shortened from outside all give
+// the first entry of the name the list holds now.
+TEST(AttributeCollection, FindFollowsTheListAsItChanges) {
+    AttributeCollection<FillAttribute> fills;
+    const auto first = Named<SolidFillAttribute>(u"Brick");
+    const auto second = Named<VectorFillAttribute>(u"Brick");
+    const auto other = Named<SolidFillAttribute>(u"Air");
+    EXPECT_EQ(fills.Find(u"Brick"), nullptr);
+    fills.AddAttribute(first);
+    EXPECT_EQ(fills.Find(u"Brick"), first);
+    fills.AddAttribute(second);
+    fills.AddAttribute(other);
+    EXPECT_EQ(fills.Find(u"Brick"), first);
+    EXPECT_EQ(fills.Find(u"Air"), other);
+
+    AttributeCollection<FillAttribute> copy = fills;
+    copy.AddAttribute(Named<SolidFillAttribute>(u"Glass"));
+    EXPECT_EQ(copy.Find(u"Brick"), first);
+    EXPECT_EQ(copy.Find(u"Glass")->name, u"Glass");
+    EXPECT_EQ(fills.Find(u"Glass"), nullptr);
+
+    fills.items.erase(fills.items.begin());
+    EXPECT_EQ(fills.Find(u"Brick"), second);
+    fills.items = {first};
+    EXPECT_EQ(fills.Find(u"Brick"), first);
+    EXPECT_EQ(fills.Find(u"Air"), nullptr);
+    fills.items.clear();
+    EXPECT_EQ(fills.Find(u"Air"), nullptr);
+}
+
+// Mended: every lookup scanned the list, so finding each of 100,000 fills took seconds, growing
+// with the square (a product's fill and surface are looked up for each product of the catalogue).
+TEST(AttributeCollection, EachFindIsALookup) {
+    constexpr int Count = 100000;
+    AttributeCollection<FillAttribute> fills;
+    std::vector<std::u16string> names;
+    for (int i = 0; i < Count; ++i) {
+        names.push_back(zelkon::U("Fill " + std::to_string(i)));
+        fills.AddAttribute(Named<SolidFillAttribute>(names.back()));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    int found = 0;
+    for (const auto& name : names)
+        found += fills.Find(name) != nullptr;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(found, Count);
+    EXPECT_EQ(fills.Find(u"Fill 7")->name, u"Fill 7");
 }
 
 TEST(AttributeDatabase, HoldsFourCollections) {
