@@ -1,6 +1,7 @@
 // The catalogue read and the main command's whole data preparation on generated catalogues,
-// each beside the bare XML parse of the same file (see CompareWithParse for the counters).
-// Sizes: products, or for the nested catalogue groups in one chain.
+// each beside the bare XML parse of the same file, and of a generated attribute file where there
+// is one (see CompareWithParse for the counters). Sizes: products, or for the nested catalogue
+// groups in one chain.
 #include "bench/GeneratedCatalogue.hpp"
 
 #include "controllers/CorvaneController.hpp"
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,13 @@ std::unique_ptr<Corvane::CorvaneDB> Read(const std::string& path) {
     if (!db->Loaded)
         std::abort();
     return db;
+}
+
+// The sample attribute file; for a catalogue of a fill per product, one of as many fills.
+std::string AttributesFor(Shape shape, int products) {
+    if (shape == Shape::ManyFills)
+        return bench::AttributeFile(products);
+    return (std::filesystem::path(CORVANE_SOURCE_DIR) / "samples/appdata/Corvane/attributes.xml").string();
 }
 
 // A shared application-data folder holding the sample attribute file and the generated
@@ -39,9 +48,8 @@ const std::filesystem::path& AppDataFor(Shape shape, int products) {
         ("corvane-bench-appdata-" + std::string(bench::ShapeName(shape)) + "-" + std::to_string(products));
     const auto data = folder / "Corvane";
     std::filesystem::create_directories(data);
-    std::filesystem::copy_file(std::filesystem::path(CORVANE_SOURCE_DIR) /
-                                   "samples/appdata/Corvane/attributes.xml",
-                               data / "attributes.xml", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(AttributesFor(shape, products), data / "attributes.xml",
+                               std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(bench::CatalogueFile(shape, products), data / "Corvane_DB.xml",
                                std::filesystem::copy_options::overwrite_existing);
     bench::FlushToDisk(data / "Corvane_DB.xml");
@@ -66,7 +74,11 @@ template <Shape shape> void BM_PrepareData(benchmark::State& state) {
     const int products = static_cast<int>(state.range(0));
     Host::SetSetting("own-location", CORVANE_BUNDLE_PATH);
     Host::SetSetting("appdata", AppDataFor(shape, products).string());
-    bench::CompareWithParse(state, bench::CatalogueFile(shape, products), Prepare);
+    std::vector<std::string> files{bench::CatalogueFile(shape, products)};
+    // The sample attribute file is small beside any catalogue; a generated one is parsed as well.
+    if (shape == Shape::ManyFills)
+        files.push_back(AttributesFor(shape, products));
+    bench::CompareWithParse(state, files, Prepare);
 }
 
 // At least three seconds of each, so that even the largest runs several times and its medians
@@ -81,5 +93,16 @@ BENCHMARK_TEMPLATE(BM_ReadCatalogue, Shape::ManyTemplates)->Apply(Sizes);
 BENCHMARK_TEMPLATE(BM_PrepareData, Shape::ManyTemplates)->Apply(Sizes);
 BENCHMARK_TEMPLATE(BM_ReadCatalogue, Shape::Nested)->Apply(Sizes);
 BENCHMARK_TEMPLATE(BM_PrepareData, Shape::Nested)->Apply(Sizes);
+
+// One group of 50,000 products; an attribute file of 20,000 fills, one for each product.
+void GroupSize(benchmark::internal::Benchmark* b) {
+    b->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
+}
+void FillsSize(benchmark::internal::Benchmark* b) {
+    b->Arg(20000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
+}
+BENCHMARK_TEMPLATE(BM_ReadCatalogue, Shape::OneGroup)->Apply(GroupSize);
+BENCHMARK_TEMPLATE(BM_PrepareData, Shape::OneGroup)->Apply(GroupSize);
+BENCHMARK_TEMPLATE(BM_PrepareData, Shape::ManyFills)->Apply(FillsSize);
 
 } // namespace

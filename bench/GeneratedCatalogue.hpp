@@ -23,6 +23,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -31,6 +32,8 @@ enum class Shape {
     Regular,       // groups of four subgroups, a template for every tenth product
     ManyTemplates, // as Regular, with as many templates as products
     Nested,        // every group nested in the one before, one product in each
+    OneGroup,      // as Regular, with every product in one group
+    ManyFills,     // as Regular, with a fill of its own for every product
 };
 
 inline const char* ShapeName(Shape shape) {
@@ -41,6 +44,10 @@ inline const char* ShapeName(Shape shape) {
         return "templates";
     case Shape::Nested:
         return "nested";
+    case Shape::OneGroup:
+        return "onegroup";
+    case Shape::ManyFills:
+        return "fills";
     }
     return "";
 }
@@ -106,7 +113,7 @@ inline void WriteTemplate(std::ostream& xml, int i, int products, int layerGroup
 
 // A catalogue of `products` products (for Nested: as many groups, each in the one before).
 inline std::string GenerateCatalogue(Shape shape, int products) {
-    const int fills = std::max(10, products / 100);
+    const int fills = shape == Shape::ManyFills ? products : std::max(10, products / 100);
     const int downloads = std::max(10, products / 10);
     const int generalLayers = 20;
     const int roots = std::max(2, products / 200);
@@ -118,7 +125,7 @@ inline std::string GenerateCatalogue(Shape shape, int products) {
                           : nested                      ? 10
                                                         : std::max(10, products / 10);
     auto subgroupOf = [&](int i) {
-        const int sub = i % subgroups;
+        const int sub = shape == Shape::OneGroup ? 0 : i % subgroups;
         return "G" + std::to_string(sub / subgroupsPerRoot) + "_" + std::to_string(sub % subgroupsPerRoot);
     };
 
@@ -186,6 +193,29 @@ inline const std::string& CatalogueFile(Shape shape, int products) {
     std::ofstream(path, std::ios::binary) << GenerateCatalogue(shape, products);
     FlushToDisk(path);
     return files.emplace(std::make_pair(shape, products), path.string()).first->second;
+}
+
+// An attribute file of `fills` solid fills named as the catalogue's fills ("Fill 0", ...), in the
+// temporary folder, written once per run.
+inline const std::string& AttributeFile(int fills) {
+    static std::map<int, std::string> files;
+    auto found = files.find(fills);
+    if (found != files.end())
+        return found->second;
+    const auto path = std::filesystem::temp_directory_path() / ("corvane-bench-attributes-" + std::to_string(fills) + ".xml");
+    {
+        std::ofstream xml(path, std::ios::binary);
+        xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AttributeFile>\n<RegisteredAttributes>\n"
+               "<Attributes Type=\"Fill Types\">\n";
+        for (int i = 0; i < fills; ++i)
+            xml << "<Fill Name=\"Fill " << i << "\" Idx=\"" << i + 1
+                << "\"><FillType>SolidFill</FillType><Pattern>FFFFFFFFFFFFFFFF</Pattern><Angle>0</Angle>"
+                   "<XSpace>0</XSpace><YSpace>0</YSpace><Flags>SectionFill|DrawingFill</Flags>"
+                   "<Percent>100</Percent></Fill>\n";
+        xml << "</Attributes>\n</RegisteredAttributes>\n</AttributeFile>\n";
+    }
+    FlushToDisk(path);
+    return files.emplace(fills, path.string()).first->second;
 }
 
 inline void Parse(const std::string& path) {
@@ -293,7 +323,20 @@ template <typename Work> ChildMemory ChildMegabytes(Work&& work) {
 // page faults over the parse's; the peak memory of one run of each, the run's peak over the file
 // size, and what the run's result holds over the file size.
 template <typename Make>
+void CompareWithParse(benchmark::State& state, const std::vector<std::string>& paths, Make&& make);
+
+template <typename Make>
 void CompareWithParse(benchmark::State& state, const std::string& path, Make&& make) {
+    CompareWithParse(state, std::vector<std::string>{path}, std::forward<Make>(make));
+}
+
+// The same against the bare parse of every file that `make` reads.
+template <typename Make>
+void CompareWithParse(benchmark::State& state, const std::vector<std::string>& paths, Make&& make) {
+    const auto parseAll = [&] {
+        for (const std::string& path : paths)
+            Parse(path);
+    };
     std::vector<double> parses;
     std::vector<double> runs;
     std::vector<double> destructions;
@@ -301,7 +344,7 @@ void CompareWithParse(benchmark::State& state, const std::string& path, Make&& m
     std::vector<double> faults;
     for (auto _ : state) {
         const long beforeParse = MinorFaults();
-        parses.push_back(ColdSeconds([&] { Parse(path); }));
+        parses.push_back(ColdSeconds(parseAll));
         parseFaults.push_back(static_cast<double>(MinorFaults() - beforeParse));
         malloc_trim(0);
         const long before = MinorFaults();
@@ -316,7 +359,9 @@ void CompareWithParse(benchmark::State& state, const std::string& path, Make&& m
         destructions.push_back(std::chrono::duration<double>(end - made).count());
         state.SetIterationTime(seconds);
     }
-    const double fileMegabytes = std::filesystem::file_size(path) / (1024.0 * 1024.0);
+    double fileMegabytes = 0;
+    for (const std::string& path : paths)
+        fileMegabytes += std::filesystem::file_size(path) / (1024.0 * 1024.0);
     const ChildMemory memory = ChildMegabytes(make);
     state.counters["x_parse"] = Median(runs) / Median(parses);
     state.counters["parse_ms"] = Median(parses) * 1e3;
@@ -325,7 +370,7 @@ void CompareWithParse(benchmark::State& state, const std::string& path, Make&& m
     state.counters["file_MB"] = fileMegabytes;
     state.counters["faults_x_parse"] = Median(faults) / Median(parseFaults);
     state.counters["parse_peak_MB"] = ChildMegabytes([&] {
-                                          Parse(path);
+                                          parseAll();
                                           return 0;
                                       }).peak;
     state.counters["peak_MB"] = memory.peak;
