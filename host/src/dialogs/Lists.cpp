@@ -63,7 +63,7 @@ void World::PlaceOnTabItems(PanelRecord& panel, ItemRecord& list) {
 namespace DG {
 namespace {
 
-// Rows are numbered with a short.
+// Pop-up items and list rows are numbered with a short.
 constexpr size_t MaxRows = 32767;
 
 // Position -1 is the last; nullptr when out of range.
@@ -130,6 +130,11 @@ void PopUp::InsertItem(short position) {
     ItemRecord* item = LiveItem(*this);
     if (item == nullptr)
         return;
+    if (item->popUp.size() >= MaxRows) {
+        Misuse(*this, "PopUp::InsertItem into a pop-up of " + std::to_string(item->popUp.size()) +
+                          " items, the most it holds");
+        return;
+    }
     short count = short(item->popUp.size());
     if (position == BottomItem)
         position = short(count + 1);

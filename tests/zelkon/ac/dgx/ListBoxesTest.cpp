@@ -147,6 +147,33 @@ TEST_F(ListBoxes, SelectionFollowsTheObjectAndIsEmptyWhenNoRowIsSelected) {
     EXPECT_EQ(dialog.list.Entities, std::vector<SwatchPtr>{a});
 }
 
+// The host numbers rows with a short: a full list takes no more values, by appending or inserting,
+// and its rows and values stay in step up to the last one.
+TEST_F(ListBoxes, AFullListTakesNoMoreValuesAndKeepsItsRowsAndValuesInStep) {
+    ToolkitDialog dialog(Cache());
+    std::vector<SwatchPtr> swatches;
+    for (std::size_t i = 0; i <= MaxListItems; ++i)
+        swatches.push_back(MakeSwatch(u"S" + zelkon::U(std::to_string(i))));
+    for (const auto& swatch : swatches)
+        dialog.list.AppendEntity(swatch);
+    dialog.list.InsertEntity(swatches.back(), 1);
+    dialog.list.InsertEntity(swatches.back(), LastItemPosition);
+    ASSERT_EQ(MaxListItems, Record().rows.size());
+    ASSERT_EQ(MaxListItems, dialog.list.Entities.size());
+    EXPECT_TRUE(dialog.list.IsFull());
+    EXPECT_EQ(swatches[MaxListItems - 1], dialog.list.Entities.back());
+    EXPECT_EQ(u"S32766", Record().rows.back().cells[1].text);
+    EXPECT_TRUE(dialog.list.Select(swatches[MaxListItems - 1]));
+    EXPECT_EQ(swatches[MaxListItems - 1], dialog.list.GetSelectedEntity());
+    EXPECT_FALSE(dialog.list.Select(swatches.back()));
+    dialog.list.DeleteEntityFromIndex(32767);
+    EXPECT_EQ(MaxListItems - 1, dialog.list.Entities.size());
+    EXPECT_EQ(MaxListItems - 1, Record().rows.size());
+    dialog.list.AppendEntity(swatches.back());
+    EXPECT_EQ(swatches.back(), dialog.list.Entities.back());
+    EXPECT_EQ(MaxListItems, Record().rows.size());
+}
+
 TEST_F(ListBoxes, DeleteEntityFromIndexIgnoresRowsOutsideTheEntries) {
     ToolkitDialog dialog(Cache());
     for (const char16_t* name : {u"A", u"B", u"C"})

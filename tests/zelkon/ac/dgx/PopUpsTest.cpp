@@ -153,6 +153,25 @@ TEST_F(PopUps, DeletingKeepsHostItemsAndValuesTogether) {
     }
 }
 
+// Items are numbered with a short: a full pop-up takes no more values and its items and values stay
+// in step up to the last one.
+TEST_F(PopUps, AFullPopUpTakesNoMoreValues) {
+    ToolkitDialog dialog(Cache());
+    std::vector<SwatchPtr> swatches;
+    for (std::size_t i = 0; i <= MaxListItems; ++i)
+        swatches.push_back(MakeSwatch(u"S" + zelkon::U(std::to_string(i))));
+    dialog.swatches.Fill(swatches, false);
+    const auto& record = World().Item(DialogId, SwatchPopUp);
+    ASSERT_EQ(MaxListItems, record.popUp.size());
+    ASSERT_EQ(MaxListItems, dialog.swatches.Entities.size());
+    EXPECT_TRUE(dialog.swatches.IsFull());
+    EXPECT_EQ(u"S32766", record.popUp.back().text);
+    EXPECT_TRUE(dialog.swatches.Select(swatches[MaxListItems - 1]));
+    EXPECT_EQ(swatches[MaxListItems - 1], dialog.swatches.GetSelectedEntity());
+    EXPECT_EQ(swatches[MaxListItems - 1], dialog.swatches.GetEntityAt(32767));
+    EXPECT_FALSE(dialog.swatches.Select(swatches.back()));
+}
+
 TEST_F(PopUps, DeleteSelectedEntityRemovesTheSelectedValue) {
     ToolkitDialog dialog(Cache());
     const auto a = MakeSwatch(u"A");
