@@ -252,8 +252,6 @@ bool AcceptUpdate(const std::string& staged, const std::vector<std::string>& cha
     });
 }
 
-// The localized text, or `fallback` when the host gives none: an update's outcome is never
-// reported as an empty alert.
 std::string ReplacePlaceholder(std::string text, const std::string& value) {
     const size_t placeholder = text.find("%s");
     if (placeholder != std::string::npos)
@@ -261,6 +259,8 @@ std::string ReplacePlaceholder(std::string text, const std::string& value) {
     return text;
 }
 
+// The localized text, or `fallback` when the host gives none: an update's outcome is never
+// reported as an empty alert.
 std::string TextOr(short list, short index, const char* fallback) {
     std::u16string text;
     if (zelkon::ac::interop::FindLocalizedUString(list, index, text) && !text.empty())
