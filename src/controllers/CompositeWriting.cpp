@@ -367,15 +367,21 @@ void CorvaneController::ApplyCompositeToPlan() {
     const GS::UniString* favoriteNames = prepared->favoriteNames;
     const std::uint16_t mask = tmpl.ElemTypeMask;
 
+    SynchronizationContext context;
     try {
-        SynchronizationContext context;
         // A refused overwrite leaves the project's composite of that name as it was: the tools
         // must not be given that one.
         if (context.Model2API(composite) == SyncResult::Failed)
-            throw zelkon::ZelkonException("the host refused it");
+            throw zelkon::ZelkonException("the host refused to write the composite structure itself");
     } catch (const std::exception& e) {
+        // What this command created goes again: no materials, fills or surfaces without their
+        // composite.
+        const GSErrCode undone = context.DeleteCreatedAttributes();
         throw zelkon::ZelkonException(
-            "The composite structure could not be written: " + zelkon::S(tmpl.Name) + " (" + e.what() + ")");
+            "The composite structure could not be written: " + zelkon::S(tmpl.Name) + " (" + e.what() + "); " +
+            (undone == NoError ? std::string("the attributes written for it were deleted again")
+                               : "the attributes written for it could not be deleted again (" +
+                                     HostErrorText(undone) + ")"));
     }
     const Int16 index = GetAttributeIndex(composite);
     // Tools and elements must not be given an index the project does not have; the composite

@@ -178,13 +178,25 @@ private:
             created.Push(index);
     }
 
+    // A refusal is told: the user finds them among the project's attributes.
     void Delete() noexcept {
-        if (fills_.GetSize() > 0)
-            ACAPI_Attribute_DeleteMore(API_FilltypeID, fills_);
-        if (surfaces_.GetSize() > 0)
-            ACAPI_Attribute_DeleteMore(API_MaterialID, surfaces_);
-        fills_ = {};
-        surfaces_ = {};
+        DeleteAll(API_FilltypeID, fills_, "fill");
+        DeleteAll(API_MaterialID, surfaces_, "surface");
+    }
+    static void DeleteAll(API_AttrTypeID type, GS::Array<API_AttributeIndex>& indices, const char* kind) noexcept {
+        if (indices.GetSize() == 0)
+            return;
+        const GSErrCode err = ACAPI_Attribute_DeleteMore(type, indices);
+        if (err != NoError)
+            try {
+                zelkon::ac::interop::WriteReport(
+                    std::to_string(indices.GetSize()) + " " + kind +
+                        "(s) written into the project for the layer settings could not be deleted again (" +
+                        zelkon::ac::interop::HostErrorText(err) + ").",
+                    true);
+            } catch (...) {
+            }
+        indices = {};
     }
 
     GS::Array<API_AttributeIndex> fills_;

@@ -68,6 +68,15 @@ protected:
         return outcome;
     }
 
+    // The names of the project's fills, surfaces, building materials and composites.
+    using Attributes = std::map<API_AttrTypeID, std::vector<std::u16string>>;
+    static Attributes ProjectAttributes() {
+        Attributes names;
+        for (API_AttrTypeID type : {API_FilltypeID, API_MaterialID, API_BuildingMaterialID, API_CompWallID})
+            names[type] = HostTesting::AttributeNames(type);
+        return names;
+    }
+
     std::map<fs::path, std::string> DataFiles() const {
         std::map<fs::path, std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(DataFolder()))
@@ -103,6 +112,8 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
     ASSERT_EQ(clean.thrown, "");
     ASSERT_EQ(clean.alerts, std::vector<std::string>{});
     ASSERT_NE(HostTesting::AttributeNamed(API_CompWallID, u"Wall and slab"), nullptr);
+    const size_t written = HostTesting::AttributeNamed(API_CompWallID, u"Wall and slab")->skins.size();
+    ASSERT_NE(written, 1u);
 
     // Every call the road makes, at its first call; memory too, which is not logged. Calls that
     // serve several purposes count once per selector or attribute type, and fail at the first call
@@ -143,6 +154,10 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
         {"ACAPI_Selection_Get", "The selection could not be read (host error 0x81060001)"},
         {"ACAPI_Element_Get", "1 selected element(s) could not be read"},
         {"ACAPI_Attribute_ModifyExt 5", "The composite structure could not be written: Wall and slab"},
+        // A refused material: the user learns which, and that nothing of the write stayed.
+        {"ACAPI_Attribute_CreateExt " + std::to_string(API_BuildingMaterialID),
+         "The host refused to write the BuildingMaterialAttribute \"TG_Corvane Mészvakolat\"); the attributes "
+         "written for it were deleted again"},
         // The composite is written: the lookup of its index that failed is told, not a failed write.
         {"ACAPI_Attribute_Search 5", "\"Wall and slab\" is in the project, but the host did not tell its index"},
         {"ACAPI_Element_ChangeDefaults",
@@ -155,8 +170,16 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
         SCOPED_TRACE(call + (each.detail.empty() ? "" : " (" + each.detail + ")"));
         Host::ResetProject();
         BuildProject();
+        const Attributes project = ProjectAttributes();
         Host::InjectFault(each.name, each.detail, APIERR_GENERAL);
         const Outcome outcome = RunRoad();
+        // The composite is written whole, or the project's attributes are as they were.
+        const Host::AttributeEntry* composite = HostTesting::AttributeNamed(API_CompWallID, u"Wall and slab");
+        ASSERT_NE(composite, nullptr);
+        if (composite->skins.size() != written) {
+            EXPECT_EQ(composite->skins.size(), 1u);
+            EXPECT_TRUE(ProjectAttributes() == project) << "attributes left behind";
+        }
         EXPECT_TRUE(!outcome.thrown.empty() || !outcome.alerts.empty()) << "nothing tells the user";
         for (const std::string& alert : outcome.alerts)
             EXPECT_FALSE(alert.empty());

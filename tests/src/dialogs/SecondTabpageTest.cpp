@@ -247,6 +247,39 @@ TEST_F(EditorTest, ABlankLayerNameIsRefusedWhereItIsTyped) {
     Run(script);
 }
 
+// The fills and surfaces written for the layer settings that the host will not delete again are
+// told, each kind, not left in the project without a word.
+TEST_F(EditorTest, ARefusedDeletionOfTheLayerSettingsAttributesIsTold) {
+    LoadEtics(u"P_FACADE_100");
+    struct Case {
+        const char* name;
+        int skip; // deletions the host does before it refuses one: the fills go first
+        std::string told;
+    };
+    // Surfaces first: what a case leaves is in the project and is not written again, and the
+    // fills stay temporary for the second case.
+    const Case cases[] = {
+        {"surfaces", 1, "surface(s) written into the project for the layer settings"},
+        {"fills", 0, "fill(s) written into the project for the layer settings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::SessionReport().clear();
+        Script script = OnEditor();
+        script.SelectRow(14, 2).Click(40).In(Settings).Do(
+            [&] { Host::InjectFault("ACAPI_Attribute_DeleteMore", "", APIERR_GENERAL, c.skip); });
+        script.Click(2).In(Manager).Page(Editor);
+        Run(script);
+        std::vector<std::string> alerts;
+        for (const auto& entry : Host::SessionReport())
+            if (entry.alert)
+                alerts.push_back(zelkon::S(entry.text));
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_NE(alerts[0].find(c.told), std::string::npos) << alerts[0];
+        EXPECT_NE(alerts[0].find("could not be deleted again (host error 0x"), std::string::npos) << alerts[0];
+    }
+}
+
 TEST_F(EditorTest, TheLayerSettingsLeaveTheProjectsAttributesAsTheUserHasThem) {
     // The user's own fill of a name the attribute database also has, of another kind; and the
     // brick layer's fill, which the database does not take (solid).

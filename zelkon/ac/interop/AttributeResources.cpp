@@ -31,13 +31,11 @@ template <size_t N> std::u16string FieldText(const GS::UniChar::Layout (&field)[
 // Writes obj through the context and gives its host index.
 template <typename T>
 API_AttributeIndex WrittenIndex(const std::shared_ptr<T>& obj, SynchronizationContext& context) {
-    // A refused write of an object written before keeps its earlier proxy: the referring
-    // object must not be written over what the host did not take.
-    if (context.Model2API(obj) == SyncResult::Failed) {
-        context.GetProxy(obj); // never written: its "not imported yet"
+    // A refused write, also of an object written before (which keeps its earlier proxy), stops the
+    // referring object, and the message names the write the host refused.
+    if (context.Model2API(obj) == SyncResult::Failed)
         throw ZelkonException("The host refused to write the " + std::string(obj->DisplayName()) + " \"" +
                               S(obj->name) + "\"");
-    }
     return context.GetProxy(obj).index;
 }
 

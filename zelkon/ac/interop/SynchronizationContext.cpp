@@ -97,6 +97,23 @@ SynchronizationContext::SynchronizationContext(const Configuration& configuratio
 
 SynchronizationContext::~SynchronizationContext() = default;
 
+GSErrCode SynchronizationContext::DeleteCreatedAttributes() {
+    // Dependencies are written first: the last created go first, one call per kind.
+    std::vector<API_AttrTypeID> order;
+    std::unordered_map<int, GS::Array<API_AttributeIndex>> byType;
+    for (auto it = created.rbegin(); it != created.rend(); ++it) {
+        if (byType.find(it->type) == byType.end())
+            order.push_back(it->type);
+        byType[it->type].Push(it->index);
+    }
+    GSErrCode refused = NoError;
+    for (API_AttrTypeID type : order)
+        if (GSErrCode err = ACAPI_Attribute_DeleteMore(type, byType[type]); err != NoError && refused == NoError)
+            refused = err;
+    created.clear();
+    return refused;
+}
+
 } // namespace interop
 } // namespace ac
 } // namespace zelkon

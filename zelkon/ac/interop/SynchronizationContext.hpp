@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace zelkon {
 namespace ac {
@@ -109,6 +110,17 @@ public:
     template <typename T>
     void StoreSyncResult(const std::shared_ptr<T>& obj, const PlanObjectProxy& proxy, SyncResult result);
 
+    // A host attribute that a write through this context created.
+    struct CreatedAttribute {
+        API_AttrTypeID type;
+        API_AttributeIndex index;
+    };
+    const std::vector<CreatedAttribute>& CreatedAttributes() const { return created; }
+    // Deletes the attributes that writes through this context created, those that refer to others
+    // first, and forgets them; the host's error when it refused a deletion (the others are still
+    // asked), NoError otherwise.
+    GSErrCode DeleteCreatedAttributes();
+
 private:
     template <typename T> friend class APIResource;
 
@@ -117,6 +129,7 @@ private:
     SyncResult lastResult = SyncResult::None;
     std::unordered_map<std::shared_ptr<PlanObject>, PlanObjectProxy> proxies;
     std::unordered_map<PlanObjectGuid, std::shared_ptr<PlanObject>, detail::GuidHash> objectsById;
+    std::vector<CreatedAttribute> created;
 };
 
 template <typename T> SyncResult SynchronizationContext::Model2API(std::shared_ptr<T> obj) {
@@ -146,6 +159,9 @@ void SynchronizationContext::StoreSyncResult(const std::shared_ptr<T>& obj, cons
     proxies[object] = proxy;
     objectsById[object->guid] = object;
     lastResult = result;
+    if (result == SyncResult::Created)
+        if (const auto* attribute = dynamic_cast<const Attribute*>(object.get()))
+            created.push_back({static_cast<API_AttrTypeID>(attribute->GetType()), proxy.index});
 }
 
 // The host attribute type number of the declared kind T.

@@ -326,7 +326,8 @@ TEST_F(AttributeResourcesTest, AnUnwrittenDependencyStopsEverythingThatRefersToI
                  Host::InjectFault("ACAPI_Attribute_CreateExt", "4 Rejected", APIERR_GENERAL);
              return Named<VectorFillAttribute>(u"Rejected");
          },
-         "SynchronizationContext.GetProxy(): VectorFillAttribute not imported yet :("},
+         // The refused write is named, not the developer's "not imported yet".
+         "The host refused to write the VectorFillAttribute \"Rejected\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
