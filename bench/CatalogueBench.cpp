@@ -101,6 +101,39 @@ void GroupSize(benchmark::internal::Benchmark* b) {
 void FillsSize(benchmark::internal::Benchmark* b) {
     b->Arg(20000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 }
+// Products that come back to a group (moved from another, or listed twice), each added with the
+// unique flag, beside the same number of fresh products taken by one group (x_fresh).
+void BM_GroupTakesProductsBack(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const auto make = [] {
+        auto group = std::make_shared<Corvane::ProdGroup>();
+        group->Id = u"G";
+        return group;
+    };
+    std::vector<double> fresh;
+    std::vector<double> back;
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<Corvane::Product>> products(count);
+        for (auto& product : products)
+            product = std::make_shared<Corvane::Product>();
+        auto first = make();
+        fresh.push_back(bench::ColdSeconds([&] {
+            for (const auto& product : products)
+                first->AddChild(product, true);
+        }));
+        auto second = make();
+        const double seconds = bench::ColdSeconds([&] {
+            for (const auto& product : products)
+                second->AddChild(product, true);
+        });
+        back.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_fresh"] = bench::Median(back) / bench::Median(fresh);
+    state.counters["fresh_ms"] = bench::Median(fresh) * 1e3;
+    state.counters["us_per_item"] = bench::Median(back) * 1e6 / count;
+}
+BENCHMARK(BM_GroupTakesProductsBack)->Apply(GroupSize);
 BENCHMARK_TEMPLATE(BM_ReadCatalogue, Shape::OneGroup)->Apply(GroupSize);
 BENCHMARK_TEMPLATE(BM_PrepareData, Shape::OneGroup)->Apply(GroupSize);
 BENCHMARK_TEMPLATE(BM_PrepareData, Shape::ManyFills)->Apply(FillsSize);
