@@ -374,13 +374,13 @@ void CorvaneController::ApplyCompositeToPlan() {
         if (context.Model2API(composite) == SyncResult::Failed)
             throw zelkon::ZelkonException("the host refused to write the composite structure itself");
     } catch (const std::exception& e) {
-        // What this command created goes again: no materials, fills or surfaces without their
-        // composite.
-        const GSErrCode undone = context.DeleteCreatedAttributes();
+        // The project as before: what this command created goes again, what it overwrote gets
+        // back what it had.
+        const GSErrCode undone = context.UndoWrites();
         throw zelkon::ZelkonException(
             "The composite structure could not be written: " + zelkon::S(tmpl.Name) + " (" + e.what() + "); " +
-            (undone == NoError ? std::string("the attributes written for it were deleted again")
-                               : "the attributes written for it could not be deleted again (" +
+            (undone == NoError ? std::string("the project's attributes are as they were")
+                               : "the project's attributes could not all be put back as they were (" +
                                      HostErrorText(undone) + ")"));
     }
     const Int16 index = GetAttributeIndex(composite);

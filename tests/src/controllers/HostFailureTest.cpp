@@ -27,8 +27,10 @@ protected:
     }
 
     // A project whose selected wall uses a composite of the name the build-up is written under,
-    // so that the write overwrites it.
+    // so that the write overwrites it; the user's own solid fill has the name of a catalogue fill,
+    // which the write overwrites too.
     void BuildProject() {
+        HostTesting::AddFill(u"Insulation", APIFill_Solid);
         const API_AttributeIndex board = HostTesting::AddBuildingMaterial(u"Board");
         const API_AttributeIndex composite =
             HostTesting::AddComposite(u"Wall and slab", APICWall_ForWall | APICWall_ForSlab, {{board, 0.1}});
@@ -156,8 +158,8 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
         {"ACAPI_Attribute_ModifyExt 5", "The composite structure could not be written: Wall and slab"},
         // A refused material: the user learns which, and that nothing of the write stayed.
         {"ACAPI_Attribute_CreateExt " + std::to_string(API_BuildingMaterialID),
-         "The host refused to write the BuildingMaterialAttribute \"TG_Corvane Mészvakolat\"); the attributes "
-         "written for it were deleted again"},
+         "The host refused to write the BuildingMaterialAttribute \"TG_Corvane Mészvakolat\"); the project's "
+         "attributes are as they were"},
         // The composite is written: the lookup of its index that failed is told, not a failed write.
         {"ACAPI_Attribute_Search 5", "\"Wall and slab\" is in the project, but the host did not tell its index"},
         {"ACAPI_Element_ChangeDefaults",
@@ -179,6 +181,8 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
         if (composite->skins.size() != written) {
             EXPECT_EQ(composite->skins.size(), 1u);
             EXPECT_TRUE(ProjectAttributes() == project) << "attributes left behind";
+            EXPECT_EQ(HostTesting::AttributeNamed(API_FilltypeID, u"Insulation")->record.filltype.subType,
+                      APIFill_Solid);
         }
         EXPECT_TRUE(!outcome.thrown.empty() || !outcome.alerts.empty()) << "nothing tells the user";
         for (const std::string& alert : outcome.alerts)

@@ -49,6 +49,9 @@ public:
     virtual GSErrCode ModifyAPIObjectImpl() = 0;
     // Locates and reads the host object.
     virtual GSErrCode SearchAPIObjectImpl(DefinitionLevel level) { return -7003; }
+    // Before the host object of obj's kind and name is overwritten: keeps it as it is, so that the
+    // write can be undone; false when the host did not give it.
+    virtual bool KeepBeforeModify(SynchronizationContext& context) { return true; }
 
     // Create, or modify when the host has one of that kind and name.
     SyncResult Model2Api(const std::shared_ptr<T>& obj, SynchronizationContext& context);
@@ -60,7 +63,7 @@ SyncResult APIResource<T>::Model2Api(const std::shared_ptr<T>& obj, Synchronizat
     SyncResult result = SyncResult::Failed;
     const GSErrCode code = CreateAPIObjectImpl();
     if (code == APIERR_ATTREXIST) {
-        if (ModifyAPIObjectImpl() == NoError)
+        if (KeepBeforeModify(context) && ModifyAPIObjectImpl() == NoError)
             result = SyncResult::Updated;
     } else if (code == NoError) {
         result = SyncResult::Created;

@@ -51,6 +51,10 @@ public:
 
     API_Guid* APIGuid() override { return &attribute.header.guid; }
 
+    bool KeepBeforeModify(SynchronizationContext& context) override {
+        return context.KeepAttribute(attribute.header.typeID, name);
+    }
+
     GSErrCode CreateAPIObjectImpl() override { return ACAPI_Attribute_CreateExt(&attribute, &definitions); }
     GSErrCode ModifyAPIObjectImpl() override { return ACAPI_Attribute_ModifyExt(&attribute, &definitions); }
 

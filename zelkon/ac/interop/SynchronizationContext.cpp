@@ -95,9 +95,64 @@ SynchronizationContext::SynchronizationContext(const Configuration& configuratio
     objectsById.max_load_factor(1.0f);
 }
 
+// An attribute as the project had it before a write overwrote it: the record, its definition data
+// and the texts the record points to.
+struct SynchronizationContext::KeptAttribute {
+    API_Attribute record;
+    API_AttributeDefExt definitions;
+    GS::UniString name, id, manufacturer, description;
+
+    KeptAttribute() {
+        ClearRecord(record);
+        ClearRecord(definitions);
+    }
+    ~KeptAttribute() {
+        ACAPI_DisposeAttrDefsHdlsExt(&definitions);
+        if (record.header.typeID == API_MaterialID)
+            delete record.material.texture.fileLoc;
+    }
+    KeptAttribute(const KeptAttribute&) = delete;
+    KeptAttribute& operator=(const KeptAttribute&) = delete;
+
+    void PointAtTexts() {
+        record.header.uniStringNamePtr = &name;
+        if (record.header.typeID == API_BuildingMaterialID) {
+            record.buildingMaterial.id = &id;
+            record.buildingMaterial.manufacturer = &manufacturer;
+            record.buildingMaterial.description = &description;
+        }
+    }
+};
+
 SynchronizationContext::~SynchronizationContext() = default;
 
-GSErrCode SynchronizationContext::DeleteCreatedAttributes() {
+bool SynchronizationContext::KeepAttribute(API_AttrTypeID type, const GS::UniString& name) {
+    auto attribute = std::make_unique<KeptAttribute>();
+    attribute->record.header.typeID = type;
+    attribute->name = name;
+    attribute->PointAtTexts();
+    if (ACAPI_Attribute_Get(&attribute->record) != NoError)
+        return false;
+    attribute->PointAtTexts();
+    if (ACAPI_Attribute_GetDefExt(type, attribute->record.header.index, &attribute->definitions) != NoError)
+        return false;
+    kept.push_back(std::move(attribute));
+    return true;
+}
+
+GSErrCode SynchronizationContext::UndoWrites() {
+    GSErrCode refused = NoError;
+    const auto note = [&refused](GSErrCode err) {
+        if (err != NoError && refused == NoError)
+            refused = err;
+    };
+    // The last overwritten first: an attribute written twice gets what it had at the start.
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        KeptAttribute& attribute = **it;
+        attribute.PointAtTexts();
+        note(ACAPI_Attribute_ModifyExt(&attribute.record, &attribute.definitions));
+    }
+    kept.clear();
     // Dependencies are written first: the last created go first, one call per kind.
     std::vector<API_AttrTypeID> order;
     std::unordered_map<int, GS::Array<API_AttributeIndex>> byType;
@@ -106,10 +161,8 @@ GSErrCode SynchronizationContext::DeleteCreatedAttributes() {
             order.push_back(it->type);
         byType[it->type].Push(it->index);
     }
-    GSErrCode refused = NoError;
     for (API_AttrTypeID type : order)
-        if (GSErrCode err = ACAPI_Attribute_DeleteMore(type, byType[type]); err != NoError && refused == NoError)
-            refused = err;
+        note(ACAPI_Attribute_DeleteMore(type, byType[type]));
     created.clear();
     return refused;
 }

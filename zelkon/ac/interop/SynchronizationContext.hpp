@@ -116,10 +116,13 @@ public:
         API_AttributeIndex index;
     };
     const std::vector<CreatedAttribute>& CreatedAttributes() const { return created; }
-    // Deletes the attributes that writes through this context created, those that refer to others
-    // first, and forgets them; the host's error when it refused a deletion (the others are still
-    // asked), NoError otherwise.
-    GSErrCode DeleteCreatedAttributes();
+    // Keeps the project's attribute of that kind and name as it is before a write overwrites it;
+    // false when the host did not give it.
+    bool KeepAttribute(API_AttrTypeID type, const GS::UniString& name);
+    // Undoes the writes through this context: the attributes they overwrote get back what they
+    // had, those they created are deleted, those that refer to others first. The host's first
+    // error when it refused a step (the others are still asked), NoError otherwise.
+    GSErrCode UndoWrites();
 
 private:
     template <typename T> friend class APIResource;
@@ -130,6 +133,8 @@ private:
     std::unordered_map<std::shared_ptr<PlanObject>, PlanObjectProxy> proxies;
     std::unordered_map<PlanObjectGuid, std::shared_ptr<PlanObject>, detail::GuidHash> objectsById;
     std::vector<CreatedAttribute> created;
+    struct KeptAttribute;
+    std::vector<std::unique_ptr<KeptAttribute>> kept;
 };
 
 template <typename T> SyncResult SynchronizationContext::Model2API(std::shared_ptr<T> obj) {
