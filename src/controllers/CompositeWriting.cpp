@@ -112,38 +112,77 @@ std::shared_ptr<BuildingMaterialAttribute> Distinct(const std::shared_ptr<Buildi
     }
 }
 
-const char* ToolName(API_ElemTypeID type) {
-    switch (type) {
-    case API_WallID:
-        return "wall";
-    case API_SlabID:
-        return "slab";
-    case API_RoofID:
-        return "roof";
-    case API_ShellID:
-        return "shell";
-    default:
-        return "element";
-    }
+// The tool's name in the add-on's messages.
+std::string ToolName(API_ElemTypeID type) {
+    for (const ToolPass& pass : ToolPasses)
+        if (pass.type == type)
+            return utils::Message(pass.toolName);
+    return {};
 }
 
-// The steps of writing a composite that the host refused, for one report at the end.
+// Messages of the steps the host may refuse; each takes the tool's name or the number of selected
+// elements, then the host's error.
+enum RefusedStep : std::int16_t {
+    RefusedHeading = 25,
+    ToolStructure = 26,
+    ToolListing = 27,
+    ToolFavorite = 28,
+    ElementStructure = 29,
+    ElementListing = 30,
+    ToolsAndElements = 31,
+    ToolChoice = 32,
+    ToolSettings = 33,
+};
+
+// The steps of writing a composite that the host refused, for one report at the end: a line per
+// refused step, and for the selected elements a line per step and error with their number.
 class Refusals {
 public:
-    void Note(GSErrCode error, const std::string& what) {
+    // A step of the tool named `tool`, or of the whole command when it is empty.
+    void Note(GSErrCode error, RefusedStep step, const std::string& tool = {}) {
         if (error != NoError)
-            steps_ += (steps_.empty() ? "" : "; ") + what + " (" + HostErrorText(error) + ")";
+            LineOf(step, tool, error).count = 1;
+    }
+    void NoteElement(GSErrCode error, RefusedStep step, const API_Guid& element) {
+        if (error == NoError)
+            return;
+        Line& line = LineOf(step, {}, error);
+        if (std::find(line.elements.begin(), line.elements.end(), element) == line.elements.end())
+            line.elements.push_back(element);
+        line.count = static_cast<int>(line.elements.size());
     }
     // An alert naming every refused step; nothing when the host refused none.
     void Report(const std::u16string& composite) const {
-        if (!steps_.empty())
-            WriteReport("The composite structure \"" + zelkon::S(composite) +
-                            "\" is in the project, but the host refused: " + steps_ + ".",
-                        true);
+        if (lines_.empty())
+            return;
+        std::string text = utils::Message(RefusedHeading, zelkon::S(composite));
+        for (const Line& line : lines_) {
+            const std::string error = HostErrorText(line.error);
+            if (line.step == ElementStructure || line.step == ElementListing)
+                text += "\n" + utils::Message(line.step, {std::to_string(line.count), error});
+            else if (line.tool.empty())
+                text += "\n" + utils::Message(line.step, error);
+            else
+                text += "\n" + utils::Message(line.step, {line.tool, error});
+        }
+        WriteReport(text, true);
     }
 
 private:
-    std::string steps_;
+    struct Line {
+        RefusedStep step;
+        std::string tool;
+        GSErrCode error;
+        int count = 0;
+        std::vector<API_Guid> elements;
+    };
+    Line& LineOf(RefusedStep step, const std::string& tool, GSErrCode error) {
+        for (Line& line : lines_)
+            if (line.step == step && line.tool == tool && line.error == error)
+                return line;
+        return lines_.emplace_back(Line{step, tool, error, 0, {}});
+    }
+    std::vector<Line> lines_;
 };
 
 } // namespace
@@ -402,35 +441,33 @@ void CorvaneController::ApplyCompositeToPlan() {
                 const ToolPass& pass = ToolPasses[p];
                 if ((mask & pass.bit) == 0)
                     continue;
-                const std::string tool = std::string("the ") + ToolName(pass.type) + " tool's ";
-                refused.Note(ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0),
-                             tool + "structure");
+                const std::string tool = ToolName(pass.type);
+                refused.Note(ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0), ToolStructure,
+                             tool);
                 if (rulesRead[p])
-                    refused.Note(ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values[p]),
-                                 tool + "listing properties");
+                    refused.Note(ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values[p]), ToolListing,
+                                 tool);
                 if (AddToFavorites)
                     refused.Note(
                         AddFavorite(pass.type, APIVarId_Generic, favoriteNames[p], GS::UniString("Corvane")),
-                        tool + "favourite");
+                        ToolFavorite, tool);
                 for (const API_Guid& element : SelectedElements) {
-                    refused.Note(
+                    refused.NoteElement(
                         ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0),
-                        "the structure of a selected element");
+                        ElementStructure, element);
                     if (rulesRead[p])
-                        refused.Note(ChangeElementProperties(element, values[p]),
-                                     "the listing properties of a selected element");
+                        refused.NoteElement(ChangeElementProperties(element, values[p]), ElementListing, element);
                 }
             }
             return NoError;
         });
-    refused.Note(commandError, "giving it to the tools and the selected elements");
+    refused.Note(commandError, ToolsAndElements);
 
     const API_ElemTypeID tool = ToolOfDefaultType(static_cast<std::uint16_t>(tmpl.DefaultElemType));
     if (tool != API_ZombieElemID) {
-        refused.Note(SelectToolbox(tool), std::string("choosing the ") + ToolName(tool) + " tool");
+        refused.Note(SelectToolbox(tool), ToolChoice, ToolName(tool));
         if (OpenToolSettings)
-            refused.Note(OpenToolSettingsDialog(tool),
-                         std::string("opening the ") + ToolName(tool) + " tool's settings");
+            refused.Note(OpenToolSettingsDialog(tool), ToolSettings, ToolName(tool));
     }
     refused.Report(tmpl.Name);
     if (!prepared->toolsWithoutRules.empty())

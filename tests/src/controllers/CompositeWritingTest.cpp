@@ -14,6 +14,7 @@
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
+#include "zelkon/ac/interop/ReportWriter.hpp"
 
 #include <gmock/gmock.h>
 
@@ -480,6 +481,31 @@ TEST_F(CompositeWritingTest, ListingRulesThatCannotBeReadCostOnlyTheListingPrope
             EXPECT_EQ(alerts[0].rfind(told, 0), 0u) << alerts[0];
         }
     }
+}
+
+// Mended: the alert repeated a line for every selected element the host refused. It has a line
+// per refused step and error, with the number of elements.
+TEST_F(CompositeWritingTest, TheRefusalAlertHasALinePerRefusalWithTheNumberOfElements) {
+    std::vector<API_Guid> walls;
+    for (int i = 0; i < 4; ++i)
+        walls.push_back(HostTesting::PlaceStructured(API_WallID, 0));
+    controller_->SelectedElements = {walls[0], walls[1], walls[2], walls[3]};
+    Work(u"Refused walls", Corvane::Wall, 0, {LayerOf(Product(u"P_BRICK_30"))});
+    for (GSErrCode error : {APIERR_GENERAL, APIERR_BADID, APIERR_GENERAL})
+        Host::InjectFault("ACAPI_Element_Change", "", error);
+    Host::SessionReport().clear();
+    Apply();
+
+    std::vector<std::string> alerts;
+    for (const auto& entry : Host::SessionReport())
+        if (entry.alert)
+            alerts.push_back(zelkon::S(entry.text));
+    ASSERT_EQ(alerts.size(), 1u);
+    using Corvane::utils::Message;
+    EXPECT_EQ(alerts[0], Message(25, "Refused walls") + "\n" +
+                             Message(29, {"2", zelkon::ac::interop::HostErrorText(APIERR_GENERAL)}) + "\n" +
+                             Message(29, {"1", zelkon::ac::interop::HostErrorText(APIERR_BADID)}));
+    EXPECT_EQ(HostTesting::ElementOf(walls[3]).wall.modelElemStructureType, API_CompositeStructure);
 }
 
 // Mended (decision): two layers of one product shared one building material, which took the

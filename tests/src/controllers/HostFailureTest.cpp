@@ -2,6 +2,8 @@
 // selection, writing the composite, and applying it to the tools and the selected elements.
 #include "ControllerTest.hpp"
 
+#include "Messages.hpp"
+
 #include "AttributeBuilders.hpp"
 #include "Location.hpp"
 #include "ProjectBuilders.hpp"
@@ -163,9 +165,10 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
         // The composite is written: the lookup of its index that failed is told, not a failed write.
         {"ACAPI_Attribute_Search 5", "\"Wall and slab\" is in the project, but the host did not tell its index"},
         {"ACAPI_Element_ChangeDefaults",
-         "is in the project, but the host refused: the wall tool's structure"},
-        {"ACAPI_Element_Change", "the structure of a selected element (host error 0x81060001)"},
-        {"ACAPI_Environment STBX", "choosing the wall tool"},
+         Corvane::utils::Message(25, "Wall and slab") + "\n" +
+             Corvane::utils::Message(26, {Corvane::utils::Message(13), "host error 0x81060001"})},
+        {"ACAPI_Element_Change", Corvane::utils::Message(29, {"1", "host error 0x81060001"})},
+        {"ACAPI_Environment STBX", Corvane::utils::Message(32, {Corvane::utils::Message(13), "host error 0x81060001"})},
     };
     for (const Call& each : calls) {
         const std::string& call = each.key;
