@@ -112,7 +112,7 @@ GSErrCode RunProductManager() {
 // composites do not need it.
 void LoadLibrary() {
     if (Corvane::utils::TryLoadLibraryIfNotPresent(LibraryFolder) != NoError)
-        zelkon::ac::interop::WriteReport("Failed to load Corvane Library!", true);
+        Corvane::utils::ReportMessage(34);
 }
 
 // The update check, the object library and the chosen command.

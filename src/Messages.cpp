@@ -31,5 +31,9 @@ void ReportMessage(std::int16_t index, const std::string& value) {
     zelkon::ac::interop::WriteReport(Message(index, value), true);
 }
 
+void ReportMessage(std::int16_t index, std::initializer_list<std::string> values) {
+    zelkon::ac::interop::WriteReport(Message(index, values), true);
+}
+
 } // namespace utils
 } // namespace Corvane

@@ -17,6 +17,7 @@ std::string Message(std::int16_t index, const std::string& value = {});
 std::string Message(std::int16_t index, std::initializer_list<std::string> values);
 // Writes the message into the session report and shows it as an alert.
 void ReportMessage(std::int16_t index, const std::string& value = {});
+void ReportMessage(std::int16_t index, std::initializer_list<std::string> values);
 
 } // namespace utils
 } // namespace Corvane

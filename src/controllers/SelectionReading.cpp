@@ -66,11 +66,6 @@ std::vector<API_Neig> ReadSelection(GSErrCode& failure) {
     if (err == NoError)
         selected.assign(neigs.begin(), neigs.end());
 #endif
-    if (err != NoError && err != APIERR_NOSEL)
-        zelkon::ac::interop::WriteReport("The selection could not be read (" +
-                                             zelkon::ac::interop::HostErrorText(err) +
-                                             "); the product manager opens without it.",
-                                         true);
     if (info.sel_nElem == 0)
         selected.clear();
     return selected;
@@ -191,10 +186,7 @@ bool CorvaneController::CheckSelection() {
         counted.Push(neig.guid);
     }
     if (unread > 0)
-        zelkon::ac::interop::WriteReport(
-            std::to_string(unread) + " selected element(s) could not be read and are left as they are (" +
-                zelkon::ac::interop::HostErrorText(unreadError) + ").",
-            true);
+        utils::ReportMessage(35, {std::to_string(unread), zelkon::ac::interop::HostErrorText(unreadError)});
     if (!composite)
         return true;
 
@@ -216,10 +208,7 @@ bool CorvaneController::CheckSelection() {
         err = ACAPI_Attribute_GetDefExt(API_CompWallID, *composite, &defs);
     if (err != NoError) {
         // Writing back a structure read only in part would lose its skins.
-        zelkon::ac::interop::WriteReport("The composite structure of the selection could not be read (" +
-                                             zelkon::ac::interop::HostErrorText(err) +
-                                             "); the product manager opens without it.",
-                                         true);
+        utils::ReportMessage(36, zelkon::ac::interop::HostErrorText(err));
         return true;
     }
     auto selected = std::make_shared<zelkon::ac::CompositeAttribute>();
