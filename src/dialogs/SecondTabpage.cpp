@@ -1,6 +1,7 @@
 #include "dialogs/SecondTabpage.hpp"
 
 #include "controllers/CorvaneController.hpp"
+#include "controllers/TemporaryAttributes.hpp"
 #include "dialogs/BuildUp.hpp"
 #include "dialogs/Drawing.hpp"
 #include "dialogs/LayerAddDialog.hpp"
@@ -13,9 +14,6 @@
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/dgx/Icons.hpp"
-#include "zelkon/ac/interop/HostUtilities.hpp"
-#include "zelkon/ac/interop/ReportWriter.hpp"
-#include "zelkon/ac/interop/SynchronizationContext.hpp"
 #include "zelkon/platform/Addon.hpp"
 #include "zelkon/ac/interop/HostRecord.hpp"
 
@@ -136,73 +134,6 @@ std::vector<std::shared_ptr<Product>> ReplacementsOf(const Template::TLayer& lay
     return {};
 }
 
-// The fills and surfaces of the attribute database that the project lacks, created for the layer
-// settings dialog and deleted when it is done. Attributes the project already has are left as the
-// user has them.
-class TemporaryAttributes {
-public:
-    explicit TemporaryAttributes(const zelkon::ac::AttributeDatabase& database) {
-        try {
-            zelkon::ac::interop::SynchronizationContext context;
-            for (const auto& fill : database.fills.items)
-                Add(context, fill, API_FilltypeID, fills_);
-            for (const auto& surface : database.surfaceMaterials.items) {
-                // Writing a surface writes its fill too: a fill the user has under that name
-                // stays untouched, and the temporary surface goes without it.
-                std::shared_ptr<zelkon::ac::SurfaceMaterialAttribute> written = surface;
-                if (surface->fill && zelkon::ac::interop::IsExistingAttribute(API_FilltypeID, surface->fill->name)) {
-                    written = std::make_shared<zelkon::ac::SurfaceMaterialAttribute>(*surface);
-                    written->fill.reset();
-                }
-                Add(context, written, API_MaterialID, surfaces_);
-            }
-        } catch (...) {
-            Delete();
-            throw;
-        }
-    }
-    ~TemporaryAttributes() { Delete(); }
-    TemporaryAttributes(const TemporaryAttributes&) = delete;
-    TemporaryAttributes& operator=(const TemporaryAttributes&) = delete;
-
-private:
-    template <typename T>
-    static void Add(zelkon::ac::interop::SynchronizationContext& context, const std::shared_ptr<T>& attribute,
-                    API_AttrTypeID type, GS::Array<API_AttributeIndex>& created) {
-        if (zelkon::ac::interop::IsExistingAttribute(type, attribute->name))
-            return;
-        if (context.Model2API(attribute) != zelkon::ac::interop::SyncResult::Created)
-            return;
-        const Int16 index = zelkon::ac::interop::GetAttributeIndex(attribute);
-        if (index > 0)
-            created.Push(index);
-    }
-
-    // A refusal is told: the user finds them among the project's attributes.
-    void Delete() noexcept {
-        DeleteAll(API_FilltypeID, fills_, "fill");
-        DeleteAll(API_MaterialID, surfaces_, "surface");
-    }
-    static void DeleteAll(API_AttrTypeID type, GS::Array<API_AttributeIndex>& indices, const char* kind) noexcept {
-        if (indices.GetSize() == 0)
-            return;
-        const GSErrCode err = ACAPI_Attribute_DeleteMore(type, indices);
-        if (err != NoError)
-            try {
-                zelkon::ac::interop::WriteReport(
-                    std::to_string(indices.GetSize()) + " " + kind +
-                        "(s) written into the project for the layer settings could not be deleted again (" +
-                        zelkon::ac::interop::HostErrorText(err) + ").",
-                    true);
-            } catch (...) {
-            }
-        indices = {};
-    }
-
-    GS::Array<API_AttributeIndex> fills_;
-    GS::Array<API_AttributeIndex> surfaces_;
-};
-
 } // namespace
 
 SecondTabpage::SecondTabpage(const DG::TabControl& tabControl, short tabItem, short resourceId,
@@ -230,17 +161,32 @@ SecondTabpage::SecondTabpage(const DG::TabControl& tabControl, short tabItem, sh
       OwnTemplates(GetItem(), OwnTemplatesItem, cache_), SaveOwnTemplateButton(GetItem(), SaveOwnTemplateItem, cache_),
       LayerSettingsButton(GetItem(), LayerSettingsItem, cache_),
       DeleteOwnTemplateIcon(GetItem(), DeleteOwnTemplateItem, cache_) {
+    SetUpStructureType();
+    SetUpSurfaceResistances();
+    SetUpLayerList();
+    SetUpCellEditors();
+    SetUpTemplateChoices();
+    SetUpButtons();
+}
+
+SecondTabpage::~SecondTabpage() = default;
+
+void SecondTabpage::SetUpStructureType() {
     SimpleRadio->Check();
-    SimpleRadio.ChangeHandler = [this](short) { Guarded([this] { SzerkezetTipusChanged(); }); };
-    ComplexRadio.ChangeHandler = [this](short) { Guarded([this] { SzerkezetTipusChanged(); }); };
+    SimpleRadio.ChangeHandler = [this](short) { SzerkezetTipusChanged(); };
+    ComplexRadio.ChangeHandler = [this](short) { SzerkezetTipusChanged(); };
     TemplateNameLabel->Hide();
     TemplateName->Hide();
+}
 
+void SecondTabpage::SetUpSurfaceResistances() {
     SurfaceResistances.Fill(controller_.DB.FeluletiEllenallasok(), false);
     SurfaceResistances.SelectionChangeHandler = [this](const std::shared_ptr<FeluletiEllenallas>& set) {
-        Guarded([&] { FeluletiEllenallasChanged(set); });
+        FeluletiEllenallasChanged(set);
     };
+}
 
+void SecondTabpage::SetUpLayerList() {
     const short width = Layers->GetItemWidth();
     const auto at = [width](double share) { return static_cast<short>(std::trunc(width * share)); };
     const short bounds[] = {0, at(0.025), at(0.7), at(0.8), at(0.9), width};
@@ -253,95 +199,77 @@ SecondTabpage::SecondTabpage(const DG::TabControl& tabControl, short tabItem, sh
         Layers->SetHeaderItemText(static_cast<short>(c + 1), GS::UniString(headers[c]));
     }
     Layers->EnableMouseMoveEvent();
-    Layers.ItemDragHandler = [this](short from, short to) { Guarded([&] { LayerMoved(from, to); }); };
+    Layers.ItemDragHandler = [this](short from, short to) { LayerMoved(from, to); };
     Layers.SelectionChangeHandler = [this](const LayerPtr& layer) {
-        Guarded([&] { LayerChanged(layer); },
-                [this] {
-                    // A row the editors cannot be offered for stays unselected.
-                    Layers->DeselectItem(0);
-                    RemoveEditors();
-                    Preview.SelectedIndex = -1;
-                    Preview->Redraw();
-                });
+        try {
+            LayerChanged(layer);
+        } catch (...) {
+            // A row the editors cannot be offered for stays unselected.
+            Layers->DeselectItem(0);
+            RemoveEditors();
+            Preview.SelectedIndex = -1;
+            Preview->Redraw();
+            throw;
+        }
     };
-    Preview.ClickHandler = [this] { Guarded([this] { CompositeDrawingClicked(); }); };
+    Preview.ClickHandler = [this] { CompositeDrawingClicked(); };
+}
 
-    PaintRed(CreateButton, Text(14), 14.5);
-    CreateButton.ClickHandler = [this] { Guarded([this] { CreateButtonClicked(); }); };
-
+void SecondTabpage::SetUpCellEditors() {
     ThicknessEditor->Hide();
-    ThicknessEditor.ChangeHandler = [this](double value) { Guarded([&] { OnTabThickEditChanged(value); }); };
+    ThicknessEditor.ChangeHandler = [this](double value) { OnTabThickEditChanged(value); };
     TypeEditor->Hide();
     for (const Layer_Type type : {Layer_Type::core, Layer_Type::finish, Layer_Type::other})
         TypeEditor.AppendEntity(type, false);
-    TypeEditor.SelectionChangeHandler = [this](const Layer_Type& type) {
-        Guarded([&] { OnTabTypePopupChanged(type); });
-    };
+    TypeEditor.SelectionChangeHandler = [this](const Layer_Type& type) { OnTabTypePopupChanged(type); };
     NameEditor->Hide();
-    NameEditor.TextChangeHandler = [this](const std::u16string& text) {
-        Guarded([&] { OnTabTextEditChanged(text); });
-    };
+    NameEditor.TextChangeHandler = [this](const std::u16string& text) { OnTabTextEditChanged(text); };
     ProductEditor->Hide();
     ProductEditor.SelectionChangeHandler = [this](const std::shared_ptr<Product>& product) {
-        Guarded([&] { OnTabProductPopupChanged(product); });
+        OnTabProductPopupChanged(product);
     };
     LambdaEditor->Hide();
-    LambdaEditor.ChangeHandler = [this](double value) { Guarded([&] { OnTabLambdaEditChanged(value); }); };
+    LambdaEditor.ChangeHandler = [this](double value) { OnTabLambdaEditChanged(value); };
+}
+
+void SecondTabpage::SetUpTemplateChoices() {
     NormalTemplates.SelectionChangeHandler = [this](const std::shared_ptr<Template>& tmpl) {
-        Guarded([&] { NormalTemplateChanged(tmpl); });
+        NormalTemplateChanged(tmpl);
     };
     FirstParameterName->Hide();
     FirstParameter->Hide();
     SecondParameterName->Hide();
     SecondParameter->Hide();
     FirstParameter.SelectionChangeHandler = [this](const AdditionalParameter::t_name_value& value) {
-        Guarded([&] { RememberParameterChoice(0, value); });
+        RememberParameterChoice(0, value);
     };
     SecondParameter.SelectionChangeHandler = [this](const AdditionalParameter::t_name_value& value) {
-        Guarded([&] {
-            const bool two = parameterProduct_ && parameterProduct_->AdditionalParams.size() >= 2;
-            RememberParameterChoice(two ? 1 : 0, value);
-        });
+        const bool two = parameterProduct_ && parameterProduct_->AdditionalParams.size() >= 2;
+        RememberParameterChoice(two ? 1 : 0, value);
     };
-    DrawingButton.ClickHandler = [this] { Guarded([this] { controller_.DrawingButtonClicked(); }); };
+    DrawingButton.ClickHandler = [this] { controller_.DrawingButtonClicked(); };
     DrawingButton->Hide();
     DesignInfoIcon->Hide();
     DesignInfo->Hide();
 
-    PaintWhite(NewLayerButton, Text(16));
-    NewLayerButton.ClickHandler = [this] { Guarded([this] { NewLayerButtonClicked(); }); };
-    PaintWhite(DuplicateLayerButton, Text(21));
-    DuplicateLayerButton.ClickHandler = [this] { Guarded([this] { DuplicateLayerButtonClicked(); }); };
-    PaintWhite(DeleteLayerButton, Text(17));
-    DeleteLayerButton.ClickHandler = [this] { Guarded([this] { DeleteLayerButtonClicked(); }); };
-
     LoadOwnTemplates();
-    OwnTemplates.SelectionChangeHandler = [this](const std::shared_ptr<Template>& tmpl) {
-        Guarded([&] { OwnTemplateChanged(tmpl); });
-    };
-
-    PaintRed(SaveOwnTemplateButton, Text(22), 12.9);
-    SaveOwnTemplateButton.ClickHandler = [this] { Guarded([this] { SaveOwnTemplateButtonClicked(); }); };
-    PaintWhite(LayerSettingsButton, Text(24));
-    LayerSettingsButton.ClickHandler = [this] { Guarded([this] { LayerSettingsButtonClicked(); }); };
-    DeleteOwnTemplateIcon.ClickHandler = [this] { Guarded([this] { DeleteOwnLayerIconClicked(); }); };
+    OwnTemplates.SelectionChangeHandler = [this](const std::shared_ptr<Template>& tmpl) { OwnTemplateChanged(tmpl); };
+    DeleteOwnTemplateIcon.ClickHandler = [this] { DeleteOwnLayerIconClicked(); };
 }
 
-SecondTabpage::~SecondTabpage() = default;
-
-void SecondTabpage::Guarded(const std::function<void()>& work, const std::function<void()>& recover) {
-    std::string message;
-    try {
-        work();
-        return;
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "Unknown error";
-    }
-    if (recover)
-        recover();
-    zelkon::ac::interop::WriteReport(message, true);
+void SecondTabpage::SetUpButtons() {
+    PaintRed(CreateButton, Text(14), 14.5);
+    CreateButton.ClickHandler = [this] { CreateButtonClicked(); };
+    PaintWhite(NewLayerButton, Text(16));
+    NewLayerButton.ClickHandler = [this] { NewLayerButtonClicked(); };
+    PaintWhite(DuplicateLayerButton, Text(21));
+    DuplicateLayerButton.ClickHandler = [this] { DuplicateLayerButtonClicked(); };
+    PaintWhite(DeleteLayerButton, Text(17));
+    DeleteLayerButton.ClickHandler = [this] { DeleteLayerButtonClicked(); };
+    PaintRed(SaveOwnTemplateButton, Text(22), 12.9);
+    SaveOwnTemplateButton.ClickHandler = [this] { SaveOwnTemplateButtonClicked(); };
+    PaintWhite(LayerSettingsButton, Text(24));
+    LayerSettingsButton.ClickHandler = [this] { LayerSettingsButtonClicked(); };
 }
 
 // The product manager's side.
@@ -359,7 +287,7 @@ void SecondTabpage::SwitchToModificationMode() {
 }
 
 void SecondTabpage::LoadActualComposite() {
-    Guarded([this] { LoadTemplate(controller_.WorkingTemplate); });
+    zelkon::ac::dgx::RunReported([this] { LoadTemplate(controller_.WorkingTemplate); });
 }
 
 void SecondTabpage::SetItemDefaults(bool openToolSettings, bool addToFavorites) {
@@ -588,7 +516,7 @@ void SecondTabpage::PlaceDesignInformation() {
 }
 
 void SecondTabpage::LoadSimpleComposite(const std::shared_ptr<Product>& product) {
-    Guarded([&] {
+    zelkon::ac::dgx::RunReported([&] {
         SimpleRadio->Check();
         ComplexRadio->Uncheck();
         if (!product)
@@ -600,7 +528,7 @@ void SecondTabpage::LoadSimpleComposite(const std::shared_ptr<Product>& product)
 }
 
 void SecondTabpage::LoadComplexComposite(const std::shared_ptr<Template>& tmpl, std::shared_ptr<Product> product) {
-    Guarded([&] {
+    zelkon::ac::dgx::RunReported([&] {
         ComplexRadio->Check();
         SimpleRadio->Uncheck();
         if (!tmpl)
@@ -613,7 +541,7 @@ void SecondTabpage::LoadComplexComposite(const std::shared_ptr<Template>& tmpl, 
 }
 
 void SecondTabpage::LoadMatchingTemplates(const std::shared_ptr<BoxableEntity>& entity) {
-    Guarded([&] {
+    zelkon::ac::dgx::RunReported([&] {
         NormalTemplates.Clear();
         if (auto placeholder = PlaceholderTemplate(controller_.DB))
             NormalTemplates.AppendEntity(placeholder, false);
@@ -626,7 +554,7 @@ void SecondTabpage::LoadMatchingTemplates(const std::shared_ptr<BoxableEntity>& 
 
 bool SecondTabpage::RefreshTemplate(std::shared_ptr<Product>& product) {
     bool changed = false;
-    Guarded([&] {
+    zelkon::ac::dgx::RunReported([&] {
         if (!product)
             return;
         for (std::size_t i = 0; i < Layers.Entities.size(); ++i) {

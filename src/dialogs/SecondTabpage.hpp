@@ -97,10 +97,13 @@ private:
     zelkon::ApplicationContentCache cache_;
     CorvaneController& controller_;
 
-    // Runs a handler's work; an exception runs `recover`, then goes into the report (with an
-    // alert) instead of reaching the host. Every step that can refuse comes before the first
-    // change, so the page stays as it was.
-    void Guarded(const std::function<void()>& work, const std::function<void()>& recover = nullptr);
+    // The constructor's steps: each group of items with its handlers.
+    void SetUpStructureType();
+    void SetUpSurfaceResistances();
+    void SetUpLayerList();
+    void SetUpCellEditors();
+    void SetUpTemplateChoices();
+    void SetUpButtons();
     void ShowTotals(const std::shared_ptr<FeluletiEllenallas>& set = nullptr);
     void ShowNoTotals();
     void SelectPlaceholderIn(zelkon::ac::dgx::PopUpX<std::shared_ptr<Template>>& popUp);

@@ -655,12 +655,14 @@ TEST_F(EditorTest, ACellEditThatIsNotAFiniteNumberChangesNothingAndSaysSo) {
         SCOPED_TRACE(c.told);
         Host::SessionReport().clear();
         Script script = OnEditor();
-        // As a host that let the number through would hand it on.
+        // As a host that let the number through would hand it on, through the toolkit's observer.
         script.SelectRow(14, 4).Do([&] {
-            if (c.editor == 8)
-                page_->ThicknessEditor.ChangeHandler(c.value);
-            else
-                page_->LambdaEditor.ChangeHandler(c.value);
+            zelkon::ac::dgx::RunReported([&] {
+                if (c.editor == 8)
+                    page_->ThicknessEditor.ChangeHandler(c.value);
+                else
+                    page_->LambdaEditor.ChangeHandler(c.value);
+            });
         });
         script.Check([&] {
             EXPECT_EQ((std::vector<std::string>{c.told}), Reports());

@@ -7,6 +7,7 @@
 
 #include "src/controllers/ControllerTest.hpp"
 #include "src/dialogs/ScriptPlayed.hpp"
+#include "support/FileSizeLimit.hpp"
 
 #include "AttributeBuilders.hpp"
 #include "DialogScript.hpp"
@@ -171,6 +172,27 @@ TEST_F(SmallDialogsTest, TheChooserOffersItsThreeViewsAndHandsOnTheSelectedProdu
     t.In(Chooser).Type(15, u"fólia").SelectRow(4, 1).Click(1);
     EXPECT_TRUE(Run(again, t));
     EXPECT_EQ(u"GL_VAPOUR", controller_->ProductToAdd->Id);
+}
+
+// A handler of a small dialog that fails tells the user and leaves the dialog open as it was: the
+// own product whose deletion could not be saved stays in the list, and the chooser goes on.
+TEST_F(SmallDialogsTest, AFailingHandlerOfTheChooserIsToldAndTheChooserGoesOn) {
+    const auto own = NamesWhere([](const Product& p) { return p.IsOwnProduct && !p.Hidden; });
+    ASSERT_FALSE(own.empty());
+    dialogs::LayerAddDialog chooser(*controller_);
+    Script s;
+    s.In(Chooser).Click(7).SelectRow(4, 1).Click(13).Check([&] {
+        const auto& report = Host::SessionReport();
+        ASSERT_EQ(1u, report.size());
+        EXPECT_TRUE(report[0].alert);
+        EXPECT_NE(std::u16string::npos, report[0].text.find(u"addon_data.xml")) << zelkon::S(report[0].text);
+        EXPECT_EQ(own, Rows());
+        EXPECT_FALSE(controller_->DB.FindProductByName(own[0])->Hidden);
+    });
+    s.Click(1);
+    bool accepted = false;
+    ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(64, [&] { accepted = Run(chooser, s); }));
+    EXPECT_TRUE(accepted);
 }
 
 // A catalogue of any shape may come with an update: a chain of groups deeper than the call stack

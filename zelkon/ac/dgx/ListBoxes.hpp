@@ -29,28 +29,28 @@ public:
     ~DGXListBoxObserver() override = default;
 
     void ItemChanged(const DG::ItemChangeEvent& event) override {
-        control_->HandleItemChanged();
-        DG::ListBoxObserver::ItemChanged(event);
+        if (RunReported([&] { control_->HandleItemChanged(); }))
+            DG::ListBoxObserver::ItemChanged(event);
     }
     void ItemToolTipRequested(const DG::ItemHelpEvent& event, GS::UniString* text) override {
-        control_->HandleToolTipRequested(event, text);
-        DG::ListBoxObserver::ItemToolTipRequested(event, text);
+        if (RunReported([&] { control_->HandleToolTipRequested(event, text); }))
+            DG::ListBoxObserver::ItemToolTipRequested(event, text);
     }
     void ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& event) override {
-        control_->HandleSelectionChanged();
-        DG::ListBoxObserver::ListBoxSelectionChanged(event);
+        if (RunReported([&] { control_->HandleSelectionChanged(); }))
+            DG::ListBoxObserver::ListBoxSelectionChanged(event);
     }
     void ListBoxItemDragged(const DG::ListBoxDragEvent& event) override {
-        control_->HandleItemDragged(event);
-        DG::ListBoxObserver::ListBoxItemDragged(event);
+        if (RunReported([&] { control_->HandleItemDragged(event); }))
+            DG::ListBoxObserver::ListBoxItemDragged(event);
     }
     void ListBoxClicked(const DG::ListBoxClickEvent& event) override {
-        control_->HandleClicked(event);
-        DG::ListBoxObserver::ListBoxClicked(event);
+        if (RunReported([&] { control_->HandleClicked(event); }))
+            DG::ListBoxObserver::ListBoxClicked(event);
     }
     void ListBoxMouseMoved(const DG::ListBoxMouseMoveEvent& event, short* area) override {
-        control_->HandleMouseMoved(event, area);
-        DG::ListBoxObserver::ListBoxMouseMoved(event, area);
+        if (RunReported([&] { control_->HandleMouseMoved(event, area); }))
+            DG::ListBoxObserver::ListBoxMouseMoved(event, area);
     }
 
 private:

@@ -17,32 +17,32 @@ public:
     ~DGXUserItemObserver() override = default;
 
     void ItemToolTipRequested(const DG::ItemHelpEvent& event, GS::UniString* text) override {
-        control_->HandleToolTipRequested(event, text);
-        DG::UserItemObserver::ItemToolTipRequested(event, text);
+        if (RunReported([&] { control_->HandleToolTipRequested(event, text); }))
+            DG::UserItemObserver::ItemToolTipRequested(event, text);
     }
     void ItemWheelTrackEntered(const DG::ItemWheelEvent& event, bool* processed) override {
-        control_->HandleWheelTrackBegin(event);
-        DG::UserItemObserver::ItemWheelTrackEntered(event, processed);
+        if (RunReported([&] { control_->HandleWheelTrackBegin(event); }))
+            DG::UserItemObserver::ItemWheelTrackEntered(event, processed);
     }
     void ItemWheelTracked(const DG::ItemWheelTrackEvent& event, bool* processed) override {
-        control_->HandleWheelTrackManipulate(event);
-        DG::UserItemObserver::ItemWheelTracked(event, processed);
+        if (RunReported([&] { control_->HandleWheelTrackManipulate(event); }))
+            DG::UserItemObserver::ItemWheelTracked(event, processed);
     }
     void ItemWheelTrackExited(const DG::ItemWheelEvent& event, bool* processed) override {
-        control_->HandleWheelTrackEnd(event);
-        DG::UserItemObserver::ItemWheelTrackExited(event, processed);
+        if (RunReported([&] { control_->HandleWheelTrackEnd(event); }))
+            DG::UserItemObserver::ItemWheelTrackExited(event, processed);
     }
     void UserItemClicked(const DG::UserItemClickEvent& event) override {
-        control_->HandleClicked(event);
-        DG::UserItemObserver::UserItemClicked(event);
+        if (RunReported([&] { control_->HandleClicked(event); }))
+            DG::UserItemObserver::UserItemClicked(event);
     }
     void UserItemMouseMoved(const DG::UserItemMouseMoveEvent& event, bool* processed) override {
-        control_->HandleMouseMoved(event, processed);
-        DG::UserItemObserver::UserItemMouseMoved(event, processed);
+        if (RunReported([&] { control_->HandleMouseMoved(event, processed); }))
+            DG::UserItemObserver::UserItemMouseMoved(event, processed);
     }
     void UserItemUpdate(const DG::UserItemUpdateEvent& event) override {
-        control_->HandleUpdate(event);
-        DG::UserItemObserver::UserItemUpdate(event);
+        if (RunReported([&] { control_->HandleUpdate(event); }))
+            DG::UserItemObserver::UserItemUpdate(event);
     }
 
 private:

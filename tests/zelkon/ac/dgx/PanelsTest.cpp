@@ -2,7 +2,10 @@
 
 #include "support/ExceptionMessage.hpp"
 
+#include "Report.hpp"
+
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -170,17 +173,82 @@ TEST_F(Panels, DialogsComeFromTheAddOnsOwnResources) {
     EXPECT_EQ(World().Dialog(PageId).resourceId, PageId);
 }
 
-// Nothing in the toolkit catches: the exception leaves the observer before the host's default,
-// and leaves Invoke with the dialog taken off the screen.
-TEST_F(Panels, AnExceptionFromAHandlerLeavesInvoke) {
+// A handler's exception stops at the observer, whichever observer it is: the user is told with an
+// alert, the host's default of that event is skipped, and the dialog goes on to its next step.
+TEST_F(Panels, AnExceptionFromAHandlerIsReportedAndTheDialogGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(ToolkitDialog&, std::function<void()>)> assign;
+        std::function<void(Script&)> user;
+        const char* skippedDefault;
+    };
+    const Case cases[] = {
+        {"button click", [](ToolkitDialog& d, auto fail) { d.plain.ClickHandler = fail; },
+         [](Script& s) { s.Click(PlainButton); }, "base SpecClicked"},
+        {"check box change", [](ToolkitDialog& d, auto fail) { d.check.ChangeHandler = [fail](bool) { fail(); }; },
+         [](Script& s) { s.Click(Check); }, "base ItemChanged"},
+        {"list selection",
+         [](ToolkitDialog& d, auto fail) {
+             d.list.AppendEntity(MakeSwatch(u"A"));
+             d.list.SelectionChangeHandler = [fail](const SwatchPtr&) { fail(); };
+         },
+         [](Script& s) { s.SelectRow(SwatchList, 1); }, "base ListBoxSelectionChanged"},
+        {"scroll bar", [](ToolkitDialog& d, auto fail) { d.scroll.ScrollHandler = [fail](int, int) { fail(); }; },
+         [](Script& s) { s.Scroll(Scroll, 3); }, "base ScrollBarChanged"},
+        {"user item click", [](ToolkitDialog& d, auto fail) { d.canvas.ClickHandler = fail; },
+         [](Script& s) { s.UserClick(Canvas, 10, 10); }, "base UserItemClicked"},
+        {"panel resize", [](ToolkitDialog& d, auto fail) { d.ResizeHandler = fail; },
+         [](Script& s) { s.Resize(500, 400); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::SessionReport().clear();
+        World().journal.clear();
+        ToolkitDialog dialog(Cache());
+        c.assign(dialog, [] { throw zelkon::ZelkonException("Unknown shade!"); });
+        bool goesOn = false;
+        Script script;
+        script.In(DialogId);
+        c.user(script);
+        script.Check([&] {
+            goesOn = World().Top() != nullptr && World().Top()->resourceId == DialogId;
+            const auto& report = Host::SessionReport();
+            ASSERT_EQ(report.size(), 1u);
+            EXPECT_EQ(report[0].text, u"Unknown shade!");
+            EXPECT_TRUE(report[0].alert);
+            if (c.skippedDefault) {
+                EXPECT_TRUE(JournalOf({c.skippedDefault}).empty());
+            }
+        });
+        script.CloseBox();
+        HostTesting::Play(script);
+        EXPECT_FALSE(dialog->Invoke());
+        EXPECT_TRUE(goesOn);
+        EXPECT_TRUE(World().modalStack.empty());
+    }
+}
+
+// A close request whose handler fails is told and keeps the dialog open; the next request closes.
+TEST_F(Panels, AFailingCloseQueryKeepsTheDialogOpen) {
     ToolkitDialog dialog(Cache());
-    dialog.plain.ClickHandler = [] { throw zelkon::ZelkonException("Unknown shade!"); };
+    int calls = 0;
+    dialog.CloseQueryHandler = [&](bool, bool) -> bool {
+        if (calls++ == 0)
+            throw std::runtime_error("The state could not be kept");
+        return true;
+    };
+    bool stillOpen = false;
     Script script;
-    script.In(DialogId).Click(PlainButton);
+    script.In(DialogId).CloseBox();
+    script.Check([&] { stillOpen = World().Top() != nullptr && World().Top()->resourceId == DialogId; });
+    AddClose(script, dialog, Close::Accept);
     HostTesting::Play(script);
-    EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>([&] { dialog->Invoke(); }), "Unknown shade!");
-    EXPECT_TRUE(World().modalStack.empty());
-    EXPECT_TRUE(JournalOf({"base SpecClicked"}).empty());
+
+    EXPECT_TRUE(dialog->Invoke());
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(Host::SessionReport().size(), 1u);
+    EXPECT_EQ(Host::SessionReport()[0].text, u"The state could not be kept");
+    EXPECT_TRUE(Host::SessionReport()[0].alert);
 }
 
 } // namespace
