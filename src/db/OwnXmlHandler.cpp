@@ -17,11 +17,14 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <locale>
+#include <variant>
 
 namespace Corvane {
 
@@ -230,160 +233,172 @@ std::shared_ptr<ACSurface> SurfaceOfName(const std::string& name, CorvaneDB& db,
     return surface;
 }
 
-// The per-layer lists of an own-template record.
-struct LayerLists {
-    std::vector<std::string> layerRefs;
-    std::vector<double> thicknesses;
-    std::vector<double> lambdas;
-    std::vector<std::string> names;
-    std::vector<std::string> layerTypes;
-    std::vector<int> priorities;
-    std::vector<std::string> fills;
-    std::vector<int> fillForegrounds;
-    std::vector<std::string> fillDirections;
-    std::vector<int> fillBackgrounds;
-    std::vector<std::string> surfaces;
-    std::vector<std::string> topLineNeeds;
-    std::vector<int> topLinePens;
-    std::vector<int> topLineTypes;
-    std::vector<std::string> bottomLineNeeds;
-    std::vector<int> bottomLinePens;
-    std::vector<int> bottomLineTypes;
-    std::vector<std::string> sideLineNeeds;
-    std::vector<int> sideLinePens;
-    std::vector<double> densities;
-    std::vector<double> heatCapacities;
-    std::vector<double> embodiedEnergies;
-    std::vector<double> embodiedCarbons;
+using Layer = Template::TLayer;
 
-    // False for an attribute that is not a per-layer list.
-    bool Read(const std::string& name, const std::string& value) {
-        using utils::GetIntNumList;
-        if (name == "layerRefs")
-            layerRefs = utils::GetStringList(value, ',');
-        else if (name == "layerThicknesses")
-            thicknesses = FiniteNumbers(value, "layerThicknesses");
-        else if (name == "lambdas")
-            lambdas = FiniteNumbers(value, "lambdas");
-        else if (name == "names")
-            names = Entries(value, '|');
-        else if (name == "layertypes")
-            layerTypes = Entries(value, ',');
-        else if (name == "priorities")
-            priorities = GetIntNumList(value);
-        else if (name == "acfills")
-            fills = Entries(value, ';');
-        else if (name == "fillforegrounds")
-            fillForegrounds = GetIntNumList(value);
-        else if (name == "filldirections")
-            fillDirections = Entries(value, ',');
-        else if (name == "fillbackgrounds")
-            fillBackgrounds = GetIntNumList(value);
-        else if (name == "acsurfs")
-            surfaces = Entries(value, ';');
-        else if (name == "toplineneeds")
-            topLineNeeds = Entries(value, ',');
-        else if (name == "toplinepens")
-            topLinePens = GetIntNumList(value);
-        else if (name == "toplinetypes")
-            topLineTypes = GetIntNumList(value);
-        else if (name == "bottomlineneeds")
-            bottomLineNeeds = Entries(value, ',');
-        else if (name == "bottomlinepens")
-            bottomLinePens = GetIntNumList(value);
-        else if (name == "bottomlinetypes")
-            bottomLineTypes = GetIntNumList(value);
-        else if (name == "sidelineneeds")
-            sideLineNeeds = Entries(value, ',');
-        else if (name == "sidelinepens")
-            sideLinePens = GetIntNumList(value);
-        else if (name == "densities")
-            densities = FiniteNumbers(value, "densities");
-        else if (name == "heatCapacities")
-            heatCapacities = FiniteNumbers(value, "heatCapacities");
-        else if (name == "embodiedEnergies")
-            embodiedEnergies = FiniteNumbers(value, "embodiedEnergies");
-        else if (name == "embodiedCarbons")
-            embodiedCarbons = FiniteNumbers(value, "embodiedCarbons");
-        else
-            return false;
-        return true;
-    }
+// One entry of a per-layer list as read: a text, a real or a whole number, by the field.
+using Entry = std::variant<std::string, double, int>;
+
+template <typename T> std::vector<Entry> ToEntries(const std::vector<T>& values) {
+    return std::vector<Entry>(values.begin(), values.end());
+}
+
+// The readers of a list attribute's text, one entry per layer.
+std::vector<Entry> Ids(const std::string& text, const char*) {
+    return ToEntries(utils::GetStringList(text, ','));
+}
+template <char Separator> std::vector<Entry> Texts(const std::string& text, const char*) {
+    return ToEntries(Entries(text, Separator));
+}
+std::vector<Entry> Reals(const std::string& text, const char* attribute) {
+    return ToEntries(FiniteNumbers(text, attribute));
+}
+std::vector<Entry> Wholes(const std::string& text, const char*) {
+    return ToEntries(utils::GetIntNumList(text));
+}
+
+// What an entry may need to become a layer's value.
+struct LayerSources {
+    CorvaneDB& db;
+    zelkon::ac::AttributeDatabase& attributes;
 };
 
-std::shared_ptr<Template::TLayer> BuildLayer(const LayerLists& lists, std::size_t i, CorvaneDB& db,
-                                             zelkon::ac::AttributeDatabase& attributes) {
-    auto layer = std::make_shared<Template::TLayer>();
-    const std::shared_ptr<Product>& product = db.FindProduct(U(lists.layerRefs[i]));
-    layer->SetProductData(product);
+// One per-layer field of an own-template record: its attribute, the text written after each
+// layer's entry (the whole text's last character is dropped at the end), how the attribute's text
+// is read into entries, how an entry is put into its layer, and how a layer's entry is written.
+struct LayerField {
+    const char* attribute;
+    const char* separator;
+    std::vector<Entry> (*read)(const std::string& text, const char* attribute);
+    void (*take)(Layer& layer, const Entry& entry, LayerSources& sources);
+    std::string (*write)(const Layer& layer);
+};
+
+template <auto Member> void TakeReal(Layer& layer, const Entry& entry, LayerSources&) {
+    layer.*Member = std::get<double>(entry);
+}
+template <auto Member> void TakeWhole(Layer& layer, const Entry& entry, LayerSources&) {
+    layer.*Member = std::get<int>(entry);
+}
+template <auto Member> void TakeFlag(Layer& layer, const Entry& entry, LayerSources&) {
+    layer.*Member = std::get<std::string>(entry) == "true";
+}
+template <auto Member> std::string WriteNumber(const Layer& layer) {
+    return Text(layer.*Member);
+}
+template <auto Member> std::string WriteFlag(const Layer& layer) {
+    return Flag(layer.*Member);
+}
+
+template <auto Member> constexpr LayerField RealField(const char* attribute) {
+    return {attribute, ",", Reals, TakeReal<Member>, WriteNumber<Member>};
+}
+template <auto Member> constexpr LayerField WholeField(const char* attribute) {
+    return {attribute, ",", Wholes, TakeWhole<Member>, WriteNumber<Member>};
+}
+template <auto Member> constexpr LayerField FlagField(const char* attribute) {
+    return {attribute, ",", Texts<','>, TakeFlag<Member>, WriteFlag<Member>};
+}
+
+// The layer's product, and for a catalogue product the root group it may switch within. It takes
+// the product's values, so it comes before every other field.
+void TakeProduct(Layer& layer, const Entry& entry, LayerSources& sources) {
+    const std::shared_ptr<Product>& product = sources.db.FindProduct(U(std::get<std::string>(entry)));
+    layer.SetProductData(product);
     if (!product->IsGeneralLayer) {
         auto group = std::make_shared<LayerGroup>();
         if (std::shared_ptr<ProdGroup> root = RootGroupOf(*product))
             group->MemberGroups.push_back(root);
-        layer->ChoiceGroup = group;
+        layer.ChoiceGroup = group;
         // A layer of a layer group falls back to its default product; without one, putting the
         // layer back to its default would have nothing to take.
-        layer->DefaultProduct = product;
+        layer.DefaultProduct = product;
     }
+}
 
-    if (const double* v = At(lists.thicknesses, i))
-        layer->Thickness = *v;
-    if (const double* v = At(lists.lambdas, i))
-        layer->Lambda = *v;
-    if (const std::string* v = At(lists.names, i))
-        layer->Name = U(boost::algorithm::trim_copy(*v));
-    if (const std::string* v = At(lists.layerTypes, i))
-        layer->LayerType = utils::String2LayerType(*v);
-    if (const int* v = At(lists.priorities, i))
-        layer->Priority = *v;
-    // An empty entry is a layer saved without a fill (or surface).
-    if (const std::string* v = At(lists.fills, i))
-        layer->Fill = v->empty() ? nullptr : FillOfName(*v, db, attributes);
-    if (const int* v = At(lists.fillForegrounds, i))
-        layer->FillForegroundPen = *v;
-    if (const std::string* v = At(lists.fillDirections, i))
-        layer->FillDirection = utils::String2FillDir(*v);
-    if (const int* v = At(lists.fillBackgrounds, i))
-        layer->FillBackgroundPen = *v;
-    if (const std::string* v = At(lists.surfaces, i))
-        layer->Surface = v->empty() ? nullptr : SurfaceOfName(*v, db, attributes);
-    if (const std::string* v = At(lists.topLineNeeds, i))
-        layer->TopLineNeed = *v == "true";
-    if (const int* v = At(lists.topLinePens, i))
-        layer->TopLinePen = *v;
-    if (const int* v = At(lists.topLineTypes, i))
-        layer->TopLineType = *v;
-    if (const std::string* v = At(lists.bottomLineNeeds, i))
-        layer->BottomLineNeed = *v == "true";
-    if (const int* v = At(lists.bottomLinePens, i))
-        layer->BottomLinePen = *v;
-    if (const int* v = At(lists.bottomLineTypes, i))
-        layer->BottomLineType = *v;
-    if (const std::string* v = At(lists.sideLineNeeds, i))
-        layer->SideLineNeed = *v == "true";
-    if (const int* v = At(lists.sideLinePens, i))
-        layer->SideLinePen = *v;
-    if (const double* v = At(lists.densities, i))
-        layer->Density = *v;
-    if (const double* v = At(lists.heatCapacities, i))
-        layer->HeatCapacity = *v;
-    if (const double* v = At(lists.embodiedEnergies, i))
-        layer->EmbodiedEnergy = *v;
-    if (const double* v = At(lists.embodiedCarbons, i))
-        layer->EmbodiedCarbon = *v;
+// The fields in the order of the record's attributes. An empty fill or surface entry is a layer
+// saved without one; the blank the names' two-character separator leaves is trimmed on reading.
+constexpr LayerField LayerFields[] = {
+    {"layerRefs", ",", Ids, TakeProduct, [](const Layer& l) { return S(l.CurrentProduct->Id); }},
+    RealField<&Layer::Thickness>("layerThicknesses"),
+    RealField<&Layer::Lambda>("lambdas"),
+    {"names", " |", Texts<'|'>,
+     [](Layer& l, const Entry& e, LayerSources&) {
+         l.Name = U(boost::algorithm::trim_copy(std::get<std::string>(e)));
+     },
+     [](const Layer& l) { return S(l.Name); }},
+    {"layertypes", ",", Texts<','>,
+     [](Layer& l, const Entry& e, LayerSources&) {
+         l.LayerType = utils::String2LayerType(std::get<std::string>(e));
+     },
+     [](const Layer& l) { return LayerTypeWord(l.LayerType); }},
+    WholeField<&Layer::Priority>("priorities"),
+    {"acfills", ";", Texts<';'>,
+     [](Layer& l, const Entry& e, LayerSources& sources) {
+         const std::string& name = std::get<std::string>(e);
+         l.Fill = name.empty() ? nullptr : FillOfName(name, sources.db, sources.attributes);
+     },
+     [](const Layer& l) { return l.Fill ? S(l.Fill->Name) : std::string(); }},
+    WholeField<&Layer::FillForegroundPen>("fillforegrounds"),
+    {"filldirections", ",", Texts<','>,
+     [](Layer& l, const Entry& e, LayerSources&) {
+         l.FillDirection = utils::String2FillDir(std::get<std::string>(e));
+     },
+     [](const Layer& l) { return FillDirectionWord(l.FillDirection); }},
+    WholeField<&Layer::FillBackgroundPen>("fillbackgrounds"),
+    {"acsurfs", ";", Texts<';'>,
+     [](Layer& l, const Entry& e, LayerSources& sources) {
+         const std::string& name = std::get<std::string>(e);
+         l.Surface = name.empty() ? nullptr : SurfaceOfName(name, sources.db, sources.attributes);
+     },
+     [](const Layer& l) { return l.Surface ? S(l.Surface->Name) : std::string(); }},
+    FlagField<&Layer::TopLineNeed>("toplineneeds"),
+    WholeField<&Layer::TopLinePen>("toplinepens"),
+    WholeField<&Layer::TopLineType>("toplinetypes"),
+    FlagField<&Layer::BottomLineNeed>("bottomlineneeds"),
+    WholeField<&Layer::BottomLinePen>("bottomlinepens"),
+    WholeField<&Layer::BottomLineType>("bottomlinetypes"),
+    FlagField<&Layer::SideLineNeed>("sidelineneeds"),
+    WholeField<&Layer::SideLinePen>("sidelinepens"),
+    RealField<&Layer::Density>("densities"),
+    RealField<&Layer::HeatCapacity>("heatCapacities"),
+    RealField<&Layer::EmbodiedEnergy>("embodiedEnergies"),
+    RealField<&Layer::EmbodiedCarbon>("embodiedCarbons"),
+};
+constexpr std::size_t LayerFieldCount = std::size(LayerFields);
+
+constexpr bool SameName(const char* a, const char* b) {
+    for (; *a != '\0' && *a == *b; ++a, ++b) {
+    }
+    return *a == *b;
+}
+// A record's layer count is its products'; it must match the thicknesses'.
+constexpr std::size_t ProductField = 0;
+constexpr std::size_t ThicknessField = 1;
+static_assert(SameName(LayerFields[ProductField].attribute, "layerRefs"));
+static_assert(SameName(LayerFields[ThicknessField].attribute, "layerThicknesses"));
+
+// The row of a per-layer attribute; LayerFieldCount for any other attribute.
+std::size_t FieldOf(const std::string& attribute) {
+    for (std::size_t k = 0; k < LayerFieldCount; ++k)
+        if (attribute == LayerFields[k].attribute)
+            return k;
+    return LayerFieldCount;
+}
+
+// The lists of an own-template record as read, one per field.
+using LayerLists = std::array<std::vector<Entry>, LayerFieldCount>;
+
+// Layer i from its entries; a list shorter than the layer count leaves the layer its value.
+std::shared_ptr<Layer> BuildLayer(const LayerLists& lists, std::size_t i, LayerSources& sources) {
+    auto layer = std::make_shared<Layer>();
+    for (std::size_t k = 0; k < LayerFieldCount; ++k)
+        if (const Entry* entry = At(lists[k], i))
+            LayerFields[k].take(*layer, *entry, sources);
     return layer;
 }
 
-// One list attribute of a saved template: each layer's entry followed by the separator; the
-// whole text's last character is dropped at the end.
-struct ListText {
-    const char* name;
-    const char* separator;
-    std::string text = {};
-};
-
-// The layer's entries in the order of the record's lists.
-std::vector<std::string> LayerEntries(const Template::TLayer& layer) {
+// Refuses a layer whose entries would not read back as the same layer.
+void CheckStorable(const Layer& layer) {
     if (!layer.CurrentProduct)
         throw zelkon::ZelkonException("Template layer without product!");
     // An empty id is dropped when the list is read, and the layer count no longer matches.
@@ -391,31 +406,6 @@ std::vector<std::string> LayerEntries(const Template::TLayer& layer) {
         throw zelkon::ZelkonException("Template layer whose product has no id: " + S(layer.CurrentProduct->Name));
     if (layer.Name.find(u'|') != std::u16string::npos)
         throw zelkon::ZelkonException(OwnXmlHandler::LayerNameMessage(layer.Name));
-    return {
-        S(layer.CurrentProduct->Id),
-        Text(layer.Thickness),
-        Text(layer.Lambda),
-        S(layer.Name),
-        LayerTypeWord(layer.LayerType),
-        Text(layer.Priority),
-        layer.Fill ? S(layer.Fill->Name) : std::string(),
-        Text(layer.FillForegroundPen),
-        FillDirectionWord(layer.FillDirection),
-        Text(layer.FillBackgroundPen),
-        layer.Surface ? S(layer.Surface->Name) : std::string(),
-        Flag(layer.TopLineNeed),
-        Text(layer.TopLinePen),
-        Text(layer.TopLineType),
-        Flag(layer.BottomLineNeed),
-        Text(layer.BottomLinePen),
-        Text(layer.BottomLineType),
-        Flag(layer.SideLineNeed),
-        Text(layer.SideLinePen),
-        Text(layer.Density),
-        Text(layer.HeatCapacity),
-        Text(layer.EmbodiedEnergy),
-        Text(layer.EmbodiedCarbon),
-    };
 }
 
 std::string AddonVersion() {
@@ -551,13 +541,14 @@ std::vector<std::string> OwnXmlHandler::LoadTemplates(CorvaneDB& db, zelkon::ac:
                 tmpl->DefaultElemType = static_cast<AC_Elem_Type>(utils::String2AcElemType(value));
             else if (name == "FeluletiEll_Ref")
                 tmpl->SurfaceResistance = db.FindFeluletiEllenallas(U(value));
-            else
-                lists.Read(name, value);
+            else if (const std::size_t k = FieldOf(name); k < LayerFieldCount)
+                lists[k] = LayerFields[k].read(value, LayerFields[k].attribute);
         }
-        if (lists.layerRefs.size() != lists.thicknesses.size())
+        if (lists[ProductField].size() != lists[ThicknessField].size())
             throw zelkon::ZelkonException(zelkon::platform::GetLocalizedString(23000, 2));
-        for (std::size_t i = 0; i < lists.layerRefs.size(); ++i)
-            tmpl->Layers.push_back(BuildLayer(lists, i, db, attributes));
+        LayerSources sources{db, attributes};
+        for (std::size_t i = 0; i < lists[ProductField].size(); ++i)
+            tmpl->Layers.push_back(BuildLayer(lists, i, sources));
         db.AddTemplate(tmpl);
     });
 }
@@ -606,29 +597,20 @@ void OwnXmlHandler::DeleteProduct(const std::string& id) {
 
 void OwnXmlHandler::SaveTemplate(const std::shared_ptr<Template>& tmpl) {
     RefuseWhenDisused();
-    std::vector<ListText> lists = {
-        {"layerRefs", ","},        {"layerThicknesses", ","}, {"lambdas", ","},
-        {"names", " |"},           {"layertypes", ","},       {"priorities", ","},
-        {"acfills", ";"},          {"fillforegrounds", ","},  {"filldirections", ","},
-        {"fillbackgrounds", ","},  {"acsurfs", ";"},          {"toplineneeds", ","},
-        {"toplinepens", ","},      {"toplinetypes", ","},     {"bottomlineneeds", ","},
-        {"bottomlinepens", ","},   {"bottomlinetypes", ","},  {"sidelineneeds", ","},
-        {"sidelinepens", ","},     {"densities", ","},        {"heatCapacities", ","},
-        {"embodiedEnergies", ","}, {"embodiedCarbons", ","},
-    };
+    std::array<std::string, LayerFieldCount> texts;
     for (const auto& layer : tmpl->Layers) {
-        const std::vector<std::string> entries = LayerEntries(*layer);
-        for (std::size_t k = 0; k < lists.size(); ++k)
-            lists[k].text += entries[k] + lists[k].separator;
+        CheckStorable(*layer);
+        for (std::size_t k = 0; k < LayerFieldCount; ++k)
+            texts[k] += LayerFields[k].write(*layer) + LayerFields[k].separator;
     }
 
     AttributeList record = {{"id", S(tmpl->Id)}, {"nameHun", S(tmpl->Name)}};
-    for (ListText& list : lists) {
+    for (std::size_t k = 0; k < LayerFieldCount; ++k) {
         // One character, also of the two-character separator of "names": the blank before the
         // last bar stays and is trimmed away on reading.
-        if (!list.text.empty())
-            list.text.pop_back();
-        record.emplace_back(list.name, list.text);
+        if (!texts[k].empty())
+            texts[k].pop_back();
+        record.emplace_back(LayerFields[k].attribute, texts[k]);
     }
     record.emplace_back("asWall", Flag(tmpl->ElemTypeMask & Wall));
     record.emplace_back("asSlab", Flag(tmpl->ElemTypeMask & Slab));

@@ -400,6 +400,94 @@ TEST_F(OwnXmlHandlerTest, OwnTemplateRoundTrip) {
     EXPECT_EQ(back->Layers[2]->CurrentProduct, loaded->db.FindProduct(u"own1"));
 }
 
+// Every layer field set, each layer to values of its own: the file's bytes are the ones the add-on
+// has always written (names, separators, order and number forms), and each field reads back into
+// its own member.
+TEST_F(OwnXmlHandlerTest, EveryTemplateFieldKeepsItsPlaceAndValue) {
+    HostTesting::AddFill(u"Host hatch", APIFill_Vector);
+    HostTesting::AddSurfaceMaterial(u"Host paint");
+    auto first = Layer(db.FindProduct(u"P2"));
+    first->Thickness = 37.5;
+    first->Lambda = 0.035;
+    first->Name = u"Outer leaf";
+    first->LayerType = Layer_Type::core;
+    first->Priority = 7;
+    first->Fill = db.FindACFill(u"F1");
+    first->FillForegroundPen = 11;
+    first->FillDirection = Fill_Direction::elementorigin;
+    first->FillBackgroundPen = 12;
+    first->Surface = db.FindACSurface(u"S1");
+    first->TopLineNeed = false;
+    first->TopLinePen = 13;
+    first->TopLineType = 14;
+    first->BottomLineNeed = true;
+    first->BottomLinePen = 15;
+    first->BottomLineType = 16;
+    first->SideLineNeed = false;
+    first->SideLinePen = 17;
+    first->Density = 1850.25;
+    first->HeatCapacity = 1000;
+    first->EmbodiedEnergy = 3.75;
+    first->EmbodiedCarbon = 0.125;
+    auto second = Layer(db.FindProduct(u"GL1"));
+    second->Thickness = 0.1;
+    second->Lambda = 2;
+    second->Name = u"Gap";
+    second->LayerType = Layer_Type::other;
+    second->Priority = -3;
+    second->Fill = Entity<ACFill>(u"", u"Host hatch");
+    second->FillForegroundPen = 21;
+    second->FillDirection = Fill_Direction::fittoskin;
+    second->FillBackgroundPen = 22;
+    second->Surface = Entity<ACSurface>(u"", u"Host paint");
+    second->TopLineNeed = true;
+    second->TopLinePen = 23;
+    second->TopLineType = 24;
+    second->BottomLineNeed = false;
+    second->BottomLinePen = 25;
+    second->BottomLineType = 26;
+    second->SideLineNeed = true;
+    second->SideLinePen = 27;
+    second->Density = 0.5;
+    second->HeatCapacity = 1e7;
+    second->EmbodiedEnergy = 12345.5;
+    second->EmbodiedCarbon = 0.001;
+    auto tmpl = Entity<Template>(u"T7", u"Every field");
+    tmpl->Layers = {first, second};
+    tmpl->ElemTypeMask = Roof | Shell;
+    tmpl->DefaultElemType = Shell;
+    tmpl->SurfaceResistance = db.FindFeluletiEllenallas(u"R1");
+    OwnXmlHandler store(path);
+    store.SaveTemplate(tmpl);
+
+    const std::string written =
+        "<?xml version=\"1.0\"?>\n<AddonData version=\"1.11\">\n\t<OwnTemplates>\n\t\t<Template "
+        "id=\"T7\" nameHun=\"Every field\" layerRefs=\"P2,GL1\" layerThicknesses=\"37.5,0.1\" "
+        "lambdas=\"0.035,2\" names=\"Outer leaf |Gap \" layertypes=\"core,other\" "
+        "priorities=\"7,-3\" acfills=\"Brick hatch;Host hatch\" fillforegrounds=\"11,21\" "
+        "filldirections=\"elementorigin,fittoskin\" fillbackgrounds=\"12,22\" "
+        "acsurfs=\"Plaster;Host paint\" toplineneeds=\"false,true\" toplinepens=\"13,23\" "
+        "toplinetypes=\"14,24\" bottomlineneeds=\"true,false\" bottomlinepens=\"15,25\" "
+        "bottomlinetypes=\"16,26\" sidelineneeds=\"false,true\" sidelinepens=\"17,27\" "
+        "densities=\"1850.25,0.5\" heatCapacities=\"1000,1e+07\" "
+        "embodiedEnergies=\"3.75,12345.5\" embodiedCarbons=\"0.125,0.001\" asWall=\"false\" "
+        "asSlab=\"false\" asRoof=\"true\" asShell=\"true\" defaultFlag=\"Shell\" "
+        "FeluletiEll_Ref=\"R1\" "
+        "/>\n\t</OwnTemplates>\n</AddonData>\n";
+    EXPECT_EQ(File(), written);
+
+    auto loaded = Reload();
+    ASSERT_TRUE(loaded->db.ContainsTemplate(u"T7"));
+    const auto& back = loaded->db.FindTemplate(u"T7");
+    EXPECT_EQ(back->ElemTypeMask, Roof | Shell);
+    EXPECT_EQ(back->DefaultElemType, Shell);
+    ASSERT_EQ(back->Layers.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameLayer(*tmpl->Layers[i], *back->Layers[i]);
+    }
+}
+
 TEST_F(OwnXmlHandlerTest, TemplateWithoutLayersWritesEmptyLists) {
     OwnXmlHandler store(path);
     auto tmpl = Entity<Template>(u"T0", u"Empty");
