@@ -42,7 +42,7 @@ struct ToolPass {
 constexpr ToolPass ToolPasses[] = {
     {AC_Elem_Type::Wall, API_WallID, "TGWallProperies", "TGWallPropery", 13},
     {AC_Elem_Type::Slab, API_SlabID, "TGSlabProperies", "TGSlabProperty", 14},
-    {AC_Elem_Type::Roof, API_RoofID, "TGRoofProperies", "TGRoofPropery", 15},
+    {AC_Elem_Type::Roof, API_RoofID, RoofListingSection, "TGRoofPropery", 15},
     {AC_Elem_Type::Shell, API_ShellID, nullptr, nullptr, 16},
 };
 constexpr std::size_t ToolCount = sizeof ToolPasses / sizeof ToolPasses[0];
@@ -64,12 +64,6 @@ std::int32_t SkinFlagsOf(Layer_Type type) {
     default:
         return 0;
     }
-}
-
-// A layer takes its product's values, where -1 means not given: the material gets 0 then, as the
-// product's own material does.
-double GivenOrZero(double value) {
-    return value > -1e-5 ? value : 0.0;
 }
 
 template <typename T> std::u16string NameOf(const std::shared_ptr<T>& attribute) {
@@ -198,8 +192,7 @@ CorvaneController::LayerMaterial(const Template::TLayer& layer, const std::share
                     return material;
         return found;
     };
-    const std::u16string ownName = product->IsGeneralLayer ? product->Name : u"TG_" + product->Name;
-    std::shared_ptr<BuildingMaterialAttribute> own = find(ownName);
+    std::shared_ptr<BuildingMaterialAttribute> own = find(BuildingMaterialName(*product));
     if (!own) {
         // A product made for a project material in modification mode, or a material the catalogue
         // did not derive: the product's values make it.
@@ -267,7 +260,7 @@ std::shared_ptr<CorvaneController::PreparedComposite> CorvaneController::Prepare
     auto composite = std::make_shared<zelkon::ac::CompositeAttribute>();
     prepared->composite = composite;
     composite->name = tmpl.Name;
-    composite->flags = tmpl.ElemTypeMask & 15;
+    composite->flags = tmpl.ElemTypeMask & CompositeElemTypes;
     std::vector<std::shared_ptr<Product>> products;
     std::vector<std::shared_ptr<BuildingMaterialAttribute>> used;
     std::vector<std::shared_ptr<BuildingMaterialAttribute>> made;

@@ -42,11 +42,6 @@ CorvaneDB ReadCatalogue(const std::string& file) {
     return db;
 }
 
-// Physical values of a product: unset ones (-1) become 0.
-double GivenOrZero(double value) {
-    return value > -1e-5 ? value : 0.0;
-}
-
 } // namespace
 
 CorvaneController::CorvaneController(const std::string& attributeFile, const std::string& catalogueFile,
@@ -130,12 +125,9 @@ void CorvaneController::CreateBuildingMaterialAttributesFromDBProducts() {
 std::shared_ptr<zelkon::ac::BuildingMaterialAttribute>
 CorvaneController::CreateBMAttributeFromProductModel(const std::shared_ptr<Product>& product) {
     auto material = std::make_shared<zelkon::ac::BuildingMaterialAttribute>();
-    if (product->IsGeneralLayer) {
-        material->name = product->Name;
-    } else {
-        material->name = u"TG_" + product->Name;
+    material->name = BuildingMaterialName(*product);
+    if (!product->IsGeneralLayer)
         material->manufacturer = u"Corvane";
-    }
     material->connectionPriority = ElementPriority(product->Priority, product->Name);
     if (product->Fill)
         material->cutFill = fills.Find(product->Fill->Name);
@@ -279,7 +271,7 @@ void CorvaneController::ReceiveTemplatesFromChildren(const std::shared_ptr<ProdG
 
 void CorvaneController::CreateSimpleCompositesFromDBProducts() {
     auto placeholder = std::make_shared<Template>();
-    placeholder->Id = u"dummy_template";
+    placeholder->Id = PlaceholderTemplateId;
     placeholder->Name = zelkon::platform::GetLocalizedUString(17770, 23);
     DB.ReserveTemplates(DB.Templates().size() + 1 + DB.Products().size());
     DB.AddTemplate(placeholder);

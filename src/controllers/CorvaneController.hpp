@@ -108,4 +108,7 @@ private:
     std::shared_ptr<PreparedComposite> PrepareComposite();
 };
 
+// "OwnProduct" and the first number from 10 that no product of the catalogue has.
+std::u16string NextOwnProductId(const CorvaneDB& db);
+
 } // namespace Corvane

@@ -19,15 +19,9 @@ namespace {
 bool SameSiblings(const std::shared_ptr<BoxableEntity>& before, const std::shared_ptr<BoxableEntity>& after) {
     if (!before)
         return false;
-    auto groupBefore = std::dynamic_pointer_cast<ProdGroup>(before);
-    auto groupAfter = std::dynamic_pointer_cast<ProdGroup>(after);
-    if (groupBefore && groupAfter)
-        return groupBefore->ParentGroup.lock() == groupAfter->ParentGroup.lock();
-    auto productBefore = std::dynamic_pointer_cast<Product>(before);
-    auto productAfter = std::dynamic_pointer_cast<Product>(after);
-    if (productBefore && productAfter)
-        return productBefore->parent.lock() == productAfter->parent.lock();
-    return false;
+    const bool groups = std::dynamic_pointer_cast<ProdGroup>(before) && std::dynamic_pointer_cast<ProdGroup>(after);
+    const bool products = std::dynamic_pointer_cast<Product>(before) && std::dynamic_pointer_cast<Product>(after);
+    return (groups || products) && ParentOf(before) == ParentOf(after);
 }
 
 void OpenAddress(const std::u16string& address) {
@@ -56,6 +50,10 @@ std::shared_ptr<Template>& Present(std::shared_ptr<Template>& tmpl) {
 }
 
 } // namespace
+
+std::u16string NextOwnProductId(const CorvaneDB& db) {
+    return FreeOwnId(u"OwnProduct", [&](const std::u16string& id) { return db.ContainsProduct(id); });
+}
 
 void CorvaneController::TopEntityChanged(const std::shared_ptr<BoxableEntity>& entity, bool descend) {
     std::shared_ptr<BoxableEntity> shown = entity;
@@ -173,7 +171,7 @@ bool CorvaneController::SaveTemplateToOwndata() {
         const std::shared_ptr<Product>& product = layer->CurrentProduct;
         if (!product || (!product->Id.empty() && DB.ContainsProduct(product->Id)))
             continue;
-        product->Id = FreeOwnId(u"OwnProduct", [&](const std::u16string& id) { return DB.ContainsProduct(id); });
+        product->Id = NextOwnProductId(DB);
         product->IsOwnProduct = true;
         OwnData.SaveProduct(product);
         DB.AddProduct(product);

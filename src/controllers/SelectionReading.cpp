@@ -213,7 +213,7 @@ bool CorvaneController::CheckSelection() {
     }
     auto selected = std::make_shared<zelkon::ac::CompositeAttribute>();
     selected->name = zelkon::U(name);
-    selected->flags = attribute.header.flags & 15;
+    selected->flags = attribute.header.flags & CompositeElemTypes;
 
     // Conductivity of each skin's layer: -1 when the catalogue's value stands.
     std::vector<double> lambdas;
@@ -255,13 +255,11 @@ bool CorvaneController::CheckSelection() {
     SelectedComposite = selected;
 
     WorkingTemplate->Name = SelectedComposite->name;
-    WorkingTemplate->ElemTypeMask |= static_cast<std::uint16_t>(SelectedComposite->flags & 15);
+    WorkingTemplate->ElemTypeMask |= static_cast<std::uint16_t>(SelectedComposite->flags & CompositeElemTypes);
     for (size_t k = 0; k < SelectedComposite->components.size(); ++k) {
         const zelkon::ac::CompositeComponent& skin = SelectedComposite->components[k];
         const std::uint16_t thickness = Millimetres(skin.fillThickness);
-        std::u16string layerName = skin.buildingMaterial->name;
-        if (layerName.compare(0, 3, u"TG_") == 0)
-            layerName.erase(0, 3);
+        const std::u16string layerName = ProductNameOfMaterial(skin.buildingMaterial->name);
         std::shared_ptr<Product> product = DB.ContainsProductByName(layerName)
                                                ? DB.FindProductByName(layerName)
                                                : ProductOfMaterial(layerName, skin, thickness);

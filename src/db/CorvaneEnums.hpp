@@ -11,6 +11,9 @@ enum class Fill_Direction : std::int16_t { projectorigin = 0, elementorigin = 1,
 
 // Single bits: an element-type mask is the bitwise or of several. 0 means none.
 enum AC_Elem_Type : std::uint16_t { Wall = 1, Slab = 2, Roof = 4, Shell = 8, Object = 16 };
+// The element types a composite structure serves; a composite's host flags keep them in the same
+// bits.
+constexpr std::uint16_t CompositeElemTypes = Wall | Slab | Roof | Shell;
 
 // Tile layout of a product group.
 enum class GroupAppearance : std::int16_t { top_large = 0, top = 1, bottom = 2 };

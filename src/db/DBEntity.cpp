@@ -35,6 +35,32 @@ std::shared_ptr<ProdGroup> RootGroupOf(const Product& product) {
     return group;
 }
 
+std::shared_ptr<ProdGroup> ParentOf(const std::shared_ptr<BoxableEntity>& entity) {
+    if (const auto group = std::dynamic_pointer_cast<ProdGroup>(entity))
+        return group->ParentGroup.lock();
+    if (const auto product = std::dynamic_pointer_cast<Product>(entity))
+        return product->parent.lock();
+    return nullptr;
+}
+
+namespace {
+const std::u16string MaterialPrefix = u"TG_";
+}
+
+std::u16string BuildingMaterialName(const Product& product) {
+    return product.IsGeneralLayer ? product.Name : MaterialPrefix + product.Name;
+}
+
+std::u16string ProductNameOfMaterial(std::u16string materialName) {
+    if (materialName.compare(0, MaterialPrefix.size(), MaterialPrefix) == 0)
+        materialName.erase(0, MaterialPrefix.size());
+    return materialName;
+}
+
+double GivenOrZero(double value) {
+    return value > -1e-5 ? value : 0.0;
+}
+
 std::ostream& DBEntity::PrintName(std::ostream& out) const {
     out << zelkon::S(Name) << ")" << std::endl;
     return out;

@@ -209,6 +209,17 @@ public:
 
 // The top-level group above the product's group; none for a product outside every group.
 std::shared_ptr<ProdGroup> RootGroupOf(const Product& product);
+// The group above a group or a product; none for a root group and anything else.
+std::shared_ptr<ProdGroup> ParentOf(const std::shared_ptr<BoxableEntity>& entity);
+
+// The host building material of a product is named "TG_" and the product's name; a general layer's
+// keeps the plain name. Projects written before hold these names, so the rule stays as it is.
+std::u16string BuildingMaterialName(const Product& product);
+// The product name a building material stands for: its name without the "TG_".
+std::u16string ProductNameOfMaterial(std::u16string materialName);
+
+// A physical value of the catalogue, where -1 means not given: 0 then.
+double GivenOrZero(double value);
 
 // Interchangeable layer materials: member groups (with their subgroups) and member products.
 class LayerGroup : public DBEntity {
@@ -227,6 +238,10 @@ public:
 
     std::ostream& PrintImpl(std::ostream& out) const override;
 };
+
+// The id of the placeholder template at the head of the template pop-ups, which stands for no
+// choice.
+inline const std::u16string PlaceholderTemplateId = u"dummy_template";
 
 // A layer build-up.
 class Template : public DBEntity {

@@ -14,7 +14,6 @@ using zelkon::ac::interop::SimpleStringProperty;
 
 namespace {
 
-const char* const RoofSection = "TGRoofProperies";
 constexpr double DegreesToRadians = 0.017453292519943295;
 
 // One record's attributes; missing ones are empty.
@@ -63,7 +62,7 @@ std::shared_ptr<Product> ChooseProduct(const Rule& rule,
     const bool first = rule.informationType == "TGProd_01";
     if (!first && rule.informationType != "TGProd_02")
         return nullptr;
-    if (sectionName == RoofSection) {
+    if (sectionName == RoofListingSection) {
         const size_t index = first ? 0 : 1;
         return index < products.size() ? products[index] : nullptr;
     }

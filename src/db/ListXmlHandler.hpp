@@ -13,6 +13,10 @@
 
 namespace Corvane {
 
+// The listing file's section of roof rules, the one whose products are taken by position;
+// "Properies" misspelt as the file has it.
+inline constexpr char RoofListingSection[] = "TGRoofProperies";
+
 class ListXmlHandler {
 public:
     // Nothing is read yet.

@@ -21,7 +21,7 @@ constexpr std::size_t ChoosableOptions = 2;
 
 std::shared_ptr<Template> PlaceholderTemplate(const CorvaneDB& db) {
     for (const auto& tmpl : db.Templates())
-        if (tmpl->Id == u"dummy_template")
+        if (tmpl->Id == PlaceholderTemplateId)
             return tmpl;
     return nullptr;
 }

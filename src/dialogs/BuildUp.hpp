@@ -12,7 +12,7 @@ namespace Corvane::dialogs {
 
 using LayerPtr = std::shared_ptr<Template::TLayer>;
 
-// The first template of the catalogue whose id is "dummy_template"; null when there is none.
+// The first template of the catalogue with the placeholder's id; null when there is none.
 std::shared_ptr<Template> PlaceholderTemplate(const CorvaneDB& db);
 
 // For a product its group's templates, then its own ones not yet there; for a product group its

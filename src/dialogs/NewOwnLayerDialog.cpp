@@ -9,11 +9,9 @@
 
 #include "zelkon/ac/dgx/Icons.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
-#include "zelkon/importers/Converters.hpp"
 #include "zelkon/platform/Addon.hpp"
 
 #include <cmath>
-#include <locale>
 
 namespace Corvane {
 namespace dialogs {
@@ -35,16 +33,6 @@ constexpr short DialogIcon = 32504;
 constexpr std::int16_t OwnProductNameMessage = 19;
 
 } // namespace
-
-std::u16string NextOwnProductId(const CorvaneDB& db) {
-    for (int n = 10;; ++n) {
-        const std::u16string id =
-            u"OwnProduct" +
-            zelkon::converters::TransitiveConverter<int, std::string, std::u16string>()(n, std::locale::classic());
-        if (!db.ContainsProduct(id))
-            return id;
-    }
-}
 
 NewOwnLayerDialog::NewOwnLayerDialog(CorvaneController& controller)
     : DialogX(Resource, cache_), cache_(AddOnPictures()), controller_(controller),

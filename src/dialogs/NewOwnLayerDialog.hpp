@@ -44,8 +44,6 @@ public:
     zelkon::ac::dgx::PosIntEditX PriorityEdit;          // 17
 };
 
-// "OwnProduct" and the first number from 10 that no product of the catalogue has.
-std::u16string NextOwnProductId(const CorvaneDB& db);
 
 } // namespace dialogs
 } // namespace Corvane

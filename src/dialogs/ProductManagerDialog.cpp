@@ -91,15 +91,6 @@ void ApplyLayout(BoxedTilesUserItem<std::shared_ptr<BoxableEntity>>& tiles, cons
     tiles.ResetToolTipState();
 }
 
-// The group above a group or a product; none for a root group and anything else.
-std::shared_ptr<ProdGroup> ParentOf(const std::shared_ptr<BoxableEntity>& entity) {
-    if (const auto group = std::dynamic_pointer_cast<ProdGroup>(entity))
-        return group->ParentGroup.lock();
-    if (const auto product = std::dynamic_pointer_cast<Product>(entity))
-        return product->parent.lock();
-    return nullptr;
-}
-
 template <typename Templates> std::shared_ptr<Template> FirstTemplate(const Templates& templates) {
     return templates.empty() ? nullptr : templates.front().lock();
 }

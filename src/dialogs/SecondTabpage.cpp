@@ -657,7 +657,7 @@ SecondTabpage::Color SecondTabpage::GetPenColor(short pen) {
 }
 
 void SecondTabpage::NormalTemplateChanged(const std::shared_ptr<Template>& tmpl) {
-    if (!tmpl || tmpl->Id == u"dummy_template") {
+    if (!tmpl || tmpl->Id == PlaceholderTemplateId) {
         if (controller_.CurrentTemplate)
             NormalTemplates.Select(controller_.CurrentTemplate);
         return;
@@ -666,7 +666,7 @@ void SecondTabpage::NormalTemplateChanged(const std::shared_ptr<Template>& tmpl)
 }
 
 void SecondTabpage::OwnTemplateChanged(const std::shared_ptr<Template>& tmpl) {
-    if (!tmpl || tmpl->Id == u"dummy_template") {
+    if (!tmpl || tmpl->Id == PlaceholderTemplateId) {
         if (controller_.CurrentTemplate)
             OwnTemplates.Select(controller_.CurrentTemplate);
         return;
@@ -712,7 +712,7 @@ void SecondTabpage::SaveOwnTemplateButtonClicked() {
 
 void SecondTabpage::DeleteOwnLayerIconClicked() {
     const std::shared_ptr<Template> tmpl = OwnTemplates.GetSelectedEntity();
-    if (!tmpl || tmpl->Id == u"dummy_template")
+    if (!tmpl || tmpl->Id == PlaceholderTemplateId)
         return;
     if (DGResAlert(ACAPI_GetOwnResModule(), DeleteOwnTemplateAlert) != 1)
         return;

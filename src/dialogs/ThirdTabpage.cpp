@@ -15,15 +15,6 @@ namespace {
 constexpr short DownloadTilesItem = 1;
 constexpr short FirstCategoryItem = 2; // category i has box item i + 2
 
-// The group above a product or a group; none at a root group and for anything else.
-std::shared_ptr<BoxableEntity> ParentOf(const std::shared_ptr<BoxableEntity>& entity) {
-    if (const auto group = std::dynamic_pointer_cast<ProdGroup>(entity))
-        return group->ParentGroup.lock();
-    if (const auto product = std::dynamic_pointer_cast<Product>(entity))
-        return product->parent.lock();
-    return nullptr;
-}
-
 } // namespace
 
 ThirdTabpage::ThirdTabpage(const DG::TabControl& tabControl, short tabItem, short resourceId,

@@ -246,6 +246,17 @@ TEST_F(DialogOperationsTest, OwnTemplatesTakeTheFirstFreeNumberAndAreKeptInTheFi
 }
 
 // Mended: a bar in a layer name was saved as it stood, and the names of the later layers shifted.
+TEST_F(DialogOperationsTest, OwnProductsTakeTheFirstFreeNumberFromTen) {
+    EXPECT_EQ(u"OwnProduct10", Corvane::NextOwnProductId(Corvane::CorvaneDB()));
+    Corvane::CorvaneDB db;
+    for (const char16_t* id : {u"OwnProduct10", u"OwnProduct12", u"OwnProduct1"}) {
+        auto product = std::make_shared<Corvane::Product>();
+        product->Id = id;
+        db.AddProduct(product);
+    }
+    EXPECT_EQ(u"OwnProduct11", Corvane::NextOwnProductId(db));
+}
+
 TEST_F(DialogOperationsTest, ALayerNameWithABarIsRefusedAndNothingIsSaved) {
     const std::string file = (DataFolder() / "addon_data.xml").string();
     const std::string content = TestSupport::FileContent(file);

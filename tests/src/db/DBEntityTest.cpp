@@ -1,5 +1,7 @@
 #include "db/DBEntity.hpp"
 
+#include "zelkon/Strings.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -79,6 +81,41 @@ TEST(DBEntity, AddChildLinksTheProductBackWithoutOwningTheGroup) {
     EXPECT_EQ(product->parent.lock(), group);
     group.reset();
     EXPECT_TRUE(product->parent.expired());
+}
+
+TEST(DBEntity, TheParentOfAGroupOrAProductIsItsGroup) {
+    auto root = std::make_shared<ProdGroup>();
+    auto sub = std::make_shared<ProdGroup>();
+    sub->ParentGroup = root;
+    auto product = std::make_shared<Product>();
+    sub->AddChild(product, true);
+    EXPECT_EQ(sub, ParentOf(product));
+    EXPECT_EQ(root, ParentOf(sub));
+    EXPECT_EQ(nullptr, ParentOf(root));
+    EXPECT_EQ(nullptr, ParentOf(std::make_shared<Product>()));
+    EXPECT_EQ(nullptr, ParentOf(nullptr));
+}
+
+// The names projects already hold: a catalogue product's material is "TG_" and its name.
+TEST(DBEntity, AProductsBuildingMaterialNameAndBack) {
+    struct Case {
+        std::u16string product;
+        bool general;
+        std::u16string material;
+    };
+    for (const Case& c : {Case{u"Corvane Blokk 30", false, u"TG_Corvane Blokk 30"}, Case{u"Beton", true, u"Beton"},
+                          Case{u"TG_x", false, u"TG_TG_x"}}) {
+        SCOPED_TRACE(zelkon::S(c.product));
+        Product product;
+        product.Name = c.product;
+        product.IsGeneralLayer = c.general;
+        EXPECT_EQ(c.material, BuildingMaterialName(product));
+        if (!c.general) {
+            EXPECT_EQ(c.product, ProductNameOfMaterial(c.material));
+        }
+    }
+    for (const std::u16string plain : {u"Beton", u"TG", u"tg_Beton", u""})
+        EXPECT_EQ(plain, ProductNameOfMaterial(plain));
 }
 
 TEST(DBEntity, AChildThatMovedToAnotherGroupIsStillFoundWhereItWas) {

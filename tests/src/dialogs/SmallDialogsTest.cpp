@@ -309,17 +309,6 @@ TEST_F(LargeCatalogueChooserTest, SearchesOverMoreProductsThanRowsKeepOnlyWhatMa
     EXPECT_EQ(last, controller_->ProductToAdd);
 }
 
-TEST_F(SmallDialogsTest, OwnProductsTakeTheFirstFreeNumberFromTen) {
-    EXPECT_EQ(u"OwnProduct10", dialogs::NextOwnProductId(CorvaneDB()));
-    CorvaneDB db;
-    for (const char16_t* id : {u"OwnProduct10", u"OwnProduct12", u"OwnProduct1"}) {
-        auto product = std::make_shared<Product>();
-        product->Id = id;
-        db.AddProduct(product);
-    }
-    EXPECT_EQ(u"OwnProduct11", dialogs::NextOwnProductId(db));
-}
-
 TEST_F(SmallDialogsTest, AnExistingCompositesNameIsStoredOnlyWhenConfirmed) {
     HostTesting::AddComposite(u"Taken", APICWall_ForWall, {});
     HostTesting::AddFill(u"Fill name", APIFill_Vector);
