@@ -2,10 +2,10 @@
 
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/ContentCaches.hpp"
+#include "dialogs/DialogIds.hpp"
 #include "dialogs/Drawing.hpp"
 #include "dialogs/NewOwnLayerDialog.hpp"
 
-#include "zelkon/ac/dgx/Icons.hpp"
 #include "zelkon/platform/Addon.hpp"
 
 namespace Corvane {
@@ -29,8 +29,6 @@ enum Item : short {
     SearchIconItem = 14,
     SearchItem = 15,
 };
-constexpr short Resource = 32502;
-constexpr short DialogIcon = 32504;
 constexpr std::uint16_t ObjectBit = AC_Elem_Type::Object;
 // String 17770/34: the list shows only its first rows.
 constexpr short CutListNote = 34;
@@ -97,7 +95,7 @@ std::vector<std::shared_ptr<Product>> SearchProducts(const std::vector<SearchEnt
 }
 
 LayerAddDialog::LayerAddDialog(CorvaneController& controller)
-    : DialogX(Resource, cache_), cache_(AddOnPictures()), controller_(controller),
+    : DialogX(DialogIds::Chooser, cache_), cache_(AddOnPictures()), controller_(controller),
       OkButton(GetItem(), OkItem, cache_), CancelButton(GetItem(), CancelItem, cache_),
       Separator(GetItem(), SeparatorItem, cache_), Products(GetItem(), ProductsItem, cache_),
       CatalogueButton(GetItem(), CatalogueItem, cache_), GeneralButton(GetItem(), GeneralItem, cache_),
@@ -142,8 +140,7 @@ void LayerAddDialog::InitializeComponents() {
 
     PlaceList(432, 95);
     DeleteOwnButton->Disable();
-    GetItem().SetIcon(zelkon::ac::dgx::ResourceIcon(DialogIcon).Icon());
-    DGSetFocus(0, -1);
+    StartDialog(GetItem());
 }
 
 bool LayerAddDialog::Start() {

@@ -3,11 +3,11 @@
 #include "controllers/CorvaneController.hpp"
 #include "db/Decimals.hpp"
 #include "dialogs/ContentCaches.hpp"
+#include "dialogs/DialogIds.hpp"
 #include "dialogs/NameDialogs.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
-#include "zelkon/ac/dgx/Icons.hpp"
 #include "zelkon/ac/interop/CopyString.hpp"
 #include "zelkon/ac/interop/HostRecord.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
@@ -21,9 +21,6 @@ namespace Corvane {
 namespace dialogs {
 namespace {
 
-constexpr short DialogResource = 32508;
-constexpr short PageResource = 32610;
-constexpr short DialogIcon = 32504;
 constexpr int ScrollStep = 24;
 
 std::u16string NumberText(double value) {
@@ -207,9 +204,9 @@ void MyTabpage::SetDrawBeginOffset(int step) {
 }
 
 LayerSettingsDialog::LayerSettingsDialog(CorvaneController& controller)
-    : DialogX(DialogResource, cache_), cache_(AddOnPictures()), controller_(controller),
+    : DialogX(DialogIds::Settings, cache_), cache_(AddOnPictures()), controller_(controller),
       OkButton(GetItem(), 1, cache_), CancelButton(GetItem(), 2, cache_), Tab(GetItem(), 4, cache_),
-      Page(Tab.GetItem(), 1, PageResource, controller_, cache_), ScrollBar(GetItem(), 5, cache_) {
+      Page(Tab.GetItem(), 1, DialogIds::SettingsPage, controller_, cache_), ScrollBar(GetItem(), 5, cache_) {
     InitializeComponents();
 }
 
@@ -227,8 +224,7 @@ void LayerSettingsDialog::InitializeComponents() {
             OkButton->SetStatus(IsUsableName(text));
         };
     }
-    GetItem().SetIcon(zelkon::ac::dgx::ResourceIcon(DialogIcon).Icon());
-    DGSetFocus(0, -1);
+    StartDialog(GetItem());
 }
 
 void LayerSettingsDialog::Finalize() {
@@ -248,7 +244,7 @@ void LayerSettingsDialog::CloseWindow(bool accept) {
 }
 
 void LayerSettingsDialog::ScrollbarHandle(int value) {
-    DGSetFocus(0, -1);
+    DropFocus();
     Page.SetDrawBeginOffset(value - 1);
 }
 

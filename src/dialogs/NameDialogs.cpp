@@ -2,8 +2,8 @@
 
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/ContentCaches.hpp"
+#include "dialogs/DialogIds.hpp"
 
-#include "zelkon/ac/dgx/Icons.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/platform/Addon.hpp"
 
@@ -14,10 +14,6 @@ namespace dialogs {
 namespace {
 
 enum Item : short { OkItem = 1, LabelItem = 2, NameItem = 3 };
-constexpr short CheckerResource = 32504;
-constexpr short TemplateNameResource = 32507;
-constexpr short ExistingCompositeAlert = 32531;
-constexpr short DialogIcon = 32504;
 constexpr short MinClientWidth = 200;
 
 Template& Working(CorvaneController& controller) {
@@ -50,8 +46,7 @@ void NameDialog::StartNameDialog(bool needsName) {
             OkButton->SetStatus(IsUsableName(text));
         };
     }
-    GetItem().SetIcon(zelkon::ac::dgx::ResourceIcon(DialogIcon).Icon());
-    DGSetFocus(0, -1);
+    StartDialog(GetItem());
 }
 
 // Keeps OK centred and the edit with equal margins; the label as wide as the edit.
@@ -68,7 +63,7 @@ void NameDialog::OnResized() {
 }
 
 NameCheckerDialog::NameCheckerDialog(CorvaneController& controller)
-    : NameDialog(CheckerResource, controller) {
+    : NameDialog(DialogIds::CompositeName, controller) {
     InitializeComponents();
 }
 
@@ -88,14 +83,14 @@ bool NameCheckerDialog::CloseRequestHandler(bool accepted, bool) {
     const std::u16string name = NameEdit.GetText();
     Template& working = Working(controller_);
     declined_ = zelkon::ac::interop::IsExistingAttribute(API_CompWallID, name) &&
-                DGResAlert(ACAPI_GetOwnResModule(), ExistingCompositeAlert) != 1;
+                DGResAlert(ACAPI_GetOwnResModule(), DialogIds::ExistingCompositeAlert) != 1;
     if (!declined_)
         working.Name = name;
     return true;
 }
 
 TemplateNameDialog::TemplateNameDialog(CorvaneController& controller)
-    : NameDialog(TemplateNameResource, controller) {
+    : NameDialog(DialogIds::TemplateName, controller) {
     InitializeComponents();
 }
 

@@ -4,10 +4,10 @@
 #include "controllers/CorvaneController.hpp"
 #include "db/Decimals.hpp"
 #include "dialogs/ContentCaches.hpp"
+#include "dialogs/DialogIds.hpp"
 #include "dialogs/DisplayRules.hpp"
 #include "dialogs/NameDialogs.hpp"
 
-#include "zelkon/ac/dgx/Icons.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/platform/Addon.hpp"
 
@@ -28,14 +28,12 @@ enum Item : short {
     TypeItem = 15,
     PriorityItem = 17,
 };
-constexpr short Resource = 32506;
-constexpr short DialogIcon = 32504;
 constexpr std::int16_t OwnProductNameMessage = 19;
 
 } // namespace
 
 NewOwnLayerDialog::NewOwnLayerDialog(CorvaneController& controller)
-    : DialogX(Resource, cache_), cache_(AddOnPictures()), controller_(controller),
+    : DialogX(DialogIds::OwnProduct, cache_), cache_(AddOnPictures()), controller_(controller),
       OkButton(GetItem(), OkItem, cache_), CancelButton(GetItem(), CancelItem, cache_),
       NameEdit(GetItem(), NameItem, cache_), ThicknessEdit(GetItem(), ThicknessItem, cache_),
       ConductivityEdit(GetItem(), ConductivityItem, cache_), FillPicker(GetItem(), FillItem, cache_),
@@ -54,8 +52,7 @@ void NewOwnLayerDialog::InitializeComponents() {
     for (const Layer_Type type : {Layer_Type::core, Layer_Type::finish, Layer_Type::other})
         TypePopUp.AppendEntity(type, false);
     PriorityEdit->SetValue(500);
-    GetItem().SetIcon(zelkon::ac::dgx::ResourceIcon(DialogIcon).Icon());
-    DGSetFocus(0, -1);
+    StartDialog(GetItem());
 }
 
 void NewOwnLayerDialog::NameEditChanged(std::u16string text) {

@@ -2,9 +2,9 @@
 
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/ContentCaches.hpp"
+#include "dialogs/DialogIds.hpp"
 #include "dialogs/Drawing.hpp"
 
-#include "zelkon/ac/dgx/Icons.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/platform/Addon.hpp"
@@ -14,12 +14,6 @@
 namespace Corvane {
 namespace dialogs {
 namespace {
-
-constexpr short DialogResource = 32501;
-constexpr short InformationResource = 32600;
-constexpr short EditorResource = 32601;
-constexpr short DownloadsResource = 32602;
-constexpr short DialogIcon = 32504;
 
 enum Item : short {
     CreateItem = 1,
@@ -98,11 +92,11 @@ template <typename Templates> std::shared_ptr<Template> FirstTemplate(const Temp
 } // namespace
 
 ProductManagerDialog::ProductManagerDialog(CorvaneController& controller)
-    : DialogX(DialogResource, cache_), cache_(DataFolderPictures()),
-      controller_(controller), ModificationModeOffset(-274), TabControl(GetItem(), TabControlItem, cache_),
-      InformationPage(TabControl.GetItem(), InformationTab, InformationResource, controller, cache_),
-      EditorPage(TabControl.GetItem(), EditorTab, EditorResource, controller, cache_),
-      DownloadsPage(TabControl.GetItem(), DownloadsTab, DownloadsResource, controller, cache_),
+    : DialogX(DialogIds::Manager, cache_), cache_(DataFolderPictures()),
+      controller_(controller), ModificationModeOffset(ModificationHeight - NormalHeight), TabControl(GetItem(), TabControlItem, cache_),
+      InformationPage(TabControl.GetItem(), InformationTab, DialogIds::InformationPage, controller, cache_),
+      EditorPage(TabControl.GetItem(), EditorTab, DialogIds::Editor, controller, cache_),
+      DownloadsPage(TabControl.GetItem(), DownloadsTab, DialogIds::DownloadsPage, controller, cache_),
       CreateButton(GetItem(), CreateItem, cache_), CancelButton(GetItem(), CancelItem, cache_),
       NavigationSeparator(GetItem(), NavigationSeparatorItem, cache_),
       NavigationBar(GetItem(), NavigationItem, cache_),
@@ -165,15 +159,13 @@ void ProductManagerDialog::InitializeComponents() {
     NavigationBar.ClickHandler = [this] { NavigationBarClicked(); };
     TopTiles.ClickHandler = [this] { TopMenuClicked(); };
 
-    GetItem().SetIcon(zelkon::ac::dgx::ResourceIcon(DialogIcon).Icon());
-
     bool openToolSettings = false;
     bool addToFavorites = false;
     controller_.OwnData.LoadMainDialogState(openToolSettings, addToFavorites);
     storedOpenToolSettings_ = openToolSettings;
     storedAddToFavorites_ = addToFavorites;
     EditorPage.SetItemDefaults(openToolSettings, addToFavorites);
-    DGSetFocus(0, -1);
+    StartDialog(GetItem());
     IsInitialized = true;
 }
 

@@ -3,6 +3,7 @@
 #include "controllers/CorvaneController.hpp"
 #include "controllers/TemporaryAttributes.hpp"
 #include "dialogs/BuildUp.hpp"
+#include "dialogs/DialogIds.hpp"
 #include "dialogs/Drawing.hpp"
 #include "dialogs/LayerAddDialog.hpp"
 #include "dialogs/LayerSettingsDialog.hpp"
@@ -65,7 +66,6 @@ enum Column : short { GrabColumn = 1, NameColumn = 2, ThicknessColumn = 3, Lambd
 
 constexpr short Strings = 17770;
 constexpr short FirstTypeIcon = 32507; // core; finish and other follow
-constexpr short DeleteOwnTemplateAlert = 32532;
 constexpr short CatalogueRowStyle = 16;
 
 std::u16string Text(short index) {
@@ -714,7 +714,7 @@ void SecondTabpage::DeleteOwnLayerIconClicked() {
     const std::shared_ptr<Template> tmpl = OwnTemplates.GetSelectedEntity();
     if (!tmpl || tmpl->Id == PlaceholderTemplateId)
         return;
-    if (DGResAlert(ACAPI_GetOwnResModule(), DeleteOwnTemplateAlert) != 1)
+    if (DGResAlert(ACAPI_GetOwnResModule(), DialogIds::DeleteOwnTemplateAlert) != 1)
         return;
     controller_.DeleteOwnTemplate(tmpl->Id);
     LoadOwnTemplates();

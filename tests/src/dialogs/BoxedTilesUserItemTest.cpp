@@ -231,7 +231,7 @@ TEST_F(TileBrowser, RefreshesTheToolTipForLargeMovesOnly) {
     Tiles tiles(Dialog(), TopTiles, Cache());
     ProductsLayout(tiles);
     Fill(tiles, 2);
-    auto& record = Host::Dialogs::CurrentWorld().Item(32501, TopTiles);
+    auto& record = Host::Dialogs::CurrentWorld().Item(Corvane::DialogIds::Manager, TopTiles);
     const auto move = [&](short x, short y) {
         tiles.LastToolTipUpdate = {};
         bool processed = true;
@@ -271,7 +271,7 @@ TEST_F(TileBrowser, RefreshesTheToolTipOnceIn101Milliseconds) {
     Tiles tiles(Dialog(), TopTiles, Cache());
     ProductsLayout(tiles);
     Fill(tiles, 2);
-    auto& record = Host::Dialogs::CurrentWorld().Item(32501, TopTiles);
+    auto& record = Host::Dialogs::CurrentWorld().Item(Corvane::DialogIds::Manager, TopTiles);
     struct Case {
         long long sinceLastCheck; // microseconds
         bool refreshed;

@@ -2,7 +2,7 @@
 // copy of the sample data folder: the scripted user edits the catalogue template the dialog
 // opens with, saves it as an own template, creates the composite, and a second command finds the
 // own template as saved.
-#include "src/dialogs/DialogIds.hpp"
+#include "dialogs/DialogIds.hpp"
 #include "src/dialogs/MenuCommandTest.hpp"
 
 #include "AddOnState.hpp"
@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using namespace DialogIds;
+using namespace Corvane::DialogIds;
 
 class BuildUpCommand : public MenuCommandTest {
 protected:

@@ -2,7 +2,7 @@
 // scripted user browses, opens information and downloads, places a library object, cancels, or
 // modifies the composite of the selected elements. The checks read the dialog's items and the
 // recorded drawings of its user items, the stand-in project and the data folder.
-#include "src/dialogs/DialogIds.hpp"
+#include "dialogs/DialogIds.hpp"
 #include "src/dialogs/MenuCommandTest.hpp"
 
 #include "Messages.hpp"
@@ -33,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using Host::Dialogs::DrawCommand;
 
-using namespace DialogIds;
+using namespace Corvane::DialogIds;
 enum : short { Breadcrumb = 4, TopTiles = 6, Tabs = 8, Footer = 9 };
 
 std::string ReadAll(const fs::path& path) {
@@ -514,7 +514,7 @@ protected:
             ids.push_back(entity->Id);
         return ids;
     }
-    static Host::Dialogs::ItemRecord& Tabs() { return HostTesting::Dialogs().Item(32501, 8); }
+    static Host::Dialogs::ItemRecord& Tabs() { return HostTesting::Dialogs().Item(Manager, 8); }
 
 private:
     std::unique_ptr<Corvane::CorvaneController> controller_;
@@ -756,11 +756,11 @@ TEST_F(ProductManagerView, DownloadBoxesFilterByTheCategoriesThatHaveATextAndABo
                                                                  {5, u"Text CatC"}, {6, u"Text CatD"},
                                                                  {7, u"Text CatE"}, {8, u"Text CatF"}};
     for (const auto& [box, caption] : boxes) {
-        EXPECT_TRUE(HostTesting::Dialogs().Item(32602, box).visible) << box;
-        EXPECT_TRUE(HostTesting::Dialogs().Item(32602, box).checked) << box;
-        EXPECT_EQ(HostTesting::Dialogs().Item(32602, box).text, caption);
+        EXPECT_TRUE(HostTesting::Dialogs().Item(DownloadsPage, box).visible) << box;
+        EXPECT_TRUE(HostTesting::Dialogs().Item(DownloadsPage, box).checked) << box;
+        EXPECT_EQ(HostTesting::Dialogs().Item(DownloadsPage, box).text, caption);
     }
-    EXPECT_FALSE(HostTesting::Dialogs().Item(32602, 4).visible);
+    EXPECT_FALSE(HostTesting::Dialogs().Item(DownloadsPage, 4).visible);
 
     // A change refilters: the one-character and eighth categories drop out, the hidden box of the
     // untexted category still counts with its resource state (unchecked).
@@ -774,7 +774,7 @@ TEST_F(ProductManagerView, DownloadBoxesFilterByTheCategoriesThatHaveATextAndABo
     page.LoadDownloadBoxes(nullptr);
     EXPECT_TRUE(page.DownloadTiles.Entities.empty());
     for (short box = 2; box <= 8; ++box)
-        EXPECT_FALSE(HostTesting::Dialogs().Item(32602, box).visible) << box;
+        EXPECT_FALSE(HostTesting::Dialogs().Item(DownloadsPage, box).visible) << box;
 }
 
 } // namespace

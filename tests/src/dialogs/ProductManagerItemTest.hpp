@@ -5,6 +5,7 @@
 #include "src/DataFolderTest.hpp"
 
 #include "DG.h"
+#include "dialogs/DialogIds.hpp"
 #include "dialogs/Drawing.hpp"
 #include "dialogs/World.hpp"
 
@@ -24,7 +25,8 @@ protected:
         std::filesystem::copy(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane", DataFolder(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        dialog_ = std::make_unique<DG::ModalDialog>(ACAPI_GetOwnResModule(), 32501, ACAPI_GetOwnResModule());
+        dialog_ = std::make_unique<DG::ModalDialog>(ACAPI_GetOwnResModule(), Corvane::DialogIds::Manager,
+                                                  ACAPI_GetOwnResModule());
         cache_.emplace(DataFolder().string());
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 #include "dialogs/SecondTabpage.hpp"
 
 #include "dialogs/BuildUp.hpp"
+#include "dialogs/DialogIds.hpp"
 #include "dialogs/ThermalValues.hpp"
 
 #include "src/controllers/ControllerTest.hpp"
@@ -14,8 +15,6 @@
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 
-#include "src/dialogs/DialogIds.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +27,7 @@ using Corvane::Template;
 using Corvane::dialogs::SecondTabpage;
 using HostTesting::Script;
 
-using namespace DialogIds;
+using namespace Corvane::DialogIds;
 
 // The editor on tab 2 of the product manager's tab control, as the product manager builds it,
 // with a controller of the sample data.
@@ -500,7 +499,7 @@ TEST_F(EditorTest, AFailingHandlerIsReportedAndLeavesThePageAsItWas) {
             EXPECT_EQ("Unknown layer type!", Reports()[0]);
         })
         // A row whose type icon is none of the three offers no editors and stays unselected.
-        .Do([] { Item(14).rows[1].cells[4].icon = DG::Icon(ACAPI_GetOwnResModule(), 32504); })
+        .Do([] { Item(14).rows[1].cells[4].icon = DG::Icon(ACAPI_GetOwnResModule(), DialogIcon); })
         .SelectRow(14, 2)
         .Check([&] {
             EXPECT_EQ(0, Item(14).SelectedRow());
@@ -516,7 +515,7 @@ TEST_F(EditorTest, CreateCollectsEachLayersOwnOptionChoiceAndAsksTheName) {
     Script script = OnEditor();
     script.Choose(29, u"Durva (2 mm)")
         .Click(21)
-        .In(32504)
+        .In(CompositeName)
         .Type(3, u"Saját homlokzat")
         .Click(1);
     Run(script);

@@ -1,5 +1,6 @@
 // The editor's small dialogs run by themselves on a controller of the sample data: the layer
 // product chooser, the own product dialog, the composite-name check and the layer settings' page.
+#include "dialogs/DialogIds.hpp"
 #include "dialogs/LayerAddDialog.hpp"
 #include "dialogs/LayerSettingsDialog.hpp"
 #include "dialogs/NameDialogs.hpp"
@@ -14,8 +15,6 @@
 #include "Report.hpp"
 #include "SelectionBuilders.hpp"
 
-#include "src/dialogs/DialogIds.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +26,7 @@ namespace {
 using namespace Corvane;
 using HostTesting::Script;
 
-using namespace DialogIds;
+using namespace Corvane::DialogIds;
 
 class SmallDialogsTest : public ControllerTest {
 protected:
@@ -398,13 +397,13 @@ TEST_F(SmallDialogsTest, AnOwnProductNeedsAFillAndSurfaceTheDatabaseTakes) {
         // Cancel after every change creates nothing.
         dialogs::NewOwnLayerDialog dialog(*controller_);
         Script s;
-        s.In(32506).Type(5, u"Elvetett").Number(7, 12).Pick(11, hatch).Pick(13, surface).Click(2);
+        s.In(OwnProduct).Type(5, u"Elvetett").Number(7, 12).Pick(11, hatch).Pick(13, surface).Click(2);
         EXPECT_FALSE(Run(dialog, s));
         EXPECT_EQ(products, controller_->DB.Products().size());
     }
     dialogs::NewOwnLayerDialog dialog(*controller_);
     Script s;
-    s.In(32506).Type(5, u"Saját").Pick(11, solid).Pick(13, surface).Click(1).Check([&] {
+    s.In(OwnProduct).Type(5, u"Saját").Pick(11, solid).Pick(13, surface).Click(1).Check([&] {
         // Still open: the solid fill is not taken, and the user is told.
         EXPECT_EQ(products, controller_->DB.Products().size());
         ASSERT_EQ(1u, Host::SessionReport().size());
@@ -426,7 +425,7 @@ TEST_F(SmallDialogsTest, AnOwnProductsNameMayNotHoldABar) {
     const std::size_t products = controller_->DB.Products().size();
     dialogs::NewOwnLayerDialog dialog(*controller_);
     Script s;
-    s.In(32506).Pick(11, hatch).Pick(13, surface);
+    s.In(OwnProduct).Pick(11, hatch).Pick(13, surface);
     const std::u16string refused[] = {u"Saját|szigetelés", u"|", u"Szigetelés |"};
     for (const std::u16string& name : refused) {
         s.Type(5, name).Click(1).Check([&, name] {
