@@ -385,20 +385,11 @@ std::shared_ptr<CorvaneController::PreparedComposite> CorvaneController::Prepare
     return prepared;
 }
 
-void CorvaneController::ApplyCompositeToPlan() {
-    if (!WorkingTemplate) {
-        ApplyGsmToPlan();
-        return;
-    }
-    const Template& tmpl = *WorkingTemplate;
-    // The same as Create checked while the dialog was open.
-    const std::shared_ptr<PreparedComposite> prepared = PrepareComposite();
-    const std::shared_ptr<zelkon::ac::CompositeAttribute>& composite = prepared->composite;
-    const PropertyList* values = prepared->values;
-    const bool* rulesRead = prepared->rulesRead;
-    const GS::UniString* favoriteNames = prepared->favoriteNames;
-    const std::uint16_t mask = tmpl.ElemTypeMask;
+namespace {
 
+// Writes the composite with its materials, fills and surfaces and gives its index (-1 when the
+// host does not tell it). A write the host refuses puts the project back as it was and throws.
+Int16 WriteComposite(const std::shared_ptr<zelkon::ac::CompositeAttribute>& composite, const std::u16string& name) {
     SynchronizationContext context;
     try {
         // A refused overwrite leaves the project's composite of that name as it was: the tools
@@ -410,12 +401,55 @@ void CorvaneController::ApplyCompositeToPlan() {
         // back what it had.
         const GSErrCode undone = context.UndoWrites();
         throw zelkon::ZelkonException(
-            "The composite structure could not be written: " + zelkon::S(tmpl.Name) + " (" + e.what() + "); " +
+            "The composite structure could not be written: " + zelkon::S(name) + " (" + e.what() + "); " +
             (undone == NoError ? std::string("the project's attributes are as they were")
                                : "the project's attributes could not all be put back as they were (" +
                                      HostErrorText(undone) + ")"));
     }
-    const Int16 index = GetAttributeIndex(composite);
+    return GetAttributeIndex(composite);
+}
+
+// One tool's share of the undoable command: its default structure, listing properties (`values`,
+// none when its rules were not read) and favourite (`favoriteName`, none when not asked for), then
+// the structure and listing properties of the selected elements.
+void ChangeTool(const ToolPass& pass, Int16 composite, const PropertyList* values, const GS::UniString* favoriteName,
+                const GS::Array<API_Guid>& elements, Refusals& refused) {
+    const std::string tool = ToolName(pass.type);
+    refused.Note(ChangeDefaultStructure(pass.type, API_CompositeStructure, composite, 0.0), ToolStructure, tool);
+    if (values)
+        refused.Note(ChangeDefaultElemProperties(pass.type, APIVarId_Generic, *values), ToolListing, tool);
+    if (favoriteName)
+        refused.Note(AddFavorite(pass.type, APIVarId_Generic, *favoriteName, GS::UniString("Corvane")), ToolFavorite,
+                     tool);
+    for (const API_Guid& element : elements) {
+        refused.NoteElement(ChangeElementStructure(pass.type, element, API_CompositeStructure, composite, 0.0),
+                            ElementStructure, element);
+        if (values)
+            refused.NoteElement(ChangeElementProperties(element, *values), ElementListing, element);
+    }
+}
+
+// The tool of the template's default element type, with its settings when asked for.
+void SwitchToTool(std::uint16_t defaultType, bool openSettings, Refusals& refused) {
+    const API_ElemTypeID tool = ToolOfDefaultType(defaultType);
+    if (tool == API_ZombieElemID)
+        return;
+    refused.Note(SelectToolbox(tool), ToolChoice, ToolName(tool));
+    if (openSettings)
+        refused.Note(OpenToolSettingsDialog(tool), ToolSettings, ToolName(tool));
+}
+
+} // namespace
+
+void CorvaneController::ApplyCompositeToPlan() {
+    if (!WorkingTemplate) {
+        ApplyGsmToPlan();
+        return;
+    }
+    const Template& tmpl = *WorkingTemplate;
+    // The same as Create checked while the dialog was open.
+    const std::shared_ptr<PreparedComposite> prepared = PrepareComposite();
+    const Int16 index = WriteComposite(prepared->composite, tmpl.Name);
     // Tools and elements must not be given an index the project does not have; the composite
     // itself is written.
     if (index <= 0) {
@@ -430,38 +464,14 @@ void CorvaneController::ApplyCompositeToPlan() {
     Refusals refused;
     const GSErrCode commandError = ACAPI_CallUndoableCommand(
         GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
-            for (std::size_t p = 0; p < ToolCount; ++p) {
-                const ToolPass& pass = ToolPasses[p];
-                if ((mask & pass.bit) == 0)
-                    continue;
-                const std::string tool = ToolName(pass.type);
-                refused.Note(ChangeDefaultStructure(pass.type, API_CompositeStructure, index, 0.0), ToolStructure,
-                             tool);
-                if (rulesRead[p])
-                    refused.Note(ChangeDefaultElemProperties(pass.type, APIVarId_Generic, values[p]), ToolListing,
-                                 tool);
-                if (AddToFavorites)
-                    refused.Note(
-                        AddFavorite(pass.type, APIVarId_Generic, favoriteNames[p], GS::UniString("Corvane")),
-                        ToolFavorite, tool);
-                for (const API_Guid& element : SelectedElements) {
-                    refused.NoteElement(
-                        ChangeElementStructure(pass.type, element, API_CompositeStructure, index, 0.0),
-                        ElementStructure, element);
-                    if (rulesRead[p])
-                        refused.NoteElement(ChangeElementProperties(element, values[p]), ElementListing, element);
-                }
-            }
+            for (std::size_t p = 0; p < ToolCount; ++p)
+                if ((tmpl.ElemTypeMask & ToolPasses[p].bit) != 0)
+                    ChangeTool(ToolPasses[p], index, prepared->rulesRead[p] ? &prepared->values[p] : nullptr,
+                               AddToFavorites ? &prepared->favoriteNames[p] : nullptr, SelectedElements, refused);
             return NoError;
         });
     refused.Note(commandError, ToolsAndElements);
-
-    const API_ElemTypeID tool = ToolOfDefaultType(static_cast<std::uint16_t>(tmpl.DefaultElemType));
-    if (tool != API_ZombieElemID) {
-        refused.Note(SelectToolbox(tool), ToolChoice, ToolName(tool));
-        if (OpenToolSettings)
-            refused.Note(OpenToolSettingsDialog(tool), ToolSettings, ToolName(tool));
-    }
+    SwitchToTool(static_cast<std::uint16_t>(tmpl.DefaultElemType), OpenToolSettings, refused);
     refused.Report(tmpl.Name);
     if (!prepared->toolsWithoutRules.empty())
         WriteReport(utils::Message(24, {zelkon::S(tmpl.Name), prepared->toolsWithoutRules, prepared->rulesFailure}),

@@ -7,8 +7,8 @@
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
-#include "zelkon/ac/interop/HostRecord.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
+#include "zelkon/ac/interop/Selection.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,82 +19,6 @@
 namespace Corvane {
 
 namespace {
-
-void ReleaseMarquee(API_SelectionInfo& info) {
-    if (info.marquee.coords != nullptr) {
-        GSHandle coords = reinterpret_cast<GSHandle>(info.marquee.coords);
-        BMKillHandle(&coords);
-        info.marquee.coords = nullptr;
-    }
-}
-
-// The editable selected elements, in selection order; none when nothing is selected. `failure`
-// is the host's error when it could not give the selection (then nothing is read).
-std::vector<API_Neig> ReadSelection(GSErrCode& failure) {
-    API_SelectionInfo info;
-    zelkon::ac::interop::ClearRecord(info);
-    std::vector<API_Neig> selected;
-    failure = NoError;
-#if HOST_VERSION <= 22
-    API_Neig** neigs = nullptr;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, true, true, API_InsidePartially);
-    if (err != NoError && err != APIERR_NOSEL) {
-        failure = err;
-        if (neigs != nullptr) {
-            GSHandle handle = reinterpret_cast<GSHandle>(neigs);
-            BMKillHandle(&handle);
-        }
-        return selected;
-    }
-    ReleaseMarquee(info);
-    if (neigs != nullptr) {
-        if (err == NoError) {
-            const GSSize count = BMGetHandleSize(reinterpret_cast<GSHandle>(neigs)) / GSSize(sizeof(API_Neig));
-            selected.assign(*neigs, *neigs + count);
-        }
-        GSHandle handle = reinterpret_cast<GSHandle>(neigs);
-        BMKillHandle(&handle);
-    }
-#else
-    GS::Array<API_Neig> neigs;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, true, true, API_InsidePartially);
-    if (err != NoError && err != APIERR_NOSEL) {
-        failure = err;
-        return selected;
-    }
-    ReleaseMarquee(info);
-    if (err == NoError)
-        selected.assign(neigs.begin(), neigs.end());
-#endif
-    if (info.sel_nElem == 0)
-        selected.clear();
-    return selected;
-}
-
-// The composite structure an element uses, when it is a wall, slab, roof or shell with one.
-std::optional<API_AttributeIndex> CompositeOf(const API_Element& element) {
-    switch (element.header.typeID) {
-    case API_WallID:
-        if (element.wall.modelElemStructureType == API_CompositeStructure)
-            return element.wall.composite;
-        break;
-    case API_SlabID:
-        if (element.slab.modelElemStructureType == API_CompositeStructure)
-            return element.slab.composite;
-        break;
-    case API_RoofID:
-        if (element.roof.shellBase.modelElemStructureType == API_CompositeStructure)
-            return element.roof.shellBase.composite;
-        break;
-    case API_ShellID:
-        if (element.shell.shellBase.modelElemStructureType == API_CompositeStructure)
-            return element.shell.shellBase.composite;
-        break;
-    default:
-        break;
-    }
-    return std::nullopt;
-}
 
 // Whole millimetres, cut toward zero; the layer holds 16 bits. The metres are cut as written:
 // 1.001 m times 1000 is 1000.99... in doubles.
@@ -145,123 +69,86 @@ std::shared_ptr<Product> ProductOfMaterial(const std::u16string& name,
 
 } // namespace
 
-bool CorvaneController::CheckSelection() {
-    std::optional<API_AttributeIndex> composite;
-    GS::Array<API_Guid> counted;
-    GSErrCode failure = NoError;
-    const std::vector<API_Neig> selection = ReadSelection(failure);
-    // Without the selection no element may be changed; the command goes on as for none.
-    if (failure != NoError) {
-        utils::ReportMessage(5, zelkon::ac::interop::HostErrorText(failure));
-        return true;
-    }
-    // Selected elements the host could not tell or give: left as they are, and the user is told.
+namespace {
+
+// The one composite structure of the selected walls, slabs, roofs and shells (none when they use
+// none) and the elements that use it; false when they use different ones. Elements the host could
+// not tell or give are left as they are, and the user is told.
+bool OneCompositeOf(const std::vector<API_Neig>& selection, std::optional<API_AttributeIndex>& composite,
+                    GS::Array<API_Guid>& users) {
     int unread = 0;
     GSErrCode unreadError = NoError;
     for (const API_Neig& neig : selection) {
-        API_ElemTypeID type = API_ZombieElemID;
-        if (GSErrCode err =
-                ACAPI_Goodies(APIAny_NeigIDToElemTypeID, const_cast<API_NeigID*>(&neig.neigID), &type)) {
+        GSErrCode err = NoError;
+        const std::optional<API_AttributeIndex> index = zelkon::ac::interop::CompositeOfSelected(neig, err);
+        if (err != NoError) {
             ++unread;
             unreadError = err;
             continue;
         }
-        if (type != API_WallID && type != API_SlabID && type != API_RoofID && type != API_ShellID)
-            continue;
-        API_Element element;
-        zelkon::ac::interop::ClearRecord(element);
-        element.header.guid = neig.guid;
-        if (GSErrCode err = ACAPI_Element_Get(&element)) {
-            ++unread;
-            unreadError = err;
-            continue;
-        }
-        const std::optional<API_AttributeIndex> index = CompositeOf(element);
         if (!index)
             continue;
         if (!composite)
             composite = index;
         else if (*composite != *index)
             return false;
-        counted.Push(neig.guid);
+        users.Push(neig.guid);
     }
     if (unread > 0)
         utils::ReportMessage(35, {std::to_string(unread), zelkon::ac::interop::HostErrorText(unreadError)});
-    if (!composite)
-        return true;
+    return true;
+}
 
-    API_Attribute attribute;
-    zelkon::ac::interop::ClearRecord(attribute);
-    GS::UniString name;
-    attribute.header.typeID = API_CompWallID;
-    attribute.header.index = *composite;
-    attribute.header.uniStringNamePtr = &name;
-    // The skins are released also when reading a skin's material throws.
-    struct Skins {
-        API_AttributeDefExt defs;
-        Skins() { zelkon::ac::interop::ClearRecord(defs); }
-        ~Skins() { ACAPI_DisposeAttrDefsHdlsExt(&defs); }
-    } skins;
-    API_AttributeDefExt& defs = skins.defs;
-    GSErrCode err = ACAPI_Attribute_Get(&attribute);
-    if (err == NoError)
-        err = ACAPI_Attribute_GetDefExt(API_CompWallID, *composite, &defs);
-    if (err != NoError) {
-        // Writing back a structure read only in part would lose its skins.
+// The composite structure with its skins' materials, and each skin layer's conductivity (-1 when
+// the catalogue's value stands); none, and the user told, when it cannot be read whole: writing it
+// back would lose skins.
+std::shared_ptr<zelkon::ac::CompositeAttribute> ReadSelectedComposite(API_AttributeIndex index,
+                                                                     zelkon::ac::AttributeDatabase& attributes,
+                                                                     std::vector<double>& lambdas) {
+    zelkon::ac::interop::CompositeRecord record;
+    if (const GSErrCode err = zelkon::ac::interop::ReadComposite(index, record)) {
         utils::ReportMessage(36, zelkon::ac::interop::HostErrorText(err));
-        return true;
+        return nullptr;
     }
     auto selected = std::make_shared<zelkon::ac::CompositeAttribute>();
-    selected->name = zelkon::U(name);
-    selected->flags = attribute.header.flags & CompositeElemTypes;
-
-    // Conductivity of each skin's layer: -1 when the catalogue's value stands.
-    std::vector<double> lambdas;
-    std::optional<GSSize> unreadable;
-    if (defs.cwall_compItems != nullptr) {
-        const GSSize stored = BMGetHandleSize(reinterpret_cast<GSHandle>(defs.cwall_compItems)) /
-                              GSSize(sizeof(API_CWallComponent));
-        const GSSize count = std::min<GSSize>(stored, std::max<Int16>(attribute.compWall.componentCount, 0));
-        for (GSSize k = 0; k < count; ++k) {
-            const API_CWallComponent& skin = (*defs.cwall_compItems)[k];
-            std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> material;
-            double lambda = -1.0;
-            // Writing the composite back without that skin would lose a layer.
-            try {
-                utils::AcquireACAttribute(skin.buildingMaterial, *this, material, &lambda);
-            } catch (const zelkon::ZelkonException&) {
-                material = nullptr;
-            }
-            if (!material) {
-                unreadable = k;
-                break;
-            }
-            zelkon::ac::CompositeComponent component;
-            component.buildingMaterial = material;
-            component.fillThickness = skin.thickness;
-            component.endFacePen = skin.endFacePen;
-            component.flagBits =
-                skin.flagBits == APICWallComp_Core || skin.flagBits == APICWallComp_Finish ? skin.flagBits : 0;
-            selected->components.push_back(component);
-            lambdas.push_back(lambda);
+    selected->name = record.name;
+    selected->flags = record.flags & CompositeElemTypes;
+    for (std::size_t k = 0; k < record.skins.size(); ++k) {
+        const API_CWallComponent& skin = record.skins[k];
+        std::shared_ptr<zelkon::ac::BuildingMaterialAttribute> material;
+        double lambda = -1.0;
+        try {
+            utils::AcquireACAttribute(skin.buildingMaterial, attributes, material, &lambda);
+        } catch (const zelkon::ZelkonException&) {
+            material = nullptr;
         }
+        // The modification is refused: the command goes on as without a selection.
+        if (!material) {
+            utils::ReportMessage(12, zelkon::S(selected->name) + ", " + std::to_string(k + 1));
+            return nullptr;
+        }
+        zelkon::ac::CompositeComponent component;
+        component.buildingMaterial = material;
+        component.fillThickness = skin.thickness;
+        component.endFacePen = skin.endFacePen;
+        component.flagBits =
+            skin.flagBits == APICWallComp_Core || skin.flagBits == APICWallComp_Finish ? skin.flagBits : 0;
+        selected->components.push_back(component);
+        lambdas.push_back(lambda);
     }
-    // The modification is refused: the command goes on as without a selection.
-    if (unreadable) {
-        utils::ReportMessage(12, zelkon::S(selected->name) + ", " + std::to_string(*unreadable + 1));
-        return true;
-    }
-    SelectedElements = counted;
-    SelectedComposite = selected;
+    return selected;
+}
 
-    WorkingTemplate->Name = SelectedComposite->name;
-    WorkingTemplate->ElemTypeMask |= static_cast<std::uint16_t>(SelectedComposite->flags & CompositeElemTypes);
-    for (size_t k = 0; k < SelectedComposite->components.size(); ++k) {
-        const zelkon::ac::CompositeComponent& skin = SelectedComposite->components[k];
+// A layer of the build-up for each skin: the catalogue product named after its material, else a
+// general layer made of the material.
+void AddLayersOf(const zelkon::ac::CompositeAttribute& composite, const std::vector<double>& lambdas,
+                 const CorvaneDB& db, Template& tmpl) {
+    for (size_t k = 0; k < composite.components.size(); ++k) {
+        const zelkon::ac::CompositeComponent& skin = composite.components[k];
         const std::uint16_t thickness = Millimetres(skin.fillThickness);
         const std::u16string layerName = ProductNameOfMaterial(skin.buildingMaterial->name);
-        std::shared_ptr<Product> product = DB.ContainsProductByName(layerName)
-                                               ? DB.FindProductByName(layerName)
+        std::shared_ptr<Product> product = db.ContainsProductByName(layerName)
+                                               ? db.FindProductByName(layerName)
                                                : ProductOfMaterial(layerName, skin, thickness);
         auto layer = std::make_shared<Template::TLayer>();
         layer->SetProductData(product);
@@ -276,8 +163,36 @@ bool CorvaneController::CheckSelection() {
         }
         layer->Thickness = thickness;
         layer->Lambda = lambdas[k];
-        WorkingTemplate->Layers.push_back(layer);
+        tmpl.Layers.push_back(layer);
     }
+}
+
+} // namespace
+
+bool CorvaneController::CheckSelection() {
+    GSErrCode failure = NoError;
+    const std::vector<API_Neig> selection = zelkon::ac::interop::ReadSelection(failure);
+    // Without the selection no element may be changed; the command goes on as for none.
+    if (failure != NoError) {
+        utils::ReportMessage(5, zelkon::ac::interop::HostErrorText(failure));
+        return true;
+    }
+    std::optional<API_AttributeIndex> composite;
+    GS::Array<API_Guid> users;
+    if (!OneCompositeOf(selection, composite, users))
+        return false;
+    if (!composite)
+        return true;
+    std::vector<double> lambdas;
+    const std::shared_ptr<zelkon::ac::CompositeAttribute> selected = ReadSelectedComposite(*composite, *this, lambdas);
+    if (!selected)
+        return true;
+    SelectedElements = users;
+    SelectedComposite = selected;
+
+    WorkingTemplate->Name = SelectedComposite->name;
+    WorkingTemplate->ElemTypeMask |= static_cast<std::uint16_t>(SelectedComposite->flags & CompositeElemTypes);
+    AddLayersOf(*SelectedComposite, lambdas, DB, *WorkingTemplate);
     return true;
 }
 
