@@ -108,7 +108,7 @@ void TryOpenPdfIfPresent() {
         return;
     IO::Name last;
     if (found.GetLastLocalName(&last) != NoError || Extension(last) != "pdf") {
-        ReportMessage(8, folderPath.ToCStr().Get());
+        ReportMessage(MessageId::ManualMissing, folderPath.ToCStr().Get());
         return;
     }
     // Only a regular file inside the data folder is handed to the system's opener.

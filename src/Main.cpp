@@ -3,9 +3,10 @@
 
 #include "LibraryHelpers.hpp"
 #include "Messages.hpp"
+#include "OnlineUpdate.hpp"
+#include "StringLists.hpp"
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/ProductManagerDialog.hpp"
-#include "OnlineUpdate.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
@@ -53,14 +54,14 @@ constexpr const char* VideoLinkId = "text_url_youtube";
 void SetAddOnInfo(API_AddOnInfo& info) {
     const std::string version = zelkon::S(Corvane::version_ustr);
 #if HOST_VERSION <= 20
-    const std::string name = zelkon::platform::GetLocalizedString(32000, 1);
-    const std::string format = zelkon::platform::GetLocalizedString(32000, 2);
+    const std::string name = Corvane::LocalizedText(Corvane::AddOnText::Name);
+    const std::string format = Corvane::LocalizedText(Corvane::AddOnText::Description);
     std::snprintf(info.name, sizeof info.name, "%s", name.c_str());
     std::snprintf(info.description, sizeof info.description, format.c_str(), version.c_str());
 #else
-    info.name = GS::UniString(zelkon::platform::GetLocalizedUString(32000, 1));
-    info.description = GS::UniString::Printf(GS::UniString(zelkon::platform::GetLocalizedUString(32000, 2)),
-                                             version.c_str());
+    info.name = GS::UniString(Corvane::LocalizedUText(Corvane::AddOnText::Name));
+    info.description = GS::UniString::Printf(
+        GS::UniString(Corvane::LocalizedUText(Corvane::AddOnText::Description)), version.c_str());
 #endif
 }
 
@@ -77,7 +78,7 @@ void OpenVideoLink() {
     const std::string path = zelkon::ac::interop::GetAppDataFullPath2(CatalogueFile);
     boost::system::error_code error;
     if (!boost::filesystem::exists(zelkon::platform::ToPath(path), error)) {
-        Corvane::utils::ReportMessage(9, path);
+        Corvane::utils::ReportMessage(Corvane::MessageId::CatalogueMissing, path);
         return;
     }
     zelkon::PugiXmlHandler catalogue(path, "Root", "");
@@ -98,7 +99,7 @@ void OpenVideoLink() {
 GSErrCode RunProductManager() {
     Corvane::CorvaneController controller("Corvane/attributes.xml", CatalogueFile, "Corvane/addon_data.xml");
     if (!controller.CheckSelection()) {
-        zelkon::ac::interop::WriteReport(zelkon::platform::GetLocalizedString(23000, 3), true);
+        zelkon::ac::interop::WriteReport(Corvane::LocalizedText(Corvane::FileError::MixedComposites), true);
         return MixedSelectionError;
     }
     // Destroyed before the controller, which it holds by reference.
@@ -112,7 +113,7 @@ GSErrCode RunProductManager() {
 // composites do not need it.
 void LoadLibrary() {
     if (Corvane::utils::TryLoadLibraryIfNotPresent(LibraryFolder) != NoError)
-        Corvane::utils::ReportMessage(34);
+        Corvane::utils::ReportMessage(Corvane::MessageId::LibraryNotLoaded);
 }
 
 // The update check, the object library and the chosen command.
@@ -120,7 +121,8 @@ GSErrCode RunCommand(GSResID menu) {
     // The data folder lies in the shared application-data folder; without it nothing can run.
     IO::Location shared;
     if (GSErrCode err = IO::fileSystem.GetSpecialLocation(IO::FileSystem::ApplicationDataShared, &shared)) {
-        Corvane::utils::ReportMessage(10, zelkon::ac::interop::HostErrorText(err));
+        Corvane::utils::ReportMessage(Corvane::MessageId::DataFolderMissing,
+                                      zelkon::ac::interop::HostErrorText(err));
         return NoError;
     }
     if (Corvane::utils::CheckOnlineUpdate())

@@ -6,16 +6,16 @@
 namespace Corvane {
 namespace utils {
 
-std::string Message(std::int16_t index, const std::string& value) {
-    std::string text = zelkon::platform::GetLocalizedString(MessageStrings, index);
+std::string Message(MessageId id, const std::string& value) {
+    std::string text = LocalizedText(id);
     const std::size_t placeholder = text.find("%s");
     if (placeholder != std::string::npos)
         text.replace(placeholder, 2, value);
     return text;
 }
 
-std::string Message(std::int16_t index, std::initializer_list<std::string> values) {
-    std::string text = zelkon::platform::GetLocalizedString(MessageStrings, index);
+std::string Message(MessageId id, std::initializer_list<std::string> values) {
+    std::string text = LocalizedText(id);
     std::size_t from = 0;
     for (const std::string& value : values) {
         const std::size_t placeholder = text.find("%s", from);
@@ -27,12 +27,12 @@ std::string Message(std::int16_t index, std::initializer_list<std::string> value
     return text;
 }
 
-void ReportMessage(std::int16_t index, const std::string& value) {
-    zelkon::ac::interop::WriteReport(Message(index, value), true);
+void ReportMessage(MessageId id, const std::string& value) {
+    zelkon::ac::interop::WriteReport(Message(id, value), true);
 }
 
-void ReportMessage(std::int16_t index, std::initializer_list<std::string> values) {
-    zelkon::ac::interop::WriteReport(Message(index, values), true);
+void ReportMessage(MessageId id, std::initializer_list<std::string> values) {
+    zelkon::ac::interop::WriteReport(Message(id, values), true);
 }
 
 } // namespace utils

@@ -1,6 +1,7 @@
 #include "OnlineUpdate.hpp"
 
 #include "Main.hpp"
+#include "StringLists.hpp"
 #include "UpdateInstallation.hpp"
 #include "UpdateTransfer.hpp"
 #include "Versions.hpp"
@@ -23,8 +24,6 @@ namespace {
 constexpr const char* UpdaterPath = "CorvaneUpdater/";
 constexpr const char* CatalogueFile = "Corvane/Corvane_DB.xml";
 constexpr const char* NoVersion = "0.0.0";
-constexpr short AppUpdateStrings = 17771;
-constexpr short DbUpdateStrings = 17772;
 
 size_t CUrlTextWriter(char* data, size_t size, size_t count, void* buffer) {
     if (!buffer)
@@ -86,11 +85,12 @@ bool UsableExtension(const std::string& extension) {
 
 // The texts of a question (title, large text, small text, buttons), or false when one cannot be
 // read or is empty: a button without a text would be taken without the user seeing what it does.
-bool QuestionTexts(short list, std::vector<std::u16string>& texts) {
+// They are Title to NotNow of the list.
+template <typename Entry> bool QuestionTexts(std::vector<std::u16string>& texts) {
     texts.clear();
-    for (short index = 1; index <= 5; ++index) {
+    for (std::int16_t index = IndexOf(Entry::Title); index <= IndexOf(Entry::NotNow); ++index) {
         std::u16string text;
-        if (!zelkon::ac::interop::FindLocalizedUString(list, index, text) || text.empty())
+        if (!zelkon::ac::interop::FindLocalizedUString(ListOf(Entry::Title), index, text) || text.empty())
             return false;
         texts.push_back(text);
     }
@@ -179,7 +179,7 @@ void CheckDatabaseUpdate(const std::string& address, std::string& archive) {
 
 std::string GetUserConfirmationForAppUpdate(const std::vector<std::string>& offers) {
     std::vector<std::u16string> texts;
-    if (offers.empty() || !UsableExtension(Extension(offers[0])) || !QuestionTexts(AppUpdateStrings, texts))
+    if (offers.empty() || !UsableExtension(Extension(offers[0])) || !QuestionTexts<AppUpdateText>(texts))
         return {};
     const GS::UniString second = offers.size() > 1 && UsableExtension(Extension(offers[1]))
                                      ? DownloadButton(texts[3], offers[1])
@@ -196,7 +196,7 @@ std::string GetUserConfirmationForAppUpdate(const std::vector<std::string>& offe
 
 bool GetUserConfirmationForDbUpdate(const std::string&) {
     std::vector<std::u16string> texts;
-    if (!QuestionTexts(DbUpdateStrings, texts))
+    if (!QuestionTexts<DbUpdateText>(texts))
         return false;
     return DGAlert(DG_INFORMATION, GS::UniString(texts[0]), GS::UniString(texts[1]), GS::UniString(texts[2]),
                    GS::UniString(texts[3]), GS::UniString(texts[4]), GS::UniString()) == 1;

@@ -45,13 +45,6 @@ constexpr const char* AttributeFile = "attributes.xml";
 constexpr const char* ListingRulesFile = "TG_listazasDB.xml";
 constexpr const char* PicturesFolder = "Pictures";
 constexpr const char* OwnDataFile = "addon_data.xml";
-constexpr short AppUpdateStrings = 17771;
-constexpr short DownloadStartedText = 6;
-constexpr short DbUpdateStrings = 17772;
-constexpr short InstalledText = 6;
-constexpr short RefusedText = 7;
-constexpr short NotStartedText = 8;
-constexpr short KeptAsideText = 9;
 
 size_t CUrlBinaryWriter(char* data, size_t size, size_t count, void* stream) {
     auto* out = static_cast<std::ofstream*>(stream);
@@ -261,9 +254,9 @@ std::string ReplacePlaceholder(std::string text, const std::string& value) {
 
 // The localized text, or `fallback` when the host gives none: an update's outcome is never
 // reported as an empty alert.
-std::string TextOr(short list, short index, const char* fallback) {
+template <typename Entry> std::string TextOr(Entry entry, const char* fallback) {
     std::u16string text;
-    if (zelkon::ac::interop::FindLocalizedUString(list, index, text) && !text.empty())
+    if (zelkon::ac::interop::FindLocalizedUString(ListOf(entry), IndexOf(entry), text) && !text.empty())
         return zelkon::S(text);
     return fallback;
 }
@@ -272,11 +265,11 @@ std::string TextOr(short list, short index, const char* fallback) {
 
 bool UpdateApplication(const std::string& address) {
     if (!zelkon::platform::OpenUrl(address)) {
-        ReportMessage(18, address);
+        ReportMessage(MessageId::DownloadNotStarted, address);
         return false;
     }
     zelkon::ac::interop::WriteReport(
-        TextOr(AppUpdateStrings, DownloadStartedText,
+        TextOr(AppUpdateText::DownloadStarted,
                "The download of the new Corvane add-on has started in your browser. Quit the application and run "
                "the installer to update."),
         true);
@@ -291,7 +284,7 @@ bool CanStartCatalogueUpdate() {
     if (left == fs::file_not_found || left == fs::regular_file)
         return true;
     zelkon::ac::interop::WriteReport(
-        TextOr(DbUpdateStrings, NotStartedText,
+        TextOr(DbUpdateText::NotStarted,
                "The Corvane catalogue update could not start: \"DBupdate.zip\" in the Corvane data folder is "
                "not a file."),
         true);
@@ -312,15 +305,17 @@ CatalogueUpdate UpdateDatabase(const std::string& address) {
     fs::remove(archive);
     std::string report;
     if (installed)
-        report = TextOr(DbUpdateStrings, InstalledText, "The Corvane catalogue has been updated.");
+        report = TextOr(DbUpdateText::Installed, "The Corvane catalogue has been updated.");
     else if (keptAside.empty())
-        report = TextOr(DbUpdateStrings, RefusedText,
-                        "The Corvane catalogue update could not be installed. Your catalogue was left unchanged.");
+        report =
+            TextOr(DbUpdateText::Refused,
+                   "The Corvane catalogue update could not be installed. Your catalogue was left unchanged.");
     else
         report = ReplacePlaceholder(
-            TextOr(DbUpdateStrings, KeptAsideText,
-                   "The Corvane catalogue update could not be installed, and some of your previous data files "
-                   "could not be put back. They are kept in: %s. Move them back into the Corvane data folder."),
+            TextOr(
+                DbUpdateText::KeptAside,
+                "The Corvane catalogue update could not be installed, and some of your previous data files "
+                "could not be put back. They are kept in: %s. Move them back into the Corvane data folder."),
             keptAside);
     zelkon::ac::interop::WriteReport(report, true);
     return installed ? CatalogueUpdate::Installed : CatalogueUpdate::Refused;

@@ -2,6 +2,7 @@
 #include "controllers/CorvaneController.hpp"
 
 #include "Messages.hpp"
+#include "StringLists.hpp"
 #include "db/ListXmlHandler.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -37,13 +38,13 @@ struct ToolPass {
     API_ElemTypeID type;
     const char* section; // listing-property rules; none for shells
     const char* record;
-    std::int16_t toolName; // in the add-on's messages
+    MessageId toolName;
 };
 constexpr ToolPass ToolPasses[] = {
-    {AC_Elem_Type::Wall, API_WallID, "TGWallProperies", "TGWallPropery", 13},
-    {AC_Elem_Type::Slab, API_SlabID, "TGSlabProperies", "TGSlabProperty", 14},
-    {AC_Elem_Type::Roof, API_RoofID, RoofListingSection, "TGRoofPropery", 15},
-    {AC_Elem_Type::Shell, API_ShellID, nullptr, nullptr, 16},
+    {AC_Elem_Type::Wall, API_WallID, "TGWallProperies", "TGWallPropery", MessageId::WallTool},
+    {AC_Elem_Type::Slab, API_SlabID, "TGSlabProperies", "TGSlabProperty", MessageId::SlabTool},
+    {AC_Elem_Type::Roof, API_RoofID, RoofListingSection, "TGRoofPropery", MessageId::RoofTool},
+    {AC_Elem_Type::Shell, API_ShellID, nullptr, nullptr, MessageId::ShellTool},
 };
 constexpr std::size_t ToolCount = sizeof ToolPasses / sizeof ToolPasses[0];
 
@@ -114,19 +115,9 @@ std::string ToolName(API_ElemTypeID type) {
     return {};
 }
 
-// Messages of the steps the host may refuse; each takes the tool's name or the number of selected
+// A step the host may refuse: its message, which takes the tool's name or the number of selected
 // elements, then the host's error.
-enum RefusedStep : std::int16_t {
-    RefusedHeading = 25,
-    ToolStructure = 26,
-    ToolListing = 27,
-    ToolFavorite = 28,
-    ElementStructure = 29,
-    ElementListing = 30,
-    ToolsAndElements = 31,
-    ToolChoice = 32,
-    ToolSettings = 33,
-};
+using RefusedStep = MessageId;
 
 // The steps of writing a composite that the host refused, for one report at the end: a line per
 // refused step, and for the selected elements a line per step and error with their number.
@@ -149,10 +140,11 @@ public:
     void Report(const std::u16string& composite) const {
         if (lines_.empty())
             return;
-        std::string text = utils::Message(RefusedHeading, zelkon::S(composite));
+        std::string text = utils::Message(MessageId::RefusedHeading, zelkon::S(composite));
         for (const Line& line : lines_) {
             const std::string error = HostErrorText(line.error);
-            if (line.step == ElementStructure || line.step == ElementListing)
+            if (line.step == MessageId::RefusedElementStructure ||
+                line.step == MessageId::RefusedElementListing)
                 text += "\n" + utils::Message(line.step, {std::to_string(line.count), error});
             else if (line.tool.empty())
                 text += "\n" + utils::Message(line.step, error);
@@ -415,17 +407,21 @@ Int16 WriteComposite(const std::shared_ptr<zelkon::ac::CompositeAttribute>& comp
 void ChangeTool(const ToolPass& pass, Int16 composite, const PropertyList* values, const GS::UniString* favoriteName,
                 const GS::Array<API_Guid>& elements, Refusals& refused) {
     const std::string tool = ToolName(pass.type);
-    refused.Note(ChangeDefaultStructure(pass.type, API_CompositeStructure, composite, 0.0), ToolStructure, tool);
+    refused.Note(ChangeDefaultStructure(pass.type, API_CompositeStructure, composite, 0.0),
+                 MessageId::RefusedToolStructure, tool);
     if (values)
-        refused.Note(ChangeDefaultElemProperties(pass.type, APIVarId_Generic, *values), ToolListing, tool);
+        refused.Note(ChangeDefaultElemProperties(pass.type, APIVarId_Generic, *values),
+                     MessageId::RefusedToolListing, tool);
     if (favoriteName)
-        refused.Note(AddFavorite(pass.type, APIVarId_Generic, *favoriteName, GS::UniString("Corvane")), ToolFavorite,
-                     tool);
+        refused.Note(AddFavorite(pass.type, APIVarId_Generic, *favoriteName, GS::UniString("Corvane")),
+                     MessageId::RefusedToolFavorite, tool);
     for (const API_Guid& element : elements) {
-        refused.NoteElement(ChangeElementStructure(pass.type, element, API_CompositeStructure, composite, 0.0),
-                            ElementStructure, element);
+        refused.NoteElement(
+            ChangeElementStructure(pass.type, element, API_CompositeStructure, composite, 0.0),
+            MessageId::RefusedElementStructure, element);
         if (values)
-            refused.NoteElement(ChangeElementProperties(element, *values), ElementListing, element);
+            refused.NoteElement(ChangeElementProperties(element, *values), MessageId::RefusedElementListing,
+                                element);
     }
 }
 
@@ -434,9 +430,9 @@ void SwitchToTool(std::uint16_t defaultType, bool openSettings, Refusals& refuse
     const API_ElemTypeID tool = ToolOfDefaultType(defaultType);
     if (tool == API_ZombieElemID)
         return;
-    refused.Note(SelectToolbox(tool), ToolChoice, ToolName(tool));
+    refused.Note(SelectToolbox(tool), MessageId::RefusedToolChoice, ToolName(tool));
     if (openSettings)
-        refused.Note(OpenToolSettingsDialog(tool), ToolSettings, ToolName(tool));
+        refused.Note(OpenToolSettingsDialog(tool), MessageId::RefusedToolSettings, ToolName(tool));
 }
 
 } // namespace
@@ -463,19 +459,21 @@ void CorvaneController::ApplyCompositeToPlan() {
     // What the host refuses inside the command is reported once it has ended.
     Refusals refused;
     const GSErrCode commandError = ACAPI_CallUndoableCommand(
-        GS::UniString(zelkon::platform::GetLocalizedUString(17780, 2)), [&]() -> GSErrCode {
+        GS::UniString(LocalizedUText(UndoText::CreateComposite)), [&]() -> GSErrCode {
             for (std::size_t p = 0; p < ToolCount; ++p)
                 if ((tmpl.ElemTypeMask & ToolPasses[p].bit) != 0)
                     ChangeTool(ToolPasses[p], index, prepared->rulesRead[p] ? &prepared->values[p] : nullptr,
                                AddToFavorites ? &prepared->favoriteNames[p] : nullptr, SelectedElements, refused);
             return NoError;
         });
-    refused.Note(commandError, ToolsAndElements);
+    refused.Note(commandError, MessageId::RefusedToolsAndElements);
     SwitchToTool(static_cast<std::uint16_t>(tmpl.DefaultElemType), OpenToolSettings, refused);
     refused.Report(tmpl.Name);
     if (!prepared->toolsWithoutRules.empty())
-        WriteReport(utils::Message(24, {zelkon::S(tmpl.Name), prepared->toolsWithoutRules, prepared->rulesFailure}),
-                    true);
+        WriteReport(
+            utils::Message(MessageId::ListingRulesUnread,
+                           {zelkon::S(tmpl.Name), prepared->toolsWithoutRules, prepared->rulesFailure}),
+            true);
 }
 
 void CorvaneController::ApplyGsmToPlan() {

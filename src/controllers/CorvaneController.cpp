@@ -2,6 +2,7 @@
 #include "controllers/CorvaneController.hpp"
 
 #include "Messages.hpp"
+#include "StringLists.hpp"
 #include "db/CorvaneImportContext.hpp"
 
 #include "zelkon/IdIndex.hpp"
@@ -95,13 +96,16 @@ void CorvaneController::LoadOwnDataIntoDB() {
         zelkon::ac::interop::WriteReport(reset.Reason, false);
     const std::string& path = OwnData.XmlHandler.FilePath();
     if (reset.Done && reset.Damaged)
-        utils::ReportMessage(saved ? 20 : 22, reset.Backup);
+        utils::ReportMessage(saved ? MessageId::DamagedOwnDataReplaced : MessageId::DamagedOwnDataNotReplaced,
+                             reset.Backup);
     else if (reset.Done)
-        utils::ReportMessage(saved ? 1 : 17, reset.Backup);
+        utils::ReportMessage(saved ? MessageId::OwnDataReset : MessageId::OlderOwnDataNotReset, reset.Backup);
     else if (!reset.Failure.empty())
-        utils::ReportMessage(reset.Damaged ? 21 : 2, path + " (" + reset.Failure + ")");
+        utils::ReportMessage(reset.Damaged ? MessageId::DamagedOwnDataNotCopied
+                                           : MessageId::OlderOwnDataNotCopied,
+                             path + " (" + reset.Failure + ")");
     if (!skipped.empty()) {
-        std::string text = utils::Message(3);
+        std::string text = utils::Message(MessageId::OwnRecordsSkipped);
         for (const std::string& record : skipped)
             text += "\n" + record;
         zelkon::ac::interop::WriteReport(text, true);
@@ -112,7 +116,7 @@ std::int64_t CorvaneController::ElementPriority(std::int64_t shownPriority, cons
     Int32 shown = static_cast<Int32>(shownPriority);
     Int32 priority = 0;
     if (ACAPI_Goodies(APIAny_UI2ElemPriorityID, &shown, &priority) != NoError)
-        throw zelkon::ZelkonException(utils::Message(7, zelkon::S(owner)));
+        throw zelkon::ZelkonException(utils::Message(MessageId::PriorityNotConverted, zelkon::S(owner)));
     return priority;
 }
 
@@ -272,7 +276,7 @@ void CorvaneController::ReceiveTemplatesFromChildren(const std::shared_ptr<ProdG
 void CorvaneController::CreateSimpleCompositesFromDBProducts() {
     auto placeholder = std::make_shared<Template>();
     placeholder->Id = PlaceholderTemplateId;
-    placeholder->Name = zelkon::platform::GetLocalizedUString(17770, 23);
+    placeholder->Name = LocalizedUText(ManagerText::EmptyTemplate);
     DB.ReserveTemplates(DB.Templates().size() + 1 + DB.Products().size());
     DB.AddTemplate(placeholder);
     for (const auto& product : DB.Products()) {

@@ -2,6 +2,7 @@
 #include "controllers/CorvaneController.hpp"
 
 #include "AttributeAcquisition.hpp"
+#include "StringLists.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -141,7 +142,7 @@ std::u16string CorvaneController::GetDefaultCompositeName() {
             name += layer->Name;
         }
     if (name.size() < 2)
-        name = zelkon::platform::GetLocalizedUString(17770, 25);
+        name = LocalizedUText(ManagerText::CompositeName);
     return name;
 }
 

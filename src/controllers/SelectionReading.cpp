@@ -56,7 +56,7 @@ std::shared_ptr<Product> ProductOfMaterial(const std::u16string& name,
     Int32 elementPriority = static_cast<Int32>(material.connectionPriority);
     Int32 shown = 0;
     if (ACAPI_Goodies(APIAny_Elem2UIPriorityID, &elementPriority, &shown) != NoError)
-        throw zelkon::ZelkonException(utils::Message(7, zelkon::S(name)));
+        throw zelkon::ZelkonException(utils::Message(MessageId::PriorityNotConverted, zelkon::S(name)));
     product->Priority = shown;
     product->ThCond = material.thermalConductivity;
     product->Density = material.density;
@@ -95,7 +95,8 @@ bool OneCompositeOf(const std::vector<API_Neig>& selection, std::optional<API_At
         users.Push(neig.guid);
     }
     if (unread > 0)
-        utils::ReportMessage(35, {std::to_string(unread), zelkon::ac::interop::HostErrorText(unreadError)});
+        utils::ReportMessage(MessageId::ElementsUnread,
+                             {std::to_string(unread), zelkon::ac::interop::HostErrorText(unreadError)});
     return true;
 }
 
@@ -107,7 +108,7 @@ std::shared_ptr<zelkon::ac::CompositeAttribute> ReadSelectedComposite(API_Attrib
                                                                      std::vector<double>& lambdas) {
     zelkon::ac::interop::CompositeRecord record;
     if (const GSErrCode err = zelkon::ac::interop::ReadComposite(index, record)) {
-        utils::ReportMessage(36, zelkon::ac::interop::HostErrorText(err));
+        utils::ReportMessage(MessageId::SelectionCompositeUnread, zelkon::ac::interop::HostErrorText(err));
         return nullptr;
     }
     auto selected = std::make_shared<zelkon::ac::CompositeAttribute>();
@@ -124,7 +125,8 @@ std::shared_ptr<zelkon::ac::CompositeAttribute> ReadSelectedComposite(API_Attrib
         }
         // The modification is refused: the command goes on as without a selection.
         if (!material) {
-            utils::ReportMessage(12, zelkon::S(selected->name) + ", " + std::to_string(k + 1));
+            utils::ReportMessage(MessageId::LayerMaterialUnread,
+                                 zelkon::S(selected->name) + ", " + std::to_string(k + 1));
             return nullptr;
         }
         zelkon::ac::CompositeComponent component;
@@ -174,7 +176,7 @@ bool CorvaneController::CheckSelection() {
     const std::vector<API_Neig> selection = zelkon::ac::interop::ReadSelection(failure);
     // Without the selection no element may be changed; the command goes on as for none.
     if (failure != NoError) {
-        utils::ReportMessage(5, zelkon::ac::interop::HostErrorText(failure));
+        utils::ReportMessage(MessageId::SelectionUnread, zelkon::ac::interop::HostErrorText(failure));
         return true;
     }
     std::optional<API_AttributeIndex> composite;

@@ -1,6 +1,7 @@
 #include "db/CorvaneImportContext.hpp"
 
 #include "ListHelpers.hpp"
+#include "StringLists.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -27,19 +28,8 @@ namespace {
 using detail::Attr;
 using zelkon::U;
 
-// Localized texts of the catalogue errors.
-constexpr std::int16_t CatalogueErrorStrings = 23000;
-enum CatalogueError : std::int16_t {
-    ThicknessCountMismatch = 2,
-    LayerDefaultCountMismatch = 4,
-    UnknownLayerRef = 6,
-    EmptyLayerGroup = 8,
-    ParameterValueCountMismatch = 9,
-    ProductOptionCountMismatch = 10,
-};
-
-[[noreturn]] void Fail(CatalogueError error) {
-    throw zelkon::ZelkonException(zelkon::platform::GetLocalizedString(CatalogueErrorStrings, error));
+[[noreturn]] void Fail(FileError error) {
+    throw zelkon::ZelkonException(LocalizedText(error));
 }
 
 bool InsideTGProducts(const pugi::xml_node& element) {
@@ -147,7 +137,7 @@ void ReadProductOptions(const CorvaneImportContext& context, const pugi::xml_nod
     const auto ids = ListOf(context, element, Attr::additionalParam, ';');
     const auto defaults = ListOf(context, element, Attr::addParDefValue, ';');
     if (ids.size() != defaults.size())
-        Fail(ProductOptionCountMismatch);
+        Fail(FileError::ProductOptionCountMismatch);
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const auto* found = context.DB->FindAdditionalParameterIfAny(U(ids[i]));
         if (!found)
@@ -214,9 +204,9 @@ void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_nod
             ++generalLayers;
     }
     if (thicknesses.size() != generalLayers)
-        Fail(ThicknessCountMismatch);
+        Fail(FileError::ThicknessCountMismatch);
     if (!defaults.empty() && ids.size() - generalLayers != defaults.size())
-        Fail(LayerDefaultCountMismatch);
+        Fail(FileError::LayerDefaultCountMismatch);
 
     std::size_t t = 0;
     std::size_t d = 0;
@@ -231,13 +221,13 @@ void ReadTemplateLayers(const CorvaneImportContext& context, const pugi::xml_nod
             else
                 ++d; // a catalogue product uses up one place of the defaults
         } else if (const auto* found = db.FindLayerGroupIfAny(ref.key); !found) {
-            Fail(UnknownLayerRef);
+            Fail(FileError::UnknownLayerRef);
         } else {
             const auto& group = *found;
             layer->ChoiceGroup = group;
             auto product = context.FirstProductOf(*group);
             if (!product)
-                Fail(EmptyLayerGroup);
+                Fail(FileError::EmptyLayerGroup);
             if (d < defaults.size()) {
                 const auto* chosen = db.FindProductIfAny(U(defaults[d]));
                 if (chosen && group->ContainsProduct(*chosen))
@@ -622,7 +612,7 @@ void ObjectImporter<CorvaneImportContext, Corvane::AdditionalParameter, pugi::xm
     const auto controls =
         GetStringList(context.ImportOrDefault<std::u16string>(element, Attr::controlValues), ';');
     if (results.size() != controls.size())
-        Corvane::Fail(Corvane::ParameterValueCountMismatch);
+        Corvane::Fail(Corvane::FileError::ParameterValueCountMismatch);
     for (std::size_t i = 0; i < results.size(); ++i)
         object->Values.emplace_back(controls[i], results[i]);
     object->ResultParam = context.ImportOrDefault<std::string>(element, Attr::resultParam);

@@ -4,6 +4,7 @@
 #include "ListHelpers.hpp"
 #include "Main.hpp"
 #include "Messages.hpp"
+#include "StringLists.hpp"
 #include "Versions.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -422,7 +423,7 @@ bool OwnXmlHandler::IsStorableLayerName(const std::u16string& name) {
 }
 
 std::string OwnXmlHandler::LayerNameMessage(const std::u16string& name) {
-    return utils::Message(4, S(name));
+    return utils::Message(MessageId::LayerNameWithBar, S(name));
 }
 
 OwnXmlHandler::VersionReset OwnXmlHandler::HandleVersions() {
@@ -470,7 +471,7 @@ void OwnXmlHandler::Disuse() {
 
 void OwnXmlHandler::RefuseWhenDisused() const {
     if (disused_)
-        throw zelkon::ZelkonException(utils::Message(23, XmlHandler.FilePath()));
+        throw zelkon::ZelkonException(utils::Message(MessageId::OwnDataNotUsed, XmlHandler.FilePath()));
 }
 
 std::vector<std::string> OwnXmlHandler::LoadProducts(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
@@ -545,7 +546,7 @@ std::vector<std::string> OwnXmlHandler::LoadTemplates(CorvaneDB& db, zelkon::ac:
                 lists[k] = LayerFields[k].read(value, LayerFields[k].attribute);
         }
         if (lists[ProductField].size() != lists[ThicknessField].size())
-            throw zelkon::ZelkonException(zelkon::platform::GetLocalizedString(23000, 2));
+            throw zelkon::ZelkonException(LocalizedText(FileError::ThicknessCountMismatch));
         LayerSources sources{db, attributes};
         for (std::size_t i = 0; i < lists[ProductField].size(); ++i)
             tmpl->Layers.push_back(BuildLayer(lists, i, sources));

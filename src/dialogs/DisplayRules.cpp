@@ -1,5 +1,7 @@
 #include "dialogs/DisplayRules.hpp"
 
+#include "StringLists.hpp"
+
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/importers/Converters.hpp"
@@ -40,19 +42,20 @@ std::shared_ptr<ContentIcon> FindPicture(const std::u16string& fileName, const B
 
 std::u16string EntityBinding<std::shared_ptr<Corvane::FeluletiEllenallas>>::GetText(
     const std::shared_ptr<Corvane::FeluletiEllenallas>& set, ApplicationContentCache&) const {
-    return set->Name + u" (Rsi=" + SixDigits(set->Rsi) + u" " + platform::GetLocalizedUString(17770, 5) +
-           u"; Rse=" + SixDigits(set->Rse) + u" " + platform::GetLocalizedUString(17770, 5) + u")";
+    const std::u16string unit = Corvane::LocalizedUText(Corvane::ManagerText::ResistanceUnit);
+    return set->Name + u" (Rsi=" + SixDigits(set->Rsi) + u" " + unit + u"; Rse=" + SixDigits(set->Rse) +
+           u" " + unit + u")";
 }
 
 std::u16string EntityBinding<Corvane::Fill_Direction>::GetText(const Corvane::Fill_Direction& direction,
                                                                ApplicationContentCache&) const {
     switch (direction) {
     case Corvane::Fill_Direction::elementorigin:
-        return platform::GetLocalizedUString(17770, 30);
+        return Corvane::LocalizedUText(Corvane::ManagerText::ElementOrigin);
     case Corvane::Fill_Direction::fittoskin:
-        return platform::GetLocalizedUString(17770, 31);
+        return Corvane::LocalizedUText(Corvane::ManagerText::FitToSkin);
     default:
-        return platform::GetLocalizedUString(17770, 29);
+        return Corvane::LocalizedUText(Corvane::ManagerText::ProjectOrigin);
     }
 }
 

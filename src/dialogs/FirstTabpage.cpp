@@ -1,5 +1,6 @@
 #include "dialogs/FirstTabpage.hpp"
 
+#include "StringLists.hpp"
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/Drawing.hpp"
 
@@ -59,7 +60,7 @@ FirstTabpage::FirstTabpage(const DG::TabControl& tabControl, short tabItem, shor
 
     InfoButton.ClickHandler = [this] { controller_.InfoButtonClicked(); };
 
-    PlaceButton.Caption = zelkon::platform::GetLocalizedUString(17770, 33);
+    PlaceButton.Caption = LocalizedUText(ManagerText::Place);
     PlaceButton.FontSize = 14.5;
     PlaceButton.TextColor = Opaque(255, 255, 255);
     PlaceButton.FillColor = Opaque(179, 0, 0);

@@ -1,5 +1,6 @@
 #include "dialogs/LayerAddDialog.hpp"
 
+#include "StringLists.hpp"
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/ContentCaches.hpp"
 #include "dialogs/DialogIds.hpp"
@@ -30,8 +31,6 @@ enum Item : short {
     SearchItem = 15,
 };
 constexpr std::uint16_t ObjectBit = AC_Elem_Type::Object;
-// String 17770/34: the list shows only its first rows.
-constexpr short CutListNote = 34;
 
 bool IsGeneral(const Product& product) {
     return product.IsGeneralLayer && !product.IsOwnProduct;
@@ -161,11 +160,13 @@ bool LayerAddDialog::CloseRequestHandler(bool accepted, bool) {
 }
 
 void LayerAddDialog::PaintSources(ColorButtonUserItem& selected) {
-    const std::pair<ColorButtonUserItem*, short> buttons[] = {
-        {&CatalogueButton, 18}, {&GeneralButton, 19}, {&OwnButton, 20}};
+    const std::pair<ColorButtonUserItem*, ManagerText> buttons[] = {
+        {&CatalogueButton, ManagerText::CatalogueProducts},
+        {&GeneralButton, ManagerText::GeneralLayers},
+        {&OwnButton, ManagerText::OwnProducts}};
     for (const auto& [button, caption] : buttons) {
         const bool chosen = button == &selected;
-        button->Caption = zelkon::platform::GetLocalizedUString(17770, caption);
+        button->Caption = LocalizedUText(caption);
         button->FontSize = 12.5;
         button->TextColor = chosen ? Opaque(255, 255, 255) : Opaque(0, 0, 0);
         button->FillColor = chosen ? Opaque(179, 0, 0) : Opaque(255, 255, 255);
@@ -241,7 +242,7 @@ void LayerAddDialog::AppendAll(const std::vector<std::shared_ptr<Product>>& prod
 void LayerAddDialog::NoteCut(std::size_t offered) {
     GS::UniString note;
     if (Products.IsFull() && offered > Products.Entities.size())
-        note = GS::UniString::Printf(GS::UniString(zelkon::platform::GetLocalizedUString(17770, CutListNote)),
+        note = GS::UniString::Printf(GS::UniString(LocalizedUText(ManagerText::ListCut)),
                                      static_cast<int>(Products.Entities.size()), static_cast<int>(offered));
     Products->SetHeaderItemText(1, note);
 }

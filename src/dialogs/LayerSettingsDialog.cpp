@@ -1,5 +1,6 @@
 #include "dialogs/LayerSettingsDialog.hpp"
 
+#include "StringLists.hpp"
 #include "controllers/CorvaneController.hpp"
 #include "db/Decimals.hpp"
 #include "dialogs/ContentCaches.hpp"
@@ -104,8 +105,10 @@ MyTabpage::MyTabpage(const DG::TabControl& tabControl, short tab, short resId, C
         ThicknessText.SetText(NumberText(layer.Thickness));
         if (layer.Lambda > 0)
             ConductivityText.SetText(NumberText(layer.Lambda));
-        const short typeText = layer.LayerType == Layer_Type::core ? 26 : layer.LayerType == Layer_Type::finish ? 27 : 28;
-        TypeText.SetText(zelkon::platform::GetLocalizedUString(17770, typeText));
+        const ManagerText typeText = layer.LayerType == Layer_Type::core     ? ManagerText::Core
+                                     : layer.LayerType == Layer_Type::finish ? ManagerText::Finish
+                                                                             : ManagerText::Other;
+        TypeText.SetText(LocalizedUText(typeText));
         const std::pair<zelkon::ac::dgx::LeftTextX*, double> values[] = {{&DensityText, layer.Density},
                                                                          {&HeatCapacityText, layer.HeatCapacity},
                                                                          {&EmbodiedEnergyText, layer.EmbodiedEnergy},

@@ -28,7 +28,6 @@ enum Item : short {
     TypeItem = 15,
     PriorityItem = 17,
 };
-constexpr std::int16_t OwnProductNameMessage = 19;
 
 } // namespace
 
@@ -67,7 +66,7 @@ void NewOwnLayerDialog::Finalize() {
     // The product's name becomes its layers' name, which the own-data file keeps in a list split
     // at "|": a build-up using it could never be saved.
     if (!OwnXmlHandler::IsStorableLayerName(name)) {
-        utils::ReportMessage(OwnProductNameMessage, zelkon::S(name));
+        utils::ReportMessage(MessageId::ProductNameWithBar, zelkon::S(name));
         return;
     }
     for (const auto& [edit, what] : {std::pair{&ThicknessEdit, "thickness"}, {&ConductivityEdit, "thermal conductivity"}})

@@ -1,5 +1,6 @@
 #include "dialogs/ProductManagerDialog.hpp"
 
+#include "StringLists.hpp"
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/ContentCaches.hpp"
 #include "dialogs/DialogIds.hpp"
@@ -128,14 +129,14 @@ void ProductManagerDialog::InitializeComponents() {
         TabControl->DeleteItem(DownloadsTab);
         InformationPage.DestroyPage();
         TabControl->DeleteItem(InformationTab);
-        SetTabCaption(1, zelkon::platform::GetLocalizedUString(17770, 32));
+        SetTabCaption(1, LocalizedUText(ManagerText::ModifySelection));
         EditorPage.SwitchToModificationMode();
         EditorPage.LoadActualComposite();
         TabControl->Move(0, ModificationModeOffset);
         Footer->Move(0, ModificationModeOffset);
     } else {
         NavigationBar->SetBackground(Opaque(238, 238, 238));
-        NavigationBar.InitSettings(zelkon::platform::GetLocalizedUString(17770, 3));
+        NavigationBar.InitSettings(LocalizedUText(ManagerText::Title));
         NavigationBar->Redraw(true, false);
         TabControl->SelectItem(InformationTab);
         for (const auto& group : controller_.DB.ProdGroups())
@@ -285,7 +286,7 @@ void ProductManagerDialog::LoadTabPagesForEntity(const std::shared_ptr<BoxableEn
     if (group) {
         SetTabCaption(InformationTab, group->TabDescription.size() >= 2
                                           ? group->TabDescription
-                                          : zelkon::platform::GetLocalizedUString(17770, 8));
+                                          : LocalizedUText(ManagerText::ProductInformation));
         InformationPage.LoadChildrenOfProdGroup(group);
         if (group->Templates.empty()) {
             if (TabControl->GetSelectedItem() == EditorTab)
@@ -299,7 +300,7 @@ void ProductManagerDialog::LoadTabPagesForEntity(const std::shared_ptr<BoxableEn
                     EditorPage.LoadComplexComposite(first, nullptr);
         }
     } else if (product) {
-        SetTabCaption(InformationTab, zelkon::platform::GetLocalizedUString(17770, 8));
+        SetTabCaption(InformationTab, LocalizedUText(ManagerText::ProductInformation));
         InformationPage.LoadProductInfo(product);
         if (product->IsLayer) {
             TabControl->EnableItem(EditorTab);

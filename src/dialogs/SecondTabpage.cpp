@@ -1,5 +1,6 @@
 #include "dialogs/SecondTabpage.hpp"
 
+#include "StringLists.hpp"
 #include "controllers/CorvaneController.hpp"
 #include "controllers/TemporaryAttributes.hpp"
 #include "dialogs/BuildUp.hpp"
@@ -64,12 +65,11 @@ enum Item : short {
 
 enum Column : short { GrabColumn = 1, NameColumn = 2, ThicknessColumn = 3, LambdaColumn = 4, TypeColumn = 5 };
 
-constexpr short Strings = 17770;
 constexpr short FirstTypeIcon = 32507; // core; finish and other follow
 constexpr short CatalogueRowStyle = 16;
 
-std::u16string Text(short index) {
-    return zelkon::platform::GetLocalizedUString(Strings, index);
+std::u16string Text(ManagerText entry) {
+    return LocalizedUText(entry);
 }
 
 void Paint(ColorButtonUserItem& button, const std::u16string& caption, double fontSize, Gfx::Color text,
@@ -192,7 +192,9 @@ void SecondTabpage::SetUpLayerList() {
     const short bounds[] = {0, at(0.025), at(0.7), at(0.8), at(0.9), width};
     const DG::ListBox::Justification justifications[] = {DG::ListBox::Center, DG::ListBox::Left, DG::ListBox::Right,
                                                          DG::ListBox::Right, DG::ListBox::Center};
-    const std::u16string headers[] = {u"", Text(10), Text(11), Text(12) + u"   ", Text(13)};
+    const std::u16string headers[] = {u"", Text(ManagerText::LayerHeader), Text(ManagerText::ThicknessHeader),
+                                      Text(ManagerText::LambdaHeader) + u"   ",
+                                      Text(ManagerText::TypeHeader)};
     for (short c = 0; c < 5; ++c) {
         Layers->SetTabFieldProperties(static_cast<short>(c + 1), bounds[c], bounds[c + 1], justifications[c],
                                       DG::ListBox::EndTruncate, true, true);
@@ -258,17 +260,17 @@ void SecondTabpage::SetUpTemplateChoices() {
 }
 
 void SecondTabpage::SetUpButtons() {
-    PaintRed(CreateButton, Text(14), 14.5);
+    PaintRed(CreateButton, Text(ManagerText::Create), 14.5);
     CreateButton.ClickHandler = [this] { CreateButtonClicked(); };
-    PaintWhite(NewLayerButton, Text(16));
+    PaintWhite(NewLayerButton, Text(ManagerText::NewLayer));
     NewLayerButton.ClickHandler = [this] { NewLayerButtonClicked(); };
-    PaintWhite(DuplicateLayerButton, Text(21));
+    PaintWhite(DuplicateLayerButton, Text(ManagerText::DuplicateLayer));
     DuplicateLayerButton.ClickHandler = [this] { DuplicateLayerButtonClicked(); };
-    PaintWhite(DeleteLayerButton, Text(17));
+    PaintWhite(DeleteLayerButton, Text(ManagerText::DeleteLayer));
     DeleteLayerButton.ClickHandler = [this] { DeleteLayerButtonClicked(); };
-    PaintRed(SaveOwnTemplateButton, Text(22), 12.9);
+    PaintRed(SaveOwnTemplateButton, Text(ManagerText::SaveAsOwnTemplate), 12.9);
     SaveOwnTemplateButton.ClickHandler = [this] { SaveOwnTemplateButtonClicked(); };
-    PaintWhite(LayerSettingsButton, Text(24));
+    PaintWhite(LayerSettingsButton, Text(ManagerText::LayerSettings));
     LayerSettingsButton.ClickHandler = [this] { LayerSettingsButtonClicked(); };
 }
 
@@ -280,7 +282,7 @@ void SecondTabpage::SwitchToModificationMode() {
                                                         &NormalTemplates.GetItem(), &OwnTemplatesLabel.GetItem(),
                                                         &OwnTemplates.GetItem(), &DeleteOwnTemplateIcon.GetItem()})
         item->Hide();
-    PaintRed(CreateButton, Text(32), 14.5);
+    PaintRed(CreateButton, Text(ManagerText::ModifySelection), 14.5);
     SaveOwnTemplateButton->Move(0, -99);
     TemplateNameLabel->Show();
     TemplateName->Show();

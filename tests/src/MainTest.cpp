@@ -1,6 +1,8 @@
 // The real bundle of this host version, loaded with dlopen and driven as the host drives it.
 #include "DataFolderTest.hpp"
 
+#include "StringLists.hpp"
+
 #include "APIErrors.h"
 #include "AddOnLoader.hpp"
 #include "AddOnState.hpp"
@@ -28,9 +30,9 @@ const std::string FailureAlert =
     "Hmmm... something went awfully wrong. Check 'File->Info->Session Report' for further details!";
 const std::string LibraryFailure = "Failed to load Corvane Library!";
 
-// The add-on's message of that index from its resource file, "%s" filled in.
-std::string MessageText(Int32 index, const std::string& value) {
-    std::string text = zelkon::S(*Host::ResourceString(23100, index));
+// The add-on's message from its resource file, "%s" filled in.
+std::string MessageText(Corvane::MessageId id, const std::string& value) {
+    std::string text = zelkon::S(*Host::ResourceString(Corvane::ListOf(id), Corvane::IndexOf(id)));
     const size_t placeholder = text.find("%s");
     if (placeholder != std::string::npos)
         text.replace(placeholder, 2, value);
@@ -131,11 +133,15 @@ protected:
 TEST_F(BundleTest, GivesItsNameAndDescription) {
     API_EnvirParams envir = Host::MakeEnvirParams();
     ASSERT_EQ(addOn_.CheckEnvironment(&envir), APIAddon_Normal);
-    const std::u16string* format = Host::ResourceString(32000, 2);
+    const std::u16string* format = Host::ResourceString(Corvane::ListOf(Corvane::AddOnText::Description),
+                                                        Corvane::IndexOf(Corvane::AddOnText::Description));
     ASSERT_NE(format, nullptr);
     std::string description = zelkon::S(*format);
     description.replace(description.find("%s"), 2, "1.11");
-    EXPECT_EQ(AddOnInfo(envir), std::make_pair(zelkon::S(*Host::ResourceString(32000, 1)), description));
+    EXPECT_EQ(AddOnInfo(envir),
+              std::make_pair(zelkon::S(*Host::ResourceString(Corvane::ListOf(Corvane::AddOnText::Name),
+                                                             Corvane::IndexOf(Corvane::AddOnText::Name))),
+                             description));
 }
 
 TEST_F(BundleTest, RegistersOnlyInTheHostApplication) {
@@ -209,7 +215,8 @@ TEST_F(BundleTest, EveryCommandAddsTheLibraryFirst) {
     }
     // The sample catalogue's video link; the data folder holds no manual.
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://www.youtube.com/@corvane-building-materials"});
-    EXPECT_EQ(Report(), (Lines{{MessageText(8, DataFolder().string()), true}}));
+    EXPECT_EQ(Report(),
+              (Lines{{MessageText(Corvane::MessageId::ManualMissing, DataFolder().string()), true}}));
 }
 
 TEST_F(BundleTest, TheManualCommandOpensTheFirstPdf) {
@@ -241,7 +248,9 @@ TEST_F(BundleTest, TheManualCommandOpensTheFirstPdf) {
             expected.push_back(fs::canonical(DataFolder() / file).string());
         EXPECT_EQ(Opened(), expected);
         const Lines expectedReport =
-            c.opened.empty() ? Lines{{MessageText(8, DataFolder().string()), true}} : Lines{};
+            c.opened.empty()
+                ? Lines{{MessageText(Corvane::MessageId::ManualMissing, DataFolder().string()), true}}
+                : Lines{};
         EXPECT_EQ(Report(), expectedReport);
     }
 }
@@ -303,7 +312,10 @@ TEST_F(BundleTest, TheVideoCommandWithoutACatalogueSaysSoAndCreatesNothing) {
     EXPECT_EQ(Run(32504), NoError);
     EXPECT_TRUE(Opened().empty());
     EXPECT_FALSE(fs::exists(DataFolder() / "Corvane_DB.xml"));
-    EXPECT_EQ(Report(), (Lines{{MessageText(9, (DataFolder() / "Corvane_DB.xml").string()), true}}));
+    EXPECT_EQ(
+        Report(),
+        (Lines{{MessageText(Corvane::MessageId::CatalogueMissing, (DataFolder() / "Corvane_DB.xml").string()),
+                true}}));
 }
 
 TEST_F(BundleTest, ARefusedAddressIsReportedInTheSessionReport) {
@@ -396,7 +408,10 @@ TEST_F(BundleTest, WithoutTheSharedFolderEveryCommandSaysSo) {
         EXPECT_EQ(Run(menu), NoError);
         const Lines report = Report();
         ASSERT_EQ(report.size(), 1u);
-        EXPECT_EQ(report[0].first.rfind(MessageText(10, "").substr(0, 30), 0), 0u) << report[0].first;
+        EXPECT_EQ(
+            report[0].first.rfind(MessageText(Corvane::MessageId::DataFolderMissing, "").substr(0, 30), 0),
+            0u)
+            << report[0].first;
         EXPECT_NE(report[0].first.find(zelkon::ac::interop::HostErrorText(IO_ERR_NOTFOUND)), std::string::npos) << report[0].first;
         EXPECT_TRUE(report[0].second);
     }
@@ -427,7 +442,9 @@ TEST_F(BundleTest, TheProductManagerEndsWhenTheSelectionMixesCompositeStructures
     const API_AttributeIndex second = HostTesting::AddComposite(u"Second", APICWall_ForWall, {{material, 0.2}});
     HostTesting::SelectElements(
         {HostTesting::PlaceStructured(API_WallID, first), HostTesting::PlaceStructured(API_WallID, second)});
-    const std::string message = zelkon::S(*Host::ResourceString(23000, 3));
+    const std::string message =
+        zelkon::S(*Host::ResourceString(Corvane::ListOf(Corvane::FileError::MixedComposites),
+                                        Corvane::IndexOf(Corvane::FileError::MixedComposites)));
 
     EXPECT_EQ(Run(32502), -50);
     EXPECT_EQ(Report(), (Lines{{message, true}}));
@@ -498,7 +515,10 @@ TEST_F(BundleTest, AFifoInPlaceOfADataFileHoldsNoCommand) {
         } else if (productManager) {
             ASSERT_GE(report.size(), 2u); // then the pictures this data folder lacks
             EXPECT_EQ(report[0], std::make_pair("Xml file cannot be read: " + path.string(), false));
-            EXPECT_EQ(report[1].first.rfind(MessageText(21, path.string()), 0), 0u) << report[1].first;
+            EXPECT_EQ(report[1].first.rfind(
+                          MessageText(Corvane::MessageId::DamagedOwnDataNotCopied, path.string()), 0),
+                      0u)
+                << report[1].first;
             EXPECT_TRUE(report[1].second);
         } else {
             EXPECT_TRUE(report.empty());

@@ -36,11 +36,12 @@ protected:
     }
     ShownAlert AppQuestion(const std::string& first, const std::string& second = "") const {
         return {"DGAlert",
-                {Resource(17771, 1), Resource(17771, 2), Resource(17771, 3)},
-                {first, second, Resource(17771, 5)}};
+                {Resource(Corvane::AppUpdateText::Title), Resource(Corvane::AppUpdateText::Heading),
+                 Resource(Corvane::AppUpdateText::Question)},
+                {first, second, Resource(Corvane::AppUpdateText::NotNow)}};
     }
     static std::string DownloadButton(const std::string& type) {
-        std::string text = Resource(17771, 4);
+        std::string text = Resource(Corvane::AppUpdateText::Download);
         return text.replace(text.find("%s"), 2, type);
     }
 };
@@ -410,7 +411,7 @@ TEST_F(OnlineUpdateTest, ANewerAddOnIsOfferedBeforeAnyCatalogue) {
         EXPECT_EQ(Opened(), taken ? Strings{installer} : Strings{});
         std::vector<ShownAlert> alerts = {AppQuestion(DownloadButton("DMG"))};
         if (taken)
-            alerts.push_back(ReportAlert(Resource(17771, 6)));
+            alerts.push_back(ReportAlert(Resource(Corvane::AppUpdateText::DownloadStarted)));
         EXPECT_EQ(Alerts(), alerts);
     }
 }
@@ -438,8 +439,10 @@ TEST_F(OnlineUpdateTest, AnInstallerTheBrowserIsNotGivenIsReportedAndTheCommandG
         Host::ScriptAlertAnswer(1);
         EXPECT_FALSE(InCommand(CheckOnlineUpdate));
         EXPECT_EQ(Opened(), Strings{});
-        EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{AppQuestion(DownloadButton("DMG")),
-                                                     ReportAlert(Corvane::utils::Message(18, c.installer))}));
+        EXPECT_EQ(Alerts(),
+                  (std::vector<ShownAlert>{AppQuestion(DownloadButton("DMG")),
+                                           ReportAlert(Corvane::utils::Message(
+                                               Corvane::MessageId::DownloadNotStarted, c.installer))}));
     }
 }
 

@@ -81,7 +81,8 @@ TEST_F(UpdateInstallationTest, AnAcceptedCatalogueIsUnpackedOverTheDataFolder) {
     EXPECT_TRUE(Host::LibraryList().empty());
     EXPECT_EQ(CallsOf("ACAPI_Environment"), (Strings{"GLIB", "SLIB"}));
     EXPECT_EQ(Server().RequestedPaths(), (Strings{"/CorvaneUpdater/application/version.xml", DbPath, ArchivePath}));
-    EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{DbQuestion(), ReportAlert(Resource(17772, 6))}));
+    EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{DbQuestion(),
+                                                 ReportAlert(Resource(Corvane::DbUpdateText::Installed))}));
 }
 
 TEST_F(UpdateInstallationTest, ADeclinedCatalogueIsNotFetched) {
@@ -186,7 +187,7 @@ TEST_F(UpdateInstallationTest, AFailedUpdateLeavesEveryFileAsItWas) {
         std::vector<ShownAlert> alerts = {DbQuestion()};
         if (c.catalogueError)
             alerts.push_back(ReportAlert(ReadError));
-        alerts.push_back(ReportAlert(Resource(17772, 7)));
+        alerts.push_back(ReportAlert(Resource(Corvane::DbUpdateText::Refused)));
         EXPECT_EQ(Alerts(), alerts);
         EXPECT_TRUE(Host::Misuses().empty());
     }
@@ -218,7 +219,8 @@ TEST_F(UpdateInstallationTest, AnUpdateWhoseDataFilesReadIsInstalled) {
     EXPECT_EQ(files.at("TG_listazasDB.xml"), listing);
     EXPECT_EQ(files.at("Pictures/tile.png"), picture);
     EXPECT_EQ(files.at("Pictures/icon.tif"), "II*");
-    EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{DbQuestion(), ReportAlert(Resource(17772, 6))}));
+    EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{DbQuestion(),
+                                                 ReportAlert(Resource(Corvane::DbUpdateText::Installed))}));
 }
 
 // When the host gives no text for an outcome, the user is told it all the same, never with an
@@ -366,7 +368,8 @@ TEST_F(UpdateInstallationTest, ALeftoverInTheArchivesPlaceIsReportedAndTheComman
 
         EXPECT_FALSE(InCommand(CheckOnlineUpdate));
         EXPECT_EQ(Files(TempDir()), before);
-        EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{ReportAlert(Resource(17772, 8))}));
+        EXPECT_EQ(Alerts(),
+                  (std::vector<ShownAlert>{ReportAlert(Resource(Corvane::DbUpdateText::NotStarted))}));
         EXPECT_EQ(Host::LibraryList(), Strings{Library()});
         EXPECT_EQ(Server().RequestedPaths(), (Strings{"/CorvaneUpdater/application/version.xml", DbPath}));
     }

@@ -5,6 +5,7 @@
 #include "LoopbackHttpServer.hpp"
 #include "Report.hpp"
 #include "Resources.hpp"
+#include "StringLists.hpp"
 
 #include "zelkon/Strings.hpp"
 
@@ -131,8 +132,8 @@ protected:
         return files;
     }
 
-    static std::string Resource(GSResID list, Int32 index) {
-        const std::u16string* text = Host::ResourceString(list, index);
+    template <typename Entry> static std::string Resource(Entry entry) {
+        const std::u16string* text = Host::ResourceString(Corvane::ListOf(entry), Corvane::IndexOf(entry));
         return text ? zelkon::S(*text) : std::string("<no resource>");
     }
 
@@ -153,8 +154,9 @@ protected:
     static Alert ReportAlert(const std::string& text) { return {"ACAPI_WriteReport", {text}, {"OK"}}; }
     static Alert DbQuestion() {
         return {"DGAlert",
-                {Resource(17772, 1), Resource(17772, 2), Resource(17772, 3)},
-                {Resource(17772, 4), Resource(17772, 5), ""}};
+                {Resource(Corvane::DbUpdateText::Title), Resource(Corvane::DbUpdateText::Heading),
+                 Resource(Corvane::DbUpdateText::Question)},
+                {Resource(Corvane::DbUpdateText::Update), Resource(Corvane::DbUpdateText::NotNow), ""}};
     }
 
 private:

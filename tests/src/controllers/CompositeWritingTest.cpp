@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(CompositeWritingTest, TheBuildUpGoesIntoTheProjectAndTheToolsAndElementsC
 
     // One undo step holds every change of tools and elements; the tool switch comes after it.
     ASSERT_EQ(Host::UndoSteps().size(), 1u);
-    EXPECT_EQ(Host::UndoSteps()[0].name, zelkon::ac::interop::GetLocalizedUString(17780, 2));
+    EXPECT_EQ(Host::UndoSteps()[0].name, Corvane::LocalizedUText(Corvane::UndoText::CreateComposite));
     EXPECT_FALSE(Host::UndoSteps()[0].name.empty());
     const auto& inside = Host::UndoSteps()[0].calls;
     for (const char* call : {"ACAPI_Element_ChangeDefaults", "ACAPI_Element_Change"})
@@ -314,12 +315,16 @@ TEST_F(CompositeWritingTest, TheDefaultElementTypeChoosesTheToolAndTheFavouriteI
         // Mended: favourite names are the host's across tools, so one favourite under the build-up's
         // name replaced (hosts 19 to 22) or kept out (23 on) the one of the tool before.
         std::vector<std::pair<std::u16string, API_ElemTypeID>> expected;
-        const std::pair<std::uint16_t, API_ElemTypeID> tools[] = {
-            {Corvane::Wall, API_WallID}, {Corvane::Slab, API_SlabID}, {Corvane::Roof, API_RoofID}, {Corvane::Shell, API_ShellID}};
-        for (std::size_t t = 0; t < 4; ++t)
-            if (c.favorite && (c.mask & tools[t].first))
-                expected.emplace_back(zelkon::U(std::string(c.name) + " (" + Corvane::utils::Message(13 + t) + ")"),
-                                      tools[t].second);
+        using Corvane::MessageId;
+        const std::tuple<std::uint16_t, API_ElemTypeID, MessageId> tools[] = {
+            {Corvane::Wall, API_WallID, MessageId::WallTool},
+            {Corvane::Slab, API_SlabID, MessageId::SlabTool},
+            {Corvane::Roof, API_RoofID, MessageId::RoofTool},
+            {Corvane::Shell, API_ShellID, MessageId::ShellTool}};
+        for (const auto& [bit, type, toolName] : tools)
+            if (c.favorite && (c.mask & bit))
+                expected.emplace_back(
+                    zelkon::U(std::string(c.name) + " (" + Corvane::utils::Message(toolName) + ")"), type);
         std::vector<std::pair<std::u16string, API_ElemTypeID>> stored;
         for (const auto& favorite : HostTesting::StoredFavorites())
             stored.emplace_back(favorite.name, favorite.element.header.typeID);
@@ -401,7 +406,8 @@ TEST_F(CompositeWritingTest, WhatCannotBeConvertedStopsTheWriteBeforeTheProjectC
         Work(u"A priority the host cannot convert", Corvane::Wall | Corvane::Slab, Corvane::Wall, {layer});
         Host::InjectFault("ACAPI_Goodies", "U2EP", APIERR_GENERAL);
         const std::string message = TestSupport::MessageOf<zelkon::ZelkonException>([&] { Apply(); });
-        EXPECT_EQ(message, Corvane::utils::Message(7, "Corvane Blokk 30"));
+        EXPECT_EQ(message,
+                  Corvane::utils::Message(Corvane::MessageId::PriorityNotConverted, "Corvane Blokk 30"));
         EXPECT_TRUE(HostTesting::AttributeNames(API_CompWallID).empty());
         EXPECT_TRUE(HostTesting::AttributeNames(API_BuildingMaterialID).empty());
         EXPECT_TRUE(Host::UndoSteps().empty());
@@ -475,9 +481,12 @@ TEST_F(CompositeWritingTest, ListingRulesThatCannotBeReadCostOnlyTheListingPrope
             EXPECT_TRUE(alerts.empty()) << alerts.front();
         } else {
             ASSERT_EQ(alerts.size(), 1u);
-            const std::string tools = c.wallRead ? Corvane::utils::Message(14)
-                                                 : Corvane::utils::Message(13) + ", " + Corvane::utils::Message(14);
-            const std::string told = Corvane::utils::Message(24, {c.name, tools, c.failure});
+            const std::string tools = c.wallRead
+                                          ? Corvane::utils::Message(Corvane::MessageId::SlabTool)
+                                          : Corvane::utils::Message(Corvane::MessageId::WallTool) + ", " +
+                                                Corvane::utils::Message(Corvane::MessageId::SlabTool);
+            const std::string told =
+                Corvane::utils::Message(Corvane::MessageId::ListingRulesUnread, {c.name, tools, c.failure});
             EXPECT_EQ(alerts[0].rfind(told, 0), 0u) << alerts[0];
         }
     }
@@ -502,9 +511,12 @@ TEST_F(CompositeWritingTest, TheRefusalAlertHasALinePerRefusalWithTheNumberOfEle
             alerts.push_back(zelkon::S(entry.text));
     ASSERT_EQ(alerts.size(), 1u);
     using Corvane::utils::Message;
-    EXPECT_EQ(alerts[0], Message(25, "Refused walls") + "\n" +
-                             Message(29, {"2", zelkon::ac::interop::HostErrorText(APIERR_GENERAL)}) + "\n" +
-                             Message(29, {"1", zelkon::ac::interop::HostErrorText(APIERR_BADID)}));
+    EXPECT_EQ(alerts[0], Message(Corvane::MessageId::RefusedHeading, "Refused walls") + "\n" +
+                             Message(Corvane::MessageId::RefusedElementStructure,
+                                     {"2", zelkon::ac::interop::HostErrorText(APIERR_GENERAL)}) +
+                             "\n" +
+                             Message(Corvane::MessageId::RefusedElementStructure,
+                                     {"1", zelkon::ac::interop::HostErrorText(APIERR_BADID)}));
     EXPECT_EQ(HostTesting::ElementOf(walls[3]).wall.modelElemStructureType, API_CompositeStructure);
 }
 

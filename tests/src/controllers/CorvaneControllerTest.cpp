@@ -58,7 +58,8 @@ TEST_F(CorvaneControllerTest, TheSampleDataIsPreparedForTheDialogs) {
     }
     EXPECT_FALSE(db.ContainsTemplate(u"SC P_SKYLIGHT"));
     EXPECT_FALSE(db.ContainsTemplate(u"SC OWN_HEMP_120"));
-    EXPECT_EQ(db.FindTemplate(u"dummy_template")->Name, zelkon::ac::interop::GetLocalizedUString(17770, 23));
+    EXPECT_EQ(db.FindTemplate(u"dummy_template")->Name,
+              Corvane::LocalizedUText(Corvane::ManagerText::EmptyTemplate));
     EXPECT_FALSE(db.FindTemplate(u"dummy_template")->Name.empty());
 
     // One building material per product.
@@ -307,7 +308,7 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
     ASSERT_EQ(Host::SessionReport().size(), 1u);
     const std::string report = zelkon::S(Host::SessionReport()[0].text);
     EXPECT_TRUE(Host::SessionReport()[0].alert);
-    EXPECT_EQ(report.rfind(Corvane::utils::Message(3), 0), 0u) << report;
+    EXPECT_EQ(report.rfind(Corvane::utils::Message(Corvane::MessageId::OwnRecordsSkipped), 0), 0u) << report;
     EXPECT_NE(report.find("Product \"OWN_CLAY_PLASTER\": Invalid ACFill id: F_RENDER"), std::string::npos);
     EXPECT_NE(report.find("Template \"OwnTemplate10\": Invalid Product id: OWN_CLAY_PLASTER"),
               std::string::npos);
@@ -319,8 +320,10 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
     controller = Build();
     EXPECT_FALSE(controller->DB.ContainsProduct(u"mine"));
     ASSERT_EQ(Host::SessionReport().size(), 1u);
-    EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text), Corvane::utils::Message(1, file + ".bak"));
-    EXPECT_NE(Corvane::utils::Message(1, file + ".bak").find(file + ".bak"), std::string::npos);
+    EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text),
+              Corvane::utils::Message(Corvane::MessageId::OwnDataReset, file + ".bak"));
+    EXPECT_NE(Corvane::utils::Message(Corvane::MessageId::OwnDataReset, file + ".bak").find(file + ".bak"),
+              std::string::npos);
     EXPECT_EQ(TestSupport::FileContent(file + ".bak"), older);
 
     // A reset that cannot be saved (a full disk) says so, and trying again makes no second copy.
@@ -331,7 +334,8 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
         Host::SessionReport().clear();
         ASSERT_NO_FATAL_FAILURE(TestSupport::WithFileSizeLimit(tiny.size(), [&] { controller = Build(); }));
         ASSERT_EQ(Host::SessionReport().size(), 2u);
-        EXPECT_EQ(zelkon::S(Host::SessionReport()[1].text), Corvane::utils::Message(17, file + ".bak2"));
+        EXPECT_EQ(zelkon::S(Host::SessionReport()[1].text),
+                  Corvane::utils::Message(Corvane::MessageId::OlderOwnDataNotReset, file + ".bak2"));
         EXPECT_EQ(TestSupport::FileContent(file), tiny);
         EXPECT_EQ(TestSupport::FileContent(file + ".bak2"), tiny);
     }
@@ -348,14 +352,16 @@ TEST_F(CorvaneControllerTest, ADamagedOwnDataFileIsKeptAndTheCommandGoesOn) {
     struct Case {
         const char* name;
         rlim_t writable;       // bytes a file may have: none, the copy's, or any
-        std::int16_t message;  // the alert, naming where the user's data is
+        Corvane::MessageId message; // the alert, naming where the user's data is
         bool copied;
         bool replaced;
     };
     const Case cases[] = {
-        {"a folder that can be written", RLIM_INFINITY, 20, true, true},
-        {"a folder that cannot be written", 0, 21, false, false},
-        {"room for the copy only", damaged.size(), 22, true, false},
+        {"a folder that can be written", RLIM_INFINITY, Corvane::MessageId::DamagedOwnDataReplaced, true,
+         true},
+        {"a folder that cannot be written", 0, Corvane::MessageId::DamagedOwnDataNotCopied, false, false},
+        {"room for the copy only", damaged.size(), Corvane::MessageId::DamagedOwnDataNotReplaced, true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -402,7 +408,7 @@ TEST_F(CorvaneControllerTest, ADamagedOwnDataFileIsKeptAndTheCommandGoesOn) {
         } else {
             EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>(
                           [&] { controller->SaveOwnProduct(own, 0, 0); }),
-                      Corvane::utils::Message(23, file));
+                      Corvane::utils::Message(Corvane::MessageId::OwnDataNotUsed, file));
             EXPECT_FALSE(controller->DB.ContainsProduct(u"OwnProduct10"));
             EXPECT_EQ(TestSupport::FileContent(file), damaged);
         }
@@ -416,7 +422,8 @@ TEST_F(CorvaneControllerTest, APriorityTheHostCannotConvertEndsTheConstructionNa
     bool named = false;
     const auto controller = Build();
     for (const auto& product : controller->DB.Products())
-        named = named || message == Corvane::utils::Message(7, zelkon::S(product->Name));
+        named = named || message == Corvane::utils::Message(Corvane::MessageId::PriorityNotConverted,
+                                                            zelkon::S(product->Name));
     EXPECT_TRUE(named) << message;
 }
 

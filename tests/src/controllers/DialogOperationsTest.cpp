@@ -1,5 +1,7 @@
 #include "ControllerTest.hpp"
 
+#include "StringLists.hpp"
+
 #include "AttributeBuilders.hpp"
 #include "Report.hpp"
 #include "support/FileContent.hpp"
@@ -88,7 +90,7 @@ TEST_F(DialogOperationsTest, TopEntityChangedTellsTheViewWhatChanged) {
 }
 
 TEST_F(DialogOperationsTest, TheDefaultCompositeName) {
-    const std::u16string fallback = zelkon::ac::interop::GetLocalizedUString(17770, 25);
+    const std::u16string fallback = Corvane::LocalizedUText(Corvane::ManagerText::CompositeName);
     ASSERT_FALSE(fallback.empty());
     struct Case {
         const char* name;

@@ -163,12 +163,19 @@ TEST_F(HostFailureTest, EachRefusedCallOnTheMainRoadIsReportedAndLeavesNothingBe
          "The host refused to write the BuildingMaterialAttribute \"TG_Corvane Mészvakolat\"); the project's "
          "attributes are as they were"},
         // The composite is written: the lookup of its index that failed is told, not a failed write.
-        {"ACAPI_Attribute_Search 5", "\"Wall and slab\" is in the project, but the host did not tell its index"},
+        {"ACAPI_Attribute_Search 5",
+         "\"Wall and slab\" is in the project, but the host did not tell its index"},
         {"ACAPI_Element_ChangeDefaults",
-         Corvane::utils::Message(25, "Wall and slab") + "\n" +
-             Corvane::utils::Message(26, {Corvane::utils::Message(13), "host error 0x81060001"})},
-        {"ACAPI_Element_Change", Corvane::utils::Message(29, {"1", "host error 0x81060001"})},
-        {"ACAPI_Environment STBX", Corvane::utils::Message(32, {Corvane::utils::Message(13), "host error 0x81060001"})},
+         Corvane::utils::Message(Corvane::MessageId::RefusedHeading, "Wall and slab") + "\n" +
+             Corvane::utils::Message(
+                 Corvane::MessageId::RefusedToolStructure,
+                 {Corvane::utils::Message(Corvane::MessageId::WallTool), "host error 0x81060001"})},
+        {"ACAPI_Element_Change", Corvane::utils::Message(Corvane::MessageId::RefusedElementStructure,
+                                                         {"1", "host error 0x81060001"})},
+        {"ACAPI_Environment STBX",
+         Corvane::utils::Message(
+             Corvane::MessageId::RefusedToolChoice,
+             {Corvane::utils::Message(Corvane::MessageId::WallTool), "host error 0x81060001"})},
     };
     for (const Call& each : calls) {
         const std::string& call = each.key;

@@ -242,9 +242,12 @@ TEST_F(SelectionReadingTest, ASelectionThatCannotBeReadWholeIsReportedAndNothing
         std::string message;
     };
     const Case cases[] = {
-        {"the selection", "ACAPI_Selection_Get", "", Corvane::utils::Message(5, zelkon::ac::interop::HostErrorText(APIERR_GENERAL))},
+        {"the selection", "ACAPI_Selection_Get", "",
+         Corvane::utils::Message(Corvane::MessageId::SelectionUnread,
+                                 zelkon::ac::interop::HostErrorText(APIERR_GENERAL))},
         {"a skin's material", "ACAPI_Attribute_Get",
-         std::to_string(API_BuildingMaterialID) + " #" + std::to_string(lost), Corvane::utils::Message(12, "Three, 2")},
+         std::to_string(API_BuildingMaterialID) + " #" + std::to_string(lost),
+         Corvane::utils::Message(Corvane::MessageId::LayerMaterialUnread, "Three, 2")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +272,7 @@ TEST_F(SelectionReadingTest, APriorityTheHostCannotConvertStopsTheReading) {
     auto controller = Build();
     Host::InjectFault("ACAPI_Goodies", "E2UP", APIERR_GENERAL);
     EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>([&] { controller->CheckSelection(); }),
-              Corvane::utils::Message(7, "Board"));
+              Corvane::utils::Message(Corvane::MessageId::PriorityNotConverted, "Board"));
 }
 
 } // namespace

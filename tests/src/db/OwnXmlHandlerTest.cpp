@@ -699,11 +699,13 @@ TEST_F(OwnXmlHandlerTest, ADamagedFileThatCannotBeCopiedAsideIsLeftAloneForTheCo
     };
     for (const auto& [name, save] : saves) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(MessageOf<zelkon::ZelkonException>(save), Corvane::utils::Message(23, path));
+        EXPECT_EQ(MessageOf<zelkon::ZelkonException>(save),
+                  Corvane::utils::Message(Corvane::MessageId::OwnDataNotUsed, path));
         EXPECT_EQ(File(), damaged);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"addon_data.xml"});
     }
-    EXPECT_NE(Corvane::utils::Message(23, path).find(path), std::string::npos);
+    EXPECT_NE(Corvane::utils::Message(Corvane::MessageId::OwnDataNotUsed, path).find(path),
+              std::string::npos);
 }
 
 // A file damaged after the preparation: every later call fails naming it and leaves it as it is.
@@ -809,23 +811,31 @@ TEST_F(OwnXmlHandlerTest, BadRecordsAreSkippedWithAReportAndStayInTheFile) {
     };
     const Case cases[] = {
         {"<Product id=\"own1\" type=\"Core\"/>", "", "Product \"own1\": Unknown layer type!"},
-        {"<Product id=\"own1\" ACFillRef=\"F_RENDER\"/>", "", "Product \"own1\": Invalid ACFill id: F_RENDER"},
+        {"<Product id=\"own1\" ACFillRef=\"F_RENDER\"/>", "",
+         "Product \"own1\": Invalid ACFill id: F_RENDER"},
         {"<Product id=\"own1\" ACSurfaceRef=\"S9\"/>", "", "Product \"own1\": Invalid ACSurface id: S9"},
         {"", templateOf2 + "layertypes=\"core,bad\"/>", "Template \"T1\": Unknown layer type!"},
-        {"", templateOf2 + "filldirections=\"fittoskin,sideways\"/>", "Template \"T1\": Unknown fill direction!"},
-        {"", "<Template id=\"T1\" layerRefs=\"P9\" layerThicknesses=\"1\"/>", "Template \"T1\": Invalid Product id: P9"},
-        {"", "<Template id=\"T1\" FeluletiEll_Ref=\"R9\"/>", "Template \"T1\": Invalid FeluletiEllenallas id: R9"},
+        {"", templateOf2 + "filldirections=\"fittoskin,sideways\"/>",
+         "Template \"T1\": Unknown fill direction!"},
+        {"", "<Template id=\"T1\" layerRefs=\"P9\" layerThicknesses=\"1\"/>",
+         "Template \"T1\": Invalid Product id: P9"},
+        {"", "<Template id=\"T1\" FeluletiEll_Ref=\"R9\"/>",
+         "Template \"T1\": Invalid FeluletiEllenallas id: R9"},
         {"", "<Template id=\"T1\" layerRefs=\"P1,GL1\" " + thickness3 + "/>",
-         "Template \"T1\": " + zelkon::platform::GetLocalizedString(23000, 2)},
+         "Template \"T1\": " + Corvane::LocalizedText(Corvane::FileError::ThicknessCountMismatch)},
         // Numbers that are not finite would be shown, counted and written back as such.
-        {"<Product id=\"own1\" Thickness=\"nan\"/>", "", "Product \"own1\": \"Thickness\" is not a finite number: nan"},
-        {"<Product id=\"own1\" ThCond=\"inf\"/>", "", "Product \"own1\": \"ThCond\" is not a finite number: inf"},
+        {"<Product id=\"own1\" Thickness=\"nan\"/>", "",
+         "Product \"own1\": \"Thickness\" is not a finite number: nan"},
+        {"<Product id=\"own1\" ThCond=\"inf\"/>", "",
+         "Product \"own1\": \"ThCond\" is not a finite number: inf"},
         {"<Product id=\"own1\" Thickness=\"1e999\"/>", "",
          "Product \"own1\": \"Thickness\" is not a finite number: 1e999"},
         {"", "<Template id=\"T1\" layerRefs=\"P1,GL1\" layerThicknesses=\"1,nan\"/>",
          "Template \"T1\": \"layerThicknesses\" is not a finite number: nan"},
-        {"", templateOf2 + "lambdas=\"0.3,-inf\"/>", "Template \"T1\": \"lambdas\" is not a finite number: -inf"},
-        {"", templateOf2 + "densities=\"NaN,1\"/>", "Template \"T1\": \"densities\" is not a finite number: NaN"},
+        {"", templateOf2 + "lambdas=\"0.3,-inf\"/>",
+         "Template \"T1\": \"lambdas\" is not a finite number: -inf"},
+        {"", templateOf2 + "densities=\"NaN,1\"/>",
+         "Template \"T1\": \"densities\" is not a finite number: NaN"},
         {"", templateOf2 + "embodiedCarbons=\"1,1e400\"/>",
          "Template \"T1\": \"embodiedCarbons\" is not a finite number: 1e400"},
         // Text in another encoding than UTF-8; the report names the record in UTF-8.
@@ -833,10 +843,11 @@ TEST_F(OwnXmlHandlerTest, BadRecordsAreSkippedWithAReportAndStayInTheFile) {
         {"", "<Template id=\"T1\" nameHun=\"F\xFCrdo\"/>", "Template \"T1\": Text that is not UTF-8"},
         {"<Product id=\"own1\xE9\"/>", "", "Product \"own1\uFFFD\": Text that is not UTF-8"},
         // A template on a product that was skipped is skipped too.
-        {"<Product id=\"own1\" ACFillRef=\"F9\"/>", "<Template id=\"T1\" layerRefs=\"own1\" layerThicknesses=\"1\"/>",
+        {"<Product id=\"own1\" ACFillRef=\"F9\"/>",
+         "<Template id=\"T1\" layerRefs=\"own1\" layerThicknesses=\"1\"/>",
          "Template \"T1\": Invalid Product id: own1"},
     };
-    ASSERT_FALSE(zelkon::platform::GetLocalizedString(23000, 2).empty());
+    ASSERT_FALSE(Corvane::LocalizedText(Corvane::FileError::ThicknessCountMismatch).empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skipped);
         const std::string content = "<AddonData version=\"1.11\"><OwnProducts>" + c.products + goodProduct +

@@ -1,6 +1,7 @@
 // What the dialogs show of each entity type.
 #include "src/dialogs/ProductManagerItemTest.hpp"
 
+#include "StringLists.hpp"
 #include "dialogs/DisplayRules.hpp"
 
 #include "Resources.hpp"
@@ -13,9 +14,11 @@ namespace {
 
 using namespace zelkon::ac::dgx;
 using Corvane::Layer_Type;
+using Corvane::ManagerText;
 
-std::u16string Resource(short list, short index) {
-    const std::u16string* text = Host::ResourceString(list, index);
+// The entry's text as the add-on's resource file holds it.
+template <typename Entry> std::u16string Resource(Entry entry) {
+    const std::u16string* text = Host::ResourceString(Corvane::ListOf(entry), Corvane::IndexOf(entry));
     return text ? *text : u"(missing)";
 }
 
@@ -30,15 +33,19 @@ TEST_F(DisplayRules, TextsOfSetsDirectionsAndDownloads) {
     set->Name = u"Fal";
     set->Rsi = 0.13;
     set->Rse = 1.0 / 3;
-    const std::u16string unit = Resource(17770, 5);
+    const std::u16string unit = Resource(ManagerText::ResistanceUnit);
     EXPECT_EQ(EntityBinding<std::shared_ptr<Corvane::FeluletiEllenallas>>().GetText(set, Cache()),
               u"Fal (Rsi=0.13 " + unit + u"; Rse=0.333333 " + unit + u")");
 
-    const std::pair<short, short> directions[] = {{0, 29}, {1, 30}, {2, 31}, {3, 29}, {-1, 29}};
+    const std::pair<short, ManagerText> directions[] = {{0, ManagerText::ProjectOrigin},
+                                                        {1, ManagerText::ElementOrigin},
+                                                        {2, ManagerText::FitToSkin},
+                                                        {3, ManagerText::ProjectOrigin},
+                                                        {-1, ManagerText::ProjectOrigin}};
     for (const auto& [value, string] : directions) {
         SCOPED_TRACE(value);
         EXPECT_EQ(EntityBinding<Corvane::Fill_Direction>().GetText(Corvane::Fill_Direction(value), Cache()),
-                  Resource(17770, string));
+                  Resource(string));
     }
 
     const std::pair<std::u16string, std::u16string> downloads[] = {

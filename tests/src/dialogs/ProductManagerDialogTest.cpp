@@ -43,8 +43,9 @@ std::string ReadAll(const fs::path& path) {
     return out.str();
 }
 
-std::u16string Resource(short list, short index) {
-    const std::u16string* text = Host::ResourceString(list, index);
+// The entry's text as the add-on's resource file holds it.
+template <typename Entry> std::u16string Resource(Entry entry) {
+    const std::u16string* text = Host::ResourceString(Corvane::ListOf(entry), Corvane::IndexOf(entry));
     return text ? *text : u"(missing)";
 }
 
@@ -121,8 +122,8 @@ TEST_F(ProductManager, BrowsesByTilesAndBreadcrumbAndPagesBothWays) {
     HostTesting::Script s;
     s.In(Manager).Check([&] {
         // The first root group: the root groups as tiles, itself selected; its subgroups below.
-        EXPECT_EQ(BreadcrumbTexts(),
-                  (std::vector<std::u16string>{Resource(17770, 3), u">", u"Falszerkezetek"}));
+        EXPECT_EQ(BreadcrumbTexts(), (std::vector<std::u16string>{Resource(Corvane::ManagerText::Title), u">",
+                                                                  u"Falszerkezetek"}));
         EXPECT_EQ(
             Drawn(Manager, TopTiles, DrawCommand::MLText),
             (std::vector<std::u16string>{u"Falszerkezetek", u"Falazóelemek és homlokzati hőszigetelések.",
@@ -135,15 +136,16 @@ TEST_F(ProductManager, BrowsesByTilesAndBreadcrumbAndPagesBothWays) {
     });
     // The roofs' tile; then their first subgroup's first product.
     s.UserClick(TopTiles, 400, 100).Check([&] {
-        EXPECT_EQ(BreadcrumbTexts(), (std::vector<std::u16string>{Resource(17770, 3), u">", u"Magastetők"}));
-        EXPECT_EQ(TabText(1), u" " + Resource(17770, 8) + u" ");
+        EXPECT_EQ(BreadcrumbTexts(),
+                  (std::vector<std::u16string>{Resource(Corvane::ManagerText::Title), u">", u"Magastetők"}));
+        EXPECT_EQ(TabText(1), u" " + Resource(Corvane::ManagerText::ProductInformation) + u" ");
         EXPECT_EQ(TileNames(InformationPage, 1),
                   (std::vector<std::u16string>{u"Tetőcserepek", u"Tetőszigetelés", u"Tetőablakok"}));
     });
     s.Page(InformationPage).UserClick(1, 100, 100).In(Manager).Check([&] {
-        EXPECT_EQ(BreadcrumbTexts(),
-                  (std::vector<std::u16string>{Resource(17770, 3), u">", u"Magastetők", u">", u"Tetőcserepek",
-                                               u">", u"Corvane Klasszikus tetőcserép"}));
+        EXPECT_EQ(BreadcrumbTexts(), (std::vector<std::u16string>{Resource(Corvane::ManagerText::Title), u">",
+                                                                  u"Magastetők", u">", u"Tetőcserepek", u">",
+                                                                  u"Corvane Klasszikus tetőcserép"}));
         const auto names = TileNames(Manager, TopTiles);
         ASSERT_EQ(names.size(), 6u);
         EXPECT_EQ(names.front(), u"Corvane Klasszikus tetőcserép");
@@ -166,7 +168,8 @@ TEST_F(ProductManager, BrowsesByTilesAndBreadcrumbAndPagesBothWays) {
     });
     // Back to the roofs through the breadcrumb: its first name spans x 111 to 201.
     s.UserClick(Breadcrumb, 150, 20).Check([&] {
-        EXPECT_EQ(BreadcrumbTexts(), (std::vector<std::u16string>{Resource(17770, 3), u">", u"Magastetők"}));
+        EXPECT_EQ(BreadcrumbTexts(),
+                  (std::vector<std::u16string>{Resource(Corvane::ManagerText::Title), u">", u"Magastetők"}));
         std::vector<double> selectionFrames;
         for (const auto& command : Item(Manager, TopTiles).drawing)
             if (command.kind == DrawCommand::FrameRect && command.fore == Gfx::Color(179, 0, 0))
@@ -196,7 +199,8 @@ TEST_F(ProductManager, AClickBelowTheDrawnTilesSelectsNoTileThatIsNotShown) {
                   "<Product id=\"P_EXTRA\" nameHun=\"Kiegészítő\" Picture=\"brick_30.png\" type=\"finish\" "
                   "ACFillRef=\"FILL_ROOFTILE\" Thickness=\"30\" ACElementType=\"Wall\" Visibility=\"1\" "
                   "ProductGroup=\"G_EXTRA\"/>\n</TGProducts>");
-    const auto start = std::vector<std::u16string>{Resource(17770, 3), u">", u"Falszerkezetek"};
+    const auto start =
+        std::vector<std::u16string>{Resource(Corvane::ManagerText::Title), u">", u"Falszerkezetek"};
     HostTesting::Script s;
     s.In(Manager).Check([&] {
         EXPECT_EQ(BreadcrumbTexts(), start);
@@ -261,7 +265,7 @@ TEST_F(ProductManager, PlacesALibraryObjectAsTheObjectToolsDefault) {
         EXPECT_TRUE(Item(InformationPage, 5).visible);
         EXPECT_FALSE(Item(Manager, Tabs).tabs.at(1).enabled);
         EXPECT_EQ(Drawn(InformationPage, 5, DrawCommand::MLText),
-                  std::vector<std::u16string>{Resource(17770, 33)});
+                  std::vector<std::u16string>{Resource(Corvane::ManagerText::Place)});
     });
     s.UserClick(5, 90, 20);
 
@@ -385,8 +389,11 @@ TEST_F(ProductManager, ADamagedOwnDataFileLeavesTheProductManagerWorking) {
         const auto report = SessionReportTexts();
         for (const auto& text : report)
             EXPECT_EQ(text.find("LOAD FAILED"), std::string::npos) << text;
-        const std::string told = c.writable ? Corvane::utils::Message(20, ownData.string() + ".bak")
-                                            : Corvane::utils::Message(21, ownData.string());
+        const std::string told =
+            c.writable
+                ? Corvane::utils::Message(Corvane::MessageId::DamagedOwnDataReplaced,
+                                          ownData.string() + ".bak")
+                : Corvane::utils::Message(Corvane::MessageId::DamagedOwnDataNotCopied, ownData.string());
         EXPECT_TRUE(std::any_of(report.begin(), report.end(),
                                 [&](const std::string& text) { return text.rfind(told, 0) == 0; }));
         if (c.writable) {
@@ -396,7 +403,8 @@ TEST_F(ProductManager, ADamagedOwnDataFileLeavesTheProductManagerWorking) {
             EXPECT_FALSE(fs::exists(ownData.string() + ".bak"));
             EXPECT_EQ(ReadAll(ownData), damaged);
             EXPECT_TRUE(std::any_of(report.begin(), report.end(), [&](const std::string& text) {
-                return text.find(Corvane::utils::Message(23, ownData.string())) != std::string::npos;
+                return text.find(Corvane::utils::Message(Corvane::MessageId::OwnDataNotUsed,
+                                                         ownData.string())) != std::string::npos;
             }));
         }
     }
@@ -416,8 +424,10 @@ TEST_F(ProductManager, CreateWithDamagedListingRulesWritesTheCompositeAndSaysWha
     const auto report = SessionReportTexts();
     for (const auto& text : report)
         EXPECT_EQ(text.find("LOAD FAILED"), std::string::npos) << text;
-    const std::string told = Corvane::utils::Message(
-        24, {"Without listing", Corvane::utils::Message(13), "Xml parse error in " + rules.string()});
+    const std::string told =
+        Corvane::utils::Message(Corvane::MessageId::ListingRulesUnread,
+                                {"Without listing", Corvane::utils::Message(Corvane::MessageId::WallTool),
+                                 "Xml parse error in " + rules.string()});
     EXPECT_TRUE(std::any_of(report.begin(), report.end(),
                             [&](const std::string& text) { return text.rfind(told, 0) == 0; }));
     EXPECT_EQ(ReadAll(rules), "<Root><TGWallProperies><TGWallPropery");
@@ -459,7 +469,7 @@ TEST_F(ProductManager, ModifiesTheCompositeOfTheSelectedElements) {
         for (short hidden : {short(3), short(Breadcrumb), short(5), short(TopTiles), short(7)})
             EXPECT_FALSE(Item(Manager, hidden).visible) << hidden;
         ASSERT_EQ(Item(Manager, Tabs).tabs.size(), 1u);
-        EXPECT_EQ(TabText(1), u" " + Resource(17770, 32) + u" ");
+        EXPECT_EQ(TabText(1), u" " + Resource(Corvane::ManagerText::ModifySelection) + u" ");
         EXPECT_EQ(Item(Manager, Tabs).y, 0);
         EXPECT_EQ(Item(Manager, Footer).y, 706 - 274);
         EXPECT_TRUE(Item(Manager, Breadcrumb).drawing.empty());
@@ -655,7 +665,7 @@ TEST_F(ProductManagerView, TheBreadcrumbKeepsAnEntryOfTheParentsIdThatIsAnotherO
 TEST_F(ProductManagerView, TheFirstTabsCaptionIsTheGroupsTabDescriptionOfTwoCharactersOrMore) {
     Build();
     const auto roofs = std::dynamic_pointer_cast<Corvane::ProdGroup>(Entity(u"G_ROOFS"));
-    const std::u16string fallback = u" " + Resource(17770, 8) + u" ";
+    const std::u16string fallback = u" " + Resource(Corvane::ManagerText::ProductInformation) + u" ";
     const std::pair<std::u16string, std::u16string> cases[] = {
         {u"", fallback}, {u"T", fallback}, {u"Te", u" Te "}, {u"Tetők", u" Tetők "}};
     for (const auto& [description, caption] : cases) {

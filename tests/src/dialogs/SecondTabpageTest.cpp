@@ -1,5 +1,6 @@
 #include "dialogs/SecondTabpage.hpp"
 
+#include "StringLists.hpp"
 #include "dialogs/BuildUp.hpp"
 #include "dialogs/DialogIds.hpp"
 #include "dialogs/ThermalValues.hpp"
@@ -550,7 +551,7 @@ TEST_F(EditorTest, ModificationModeShowsTheTemplateNameAndMovesTheSaveButtonUp) 
         EXPECT_FALSE(Item(item).visible) << item;
     EXPECT_TRUE(Item(3).visible && Item(4).visible);
     EXPECT_EQ(saveY - 99, Item(39).y);
-    EXPECT_EQ(zelkon::ac::interop::GetLocalizedUString(17770, 32), page_->CreateButton.Caption);
+    EXPECT_EQ(Corvane::LocalizedUText(Corvane::ManagerText::ModifySelection), page_->CreateButton.Caption);
 }
 
 TEST_F(EditorTest, EachRowOffersExactlyItsOwnEditorsHoweverItWasSelected) {
