@@ -61,6 +61,17 @@ enum class MessageId : std::int16_t {
     LibraryNotLoaded = 34,
     ElementsUnread = 35,
     SelectionCompositeUnread = 36,
+    CompositeNameMissing = 37,
+    // The layer-name clash: the text stored users and peers know, kept as it stands.
+    LayerNameInUse = 38,
+    CompositeNotWrittenUndone = 39,
+    CompositeNotWrittenNotUndone = 40,
+    CompositeIndexUnknown = 41,
+    TemporaryFillsKept = 42,
+    TemporarySurfacesKept = 43,
+    CheckBoxesNotSaved = 44,
+    LayerAttributeRefused = 45,
+    OwnProductAttributeRefused = 46,
 };
 
 // Texts of the product manager.

@@ -393,10 +393,10 @@ Int16 WriteComposite(const std::shared_ptr<zelkon::ac::CompositeAttribute>& comp
         // back what it had.
         const GSErrCode undone = context.UndoWrites();
         throw zelkon::ZelkonException(
-            "The composite structure could not be written: " + zelkon::S(name) + " (" + e.what() + "); " +
-            (undone == NoError ? std::string("the project's attributes are as they were")
-                               : "the project's attributes could not all be put back as they were (" +
-                                     HostErrorText(undone) + ")"));
+            undone == NoError
+                ? utils::Message(MessageId::CompositeNotWrittenUndone, {zelkon::S(name), e.what()})
+                : utils::Message(MessageId::CompositeNotWrittenNotUndone,
+                                 {zelkon::S(name), e.what(), HostErrorText(undone)}));
     }
     return GetAttributeIndex(composite);
 }
@@ -449,10 +449,7 @@ void CorvaneController::ApplyCompositeToPlan() {
     // Tools and elements must not be given an index the project does not have; the composite
     // itself is written.
     if (index <= 0) {
-        WriteReport("The composite structure \"" + zelkon::S(tmpl.Name) +
-                        "\" is in the project, but the host did not tell its index: no tool and no selected "
-                        "element was given it.",
-                    true);
+        utils::ReportMessage(MessageId::CompositeIndexUnknown, zelkon::S(tmpl.Name));
         return;
     }
 

@@ -2,6 +2,7 @@
 #include "controllers/CorvaneController.hpp"
 
 #include "AttributeAcquisition.hpp"
+#include "Messages.hpp"
 #include "StringLists.hpp"
 
 #include "zelkon/Strings.hpp"
@@ -103,7 +104,7 @@ void CorvaneController::CreateButtonClicked() {
     const Template& tmpl = *Present(WorkingTemplate);
     // Without a name the user stays in the editor with the build-up.
     if (!HasNonBlank(tmpl.Name)) {
-        zelkon::ac::interop::WriteReport("The composite structure needs a name.", true);
+        utils::ReportMessage(MessageId::CompositeNameMissing);
         return;
     }
     std::shared_ptr<FeluletiEllenallas> resistances;
@@ -116,8 +117,7 @@ void CorvaneController::CreateButtonClicked() {
             clash = true;
     }
     if (clash) {
-        zelkon::ac::interop::WriteReport("A réteg módosított neve már használatban van, kérjük adjon meg másikat!",
-                                         true);
+        utils::ReportMessage(MessageId::LayerNameInUse);
         return;
     }
     // What the write would refuse keeps the user in the editor with the build-up.

@@ -1,5 +1,6 @@
 #include "controllers/TemporaryAttributes.hpp"
 
+#include "Messages.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/ac/interop/SynchronizationContext.hpp"
@@ -22,17 +23,13 @@ void Add(zelkon::ac::interop::SynchronizationContext& context, const std::shared
         created.Push(index);
 }
 
-void DeleteAll(API_AttrTypeID type, GS::Array<API_AttributeIndex>& indices, const char* kind) noexcept {
+void DeleteAll(API_AttrTypeID type, GS::Array<API_AttributeIndex>& indices, MessageId kept) noexcept {
     if (indices.GetSize() == 0)
         return;
     const GSErrCode err = ACAPI_Attribute_DeleteMore(type, indices);
     if (err != NoError)
         try {
-            zelkon::ac::interop::WriteReport(
-                std::to_string(indices.GetSize()) + " " + kind +
-                    "(s) written into the project for the layer settings could not be deleted again (" +
-                    zelkon::ac::interop::HostErrorText(err) + ").",
-                true);
+            utils::ReportMessage(kept, {std::to_string(indices.GetSize()), zelkon::ac::interop::HostErrorText(err)});
         } catch (...) {
         }
     indices = {};
@@ -67,8 +64,8 @@ TemporaryAttributes::~TemporaryAttributes() {
 
 // A refusal is told: the user finds them among the project's attributes.
 void TemporaryAttributes::Delete() noexcept {
-    DeleteAll(API_FilltypeID, fills_, "fill");
-    DeleteAll(API_MaterialID, surfaces_, "surface");
+    DeleteAll(API_FilltypeID, fills_, MessageId::TemporaryFillsKept);
+    DeleteAll(API_MaterialID, surfaces_, MessageId::TemporarySurfacesKept);
 }
 
 } // namespace Corvane

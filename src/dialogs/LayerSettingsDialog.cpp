@@ -7,6 +7,7 @@
 #include "dialogs/DialogIds.hpp"
 #include "dialogs/NameDialogs.hpp"
 
+#include "Messages.hpp"
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/interop/CopyString.hpp"
@@ -194,8 +195,7 @@ void MyTabpage::StoreData() {
             refused = true;
     }
     if (refused)
-        zelkon::ac::interop::WriteReport(
-            "The chosen fill or surface cannot be used for the layer; it keeps its previous one.", true);
+        utils::ReportMessage(MessageId::LayerAttributeRefused);
 }
 
 void MyTabpage::SetDrawBeginOffset(int step) {

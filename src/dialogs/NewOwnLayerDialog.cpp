@@ -78,8 +78,7 @@ void NewOwnLayerDialog::Finalize() {
     const long surfaceIndex = SurfacePicker->GetValue();
     // A product without its fill or surface would draw and write as something else.
     if (!controller_.SaveACFillIntoDBs(fillIndex) || !controller_.SaveACSurfaceIntoDBs(surfaceIndex)) {
-        zelkon::ac::interop::WriteReport(
-            "The chosen fill or surface cannot be used for an own product; choose another one.", true);
+        utils::ReportMessage(MessageId::OwnProductAttributeRefused);
         return;
     }
     auto product = std::make_shared<Product>();

@@ -6,6 +6,7 @@
 #include "dialogs/DialogIds.hpp"
 #include "dialogs/Drawing.hpp"
 
+#include "Messages.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/platform/Addon.hpp"
@@ -187,8 +188,7 @@ bool ProductManagerDialog::CloseRequestHandler(bool, bool) {
         storedAddToFavorites_ = addToFavorites;
     } catch (const std::exception& e) {
         // Only the two check boxes are lost; Create, Place and Cancel go on.
-        zelkon::ac::interop::WriteReport(
-            std::string("The product manager's check boxes could not be remembered: ") + e.what(), false);
+        zelkon::ac::interop::WriteReport(utils::Message(MessageId::CheckBoxesNotSaved, e.what()), false);
     }
     return true;
 }

@@ -195,8 +195,9 @@ TEST_F(DialogOperationsTest, CreateKeepsTheEditorOpenWhenTheWriteWouldBeRefused)
             ASSERT_EQ(Host::SessionReport().size(), 1u);
             EXPECT_TRUE(Host::SessionReport()[0].alert);
             const std::string text = zelkon::S(Host::SessionReport()[0].text);
-            if (c.told != "?")
+            if (c.told != "?") {
                 EXPECT_EQ(text, c.told);
+            }
             EXPECT_FALSE(text.empty());
         }
         EXPECT_EQ(controller_->WorkingTemplate->Layers, c.layers);

@@ -814,8 +814,9 @@ TEST_F(EditorTest, TheDesignTextCoversNoOptionAndNoButton) {
         EXPECT_EQ(c.bottom, text.y + text.height);
         for (short other : {26, 27, 28, 29, 30}) {
             SCOPED_TRACE(other);
-            if (Item(other).visible)
+            if (Item(other).visible) {
                 EXPECT_FALSE(overlap(text, Item(other)));
+            }
         }
         EXPECT_EQ(c.options > 0, Item(29).visible);
     }
