@@ -88,32 +88,14 @@ void DrawCentered(NewDisplay::NativeContext& context, const GS::UniString& text,
 template <typename T>
 BoxedTilesUserItem<T>::BoxedTilesUserItem(const DG::Panel& panel, short itemId,
                                           zelkon::ApplicationContentCache& cache)
-    : zelkon::ac::dgx::UserItemX<BoxedTilesUserItem<T>, DG::UserItem>(panel, itemId, cache),
-      NameColor(0, 0, 0, 255), SecondaryColor(0, 0, 0, 255) {
+    : zelkon::ac::dgx::UserItemX<BoxedTilesUserItem<T>, DG::UserItem>(panel, itemId, cache) {
     shown_.emplace(&pool_);
 }
 
-template <typename T>
-void BoxedTilesUserItem<T>::InitCellContentSettings(bool nameBelowPicture, float pictureHeight,
-                                                    bool nameCentered, unsigned short nameLines,
-                                                    unsigned char nameR, unsigned char nameG,
-                                                    unsigned char nameB, float nameFontSize,
-                                                    bool showSecondary, bool secondaryCentered,
-                                                    unsigned char secondaryR, unsigned char secondaryG,
-                                                    unsigned char secondaryB, float secondaryFontSize) {
-    NameBelowPicture = nameBelowPicture;
-    PictureHeight = pictureHeight;
-    NameCentered = nameCentered;
-    NameLines = nameLines;
-    NameColor = Opaque(nameR, nameG, nameB);
-    NameFontSize = nameFontSize;
-    ShowSecondary = showSecondary;
-    SecondaryCentered = secondaryCentered;
-    SecondaryColor = Opaque(secondaryR, secondaryG, secondaryB);
-    SecondaryFontSize = secondaryFontSize;
-    FontFamily = ArialFamily();
-    NameGap = 10;
-    SecondaryGap = 7;
+template <typename T> void BoxedTilesUserItem<T>::ApplyLayout(const TileLayout& layout) {
+    Layout = layout;
+    FirstVisibleIndex = 0;
+    ResetToolTipState();
 }
 
 template <typename T> void BoxedTilesUserItem<T>::AppendEntity(const T& entity) {
@@ -139,10 +121,10 @@ template <typename T> void BoxedTilesUserItem<T>::Clear() {
 }
 
 template <typename T> float BoxedTilesUserItem<T>::FrameExtent(std::int64_t index) const {
-    if (index == SelectedIndex && SelectionFrameEnabled)
-        return SelectionFrameOffset + SelectionFrameLineWidth;
-    if (FrameEnabled)
-        return FrameOffset + FrameLineWidth;
+    if (index == SelectedIndex && Layout.selectionFrameEnabled)
+        return Layout.selectionFrameOffset + Layout.selectionFrameLineWidth;
+    if (Layout.frameEnabled)
+        return Layout.frameOffset + Layout.frameLineWidth;
     return 0;
 }
 
@@ -152,31 +134,33 @@ std::int64_t BoxedTilesUserItem<T>::GetEntityIndexAtPoint(short x, short y, floa
     const auto count = static_cast<std::int64_t>(Entities.size());
     if (count == 0)
         return -1;
-    float x0 = MarginX + CellSpacingX;
-    float y0 = MarginY + CellSpacingY;
+    float x0 = Layout.marginX + Layout.cellSpacingX;
+    float y0 = Layout.marginY + Layout.cellSpacingY;
     for (std::int64_t i = std::max<std::int64_t>(FirstVisibleIndex, 0); i < count; ++i) {
         if (i > FirstVisibleIndex) {
-            x0 += CellWidth + CellSpacingX;
-            if (x0 + CellWidth > width - MarginX) {
-                x0 = MarginX + CellSpacingX;
-                y0 += CellHeight + CellSpacingY;
+            x0 += Layout.cellWidth + Layout.cellSpacingX;
+            if (x0 + Layout.cellWidth > width - Layout.marginX) {
+                x0 = Layout.marginX + Layout.cellSpacingX;
+                y0 += Layout.cellHeight + Layout.cellSpacingY;
                 // A row that drawing leaves out holds no tile the user could point at.
-                if (!(height - MarginY > y0 + CellHeight))
+                if (!(height - Layout.marginY > y0 + Layout.cellHeight))
                     return -1;
             }
         }
         // The rows go down: once one starts below the point, no later slot holds it.
-        if (y < y0 && CellHeight + CellSpacingY > 0)
+        if (y < y0 && Layout.cellHeight + Layout.cellSpacingY > 0)
             return -1;
-        if (x0 <= x && x <= x0 + CellWidth && y0 <= y && y <= y0 + CellHeight)
+        if (x0 <= x && x <= x0 + Layout.cellWidth && y0 <= y && y <= y0 + Layout.cellHeight)
             return i;
     }
     return -1;
 }
 
 template <typename T> std::int64_t BoxedTilesUserItem<T>::ClickPageSize(float width, float height) const {
-    const auto columns = static_cast<std::int64_t>((width - 2 * MarginX) / (CellWidth + CellSpacingX));
-    const auto rows = static_cast<std::int64_t>((height - 2 * MarginY) / (CellHeight + CellSpacingY));
+    const auto columns =
+        static_cast<std::int64_t>((width - 2 * Layout.marginX) / (Layout.cellWidth + Layout.cellSpacingX));
+    const auto rows =
+        static_cast<std::int64_t>((height - 2 * Layout.marginY) / (Layout.cellHeight + Layout.cellSpacingY));
     return columns * rows;
 }
 
@@ -186,19 +170,19 @@ template <typename T> void BoxedTilesUserItem<T>::HandleClicked(const DG::ItemCl
     const auto y = static_cast<short>(offset.GetY());
     const float width = Width();
     const float height = Height();
-    const float bandTop = (height - ArrowHitHeight) / 2;
-    if (ShowPaging && bandTop < y && y < bandTop + ArrowHitHeight) {
+    const float bandTop = (height - Layout.arrowHitHeight) / 2;
+    if (Layout.showPaging && bandTop < y && y < bandTop + Layout.arrowHitHeight) {
         // A page of 0 or 1 tiles still steps by one, and the first visible tile stays a tile.
         const std::int64_t pageSize = ClickPageSize(width, height);
         const std::int64_t step = std::max<std::int64_t>(pageSize - 1, 1);
         const auto count = static_cast<std::int64_t>(Entities.size());
-        if (ArrowMargin < x && x < ArrowMargin + ArrowWidth) {
+        if (Layout.arrowMargin < x && x < Layout.arrowMargin + Layout.arrowWidth) {
             if (FirstVisibleIndex > 0)
                 FirstVisibleIndex = std::max<std::int64_t>(0, FirstVisibleIndex - step);
             Redraw();
             return;
         }
-        if (width - ArrowMargin - ArrowWidth < x && x < width - ArrowMargin) {
+        if (width - Layout.arrowMargin - Layout.arrowWidth < x && x < width - Layout.arrowMargin) {
             const std::int64_t last = std::max<std::int64_t>(count - std::max<std::int64_t>(pageSize, 1), 0);
             if (FirstVisibleIndex < last)
                 FirstVisibleIndex = std::min(last, FirstVisibleIndex + step);
@@ -220,89 +204,91 @@ void BoxedTilesUserItem<T>::DrawTile(NewDisplay::NativeContext& context, const T
                                      float x0, float y0, const TE::Font& nameFont,
                                      const TE::Font& secondFont) {
     zelkon::ApplicationContentCache& cache = this->GetContentCache();
-    const float x1 = x0 + CellWidth;
-    const float y1 = y0 + CellHeight;
-    if (selected && SelectionFrameEnabled) {
-        const float o = SelectionFrameOffset;
-        context.SetLineWidth(SelectionFrameLineWidth);
-        context.SetForeColor(SelectionFrameColor);
+    const float x1 = x0 + Layout.cellWidth;
+    const float y1 = y0 + Layout.cellHeight;
+    if (selected && Layout.selectionFrameEnabled) {
+        const float o = Layout.selectionFrameOffset;
+        context.SetLineWidth(Layout.selectionFrameLineWidth);
+        context.SetForeColor(Layout.selectionFrameColor);
         context.FrameRect(x0 - o, y0 - o, x1 + o, y1 + o);
-    } else if (FrameEnabled) {
-        const float o = FrameOffset;
-        context.SetLineWidth(FrameLineWidth);
-        context.SetForeColor(FrameColor);
+    } else if (Layout.frameEnabled) {
+        const float o = Layout.frameOffset;
+        context.SetLineWidth(Layout.frameLineWidth);
+        context.SetForeColor(Layout.frameColor);
         context.FrameRect(x0 - o, y0 - o, x1 + o, y1 + o);
     }
 
     const float nameHeight = NameHeight();
     const GS::UniString name = HostText(TileName(entity));
     float used = 0;
-    if (!NameBelowPicture) {
-        context.SetForeColor(NameColor);
-        context.DrawPlainMLText(name, nameFont, y0, x0, CellWidth, nameHeight, Justification(NameCentered));
-        used = nameHeight + NameGap;
+    if (!Layout.nameBelowPicture) {
+        context.SetForeColor(Layout.nameColor);
+        context.DrawPlainMLText(name, nameFont, y0, x0, Layout.cellWidth, nameHeight,
+                                Justification(Layout.nameCentered));
+        used = nameHeight + Layout.nameGap;
     }
 
-    const bool pictureBand = PictureHeight > 0.4f;
+    const bool pictureBand = Layout.pictureHeight > 0.4f;
     float pictureHeight = 0;
     const auto picture = FirstPicture(entity, cache);
     if (HasImage(picture)) {
         const auto w = static_cast<float>(picture->NativeImage().GetWidth());
         const auto h = static_cast<float>(picture->NativeImage().GetHeight());
-        const float box = pictureBand ? PictureHeight : CellHeight;
-        const float sx = CellWidth / w;
+        const float box = pictureBand ? Layout.pictureHeight : Layout.cellHeight;
+        const float sx = Layout.cellWidth / w;
         const float sy = box / h;
         float scale = sx;
         float dx = 0;
         float dy = 0;
         if (sx > sy) {
             scale = sy;
-            dx = (CellWidth - w * sy) / 2;
+            dx = (Layout.cellWidth - w * sy) / 2;
         } else if (pictureBand) {
-            dy = (PictureHeight - h * sx) / 2;
+            dy = (Layout.pictureHeight - h * sx) / 2;
         }
         context.DrawImage(picture->NativeImage(), scale, scale, 0, x0 + dx, y0 + used + dy, true, 1.0, 1,
                           nullptr);
-        pictureHeight = pictureBand ? PictureHeight : h * scale;
+        pictureHeight = pictureBand ? Layout.pictureHeight : h * scale;
     }
 
     float secondBlock = 0;
-    if (ShowSecondary) {
+    if (Layout.showSecondary) {
         const auto second = SecondPicture(entity, cache);
         if (HasImage(second)) {
             const auto w = static_cast<float>(second->NativeImage().GetWidth());
             const auto h = static_cast<float>(second->NativeImage().GetHeight());
-            const float available =
-                CellHeight - pictureHeight - NameGap - nameHeight - SecondaryGap - 1.2f * SecondaryFontSize;
-            const float sx = CellWidth / w;
+            const float available = Layout.cellHeight - pictureHeight - Layout.nameGap - nameHeight -
+                                    Layout.secondaryGap - 1.2f * Layout.secondaryFontSize;
+            const float sx = Layout.cellWidth / w;
             const float sy = available / h;
             float scale = sx;
             float dx = 0;
             if (sx > sy) {
                 scale = sy;
-                dx = (CellWidth - w * sy) / 2;
+                dx = (Layout.cellWidth - w * sy) / 2;
             }
-            context.DrawImage(second->NativeImage(), scale, scale, 0, x0 + dx, y0 + CellHeight - h * scale,
-                              true, 1.0, 1, nullptr);
-            secondBlock = h * scale + NameGap;
+            context.DrawImage(second->NativeImage(), scale, scale, 0, x0 + dx,
+                              y0 + Layout.cellHeight - h * scale, true, 1.0, 1, nullptr);
+            secondBlock = h * scale + Layout.nameGap;
         }
     }
 
     used += pictureHeight;
-    if (NameBelowPicture) {
-        context.SetForeColor(NameColor);
-        context.DrawPlainMLText(name, nameFont, y0 + used + NameGap, x0, CellWidth, nameHeight,
-                                Justification(NameCentered));
-        used += nameHeight + NameGap;
+    if (Layout.nameBelowPicture) {
+        context.SetForeColor(Layout.nameColor);
+        context.DrawPlainMLText(name, nameFont, y0 + used + Layout.nameGap, x0, Layout.cellWidth, nameHeight,
+                                Justification(Layout.nameCentered));
+        used += nameHeight + Layout.nameGap;
     }
 
-    if (ShowSecondary) {
+    if (Layout.showSecondary) {
         const std::u16string text = SecondText(entity, cache);
         if (text.size() >= 2) {
-            context.SetForeColor(SecondaryColor);
-            context.DrawPlainMLText(HostText(text), secondFont, y0 + used + SecondaryGap, x0, CellWidth,
-                                    CellHeight - used - SecondaryGap - secondBlock,
-                                    Justification(SecondaryCentered));
+            context.SetForeColor(Layout.secondaryColor);
+            context.DrawPlainMLText(HostText(text), secondFont, y0 + used + Layout.secondaryGap, x0,
+                                    Layout.cellWidth,
+                                    Layout.cellHeight - used - Layout.secondaryGap - secondBlock,
+                                    Justification(Layout.secondaryCentered));
         }
     }
 }
@@ -312,22 +298,22 @@ template <typename T> void BoxedTilesUserItem<T>::HandleUpdate(const DG::ItemUpd
     InitTextEngine();
     const float width = Width();
     const float height = Height();
-    const TE::Font nameFont(FontFamily, std::fabs(NameFontSize), BoldStyle);
-    const TE::Font secondFont(FontFamily, std::fabs(SecondaryFontSize), PlainStyle);
+    const TE::Font nameFont(Layout.fontFamily, std::fabs(Layout.nameFontSize), BoldStyle);
+    const TE::Font secondFont(Layout.fontFamily, std::fabs(Layout.secondaryFontSize), PlainStyle);
 
     std::int64_t rows = 1;
     bool overflow = false;
     const auto count = static_cast<std::int64_t>(Entities.size());
-    float x0 = MarginX + CellSpacingX;
-    float y0 = MarginY + CellSpacingY;
+    float x0 = Layout.marginX + Layout.cellSpacingX;
+    float y0 = Layout.marginY + Layout.cellSpacingY;
     // Only the tiles of the page are visited, whatever the number of entities.
     for (std::int64_t i = std::max<std::int64_t>(FirstVisibleIndex, 0); i < count; ++i) {
         if (i > FirstVisibleIndex) {
-            x0 += CellWidth + CellSpacingX;
-            if (x0 + CellWidth + FrameExtent(i) > width - MarginX) {
-                x0 = MarginX + CellSpacingX;
-                y0 += CellHeight + CellSpacingY;
-                if (!(height - MarginY > y0 + CellHeight)) {
+            x0 += Layout.cellWidth + Layout.cellSpacingX;
+            if (x0 + Layout.cellWidth + FrameExtent(i) > width - Layout.marginX) {
+                x0 = Layout.marginX + Layout.cellSpacingX;
+                y0 += Layout.cellHeight + Layout.cellSpacingY;
+                if (!(height - Layout.marginY > y0 + Layout.cellHeight)) {
                     overflow = true;
                     break;
                 }
@@ -337,7 +323,7 @@ template <typename T> void BoxedTilesUserItem<T>::HandleUpdate(const DG::ItemUpd
         DrawTile(context, Entities[static_cast<std::size_t>(i)], i == SelectedIndex, x0, y0, nameFont,
                  secondFont);
     }
-    if (ShowPaging)
+    if (Layout.showPaging)
         DrawPaging(context, rows, overflow);
 }
 
@@ -345,12 +331,13 @@ template <typename T>
 void BoxedTilesUserItem<T>::DrawPaging(NewDisplay::NativeContext& context, std::int64_t rows, bool overflow) {
     const float width = Width();
     const float height = Height();
-    const auto columns = static_cast<std::int64_t>((width - 2 * MarginX) / (CellWidth + CellSpacingX));
+    const auto columns =
+        static_cast<std::int64_t>((width - 2 * Layout.marginX) / (Layout.cellWidth + Layout.cellSpacingX));
     const std::int64_t pageSize = rows * columns;
     const auto count = static_cast<std::int64_t>(Entities.size());
-    const float zoneWidth = 2 * ArrowMargin + ArrowWidth;
+    const float zoneWidth = 2 * Layout.arrowMargin + Layout.arrowWidth;
 
-    TE::Font font(FontFamily, 12, BoldStyle);
+    TE::Font font(Layout.fontFamily, 12, BoldStyle);
     context.SetForeColor(Gfx::Color(1, 1, 1, 255));
     if (FirstVisibleIndex > 0 || overflow) {
         const GS::UniString range =
@@ -370,7 +357,8 @@ void BoxedTilesUserItem<T>::DrawPaging(NewDisplay::NativeContext& context, std::
         if (arrow && arrow->NativeImage().GetHeight() != 0) {
             const auto h = static_cast<float>(arrow->NativeImage().GetHeight());
             const float top = (height - h) / 2;
-            context.DrawImage(arrow->NativeImage(), 1.0, 1.0, 0, ArrowMargin, top, false, 1.0, 1, nullptr);
+            context.DrawImage(arrow->NativeImage(), 1.0, 1.0, 0, Layout.arrowMargin, top, false, 1.0, 1,
+                              nullptr);
             const std::int64_t start = std::max<std::int64_t>(0, FirstVisibleIndex - pageSize + 1);
             DrawCentered(context, caption(start), font, 0, top + h + 3, zoneWidth);
         }
@@ -380,8 +368,8 @@ void BoxedTilesUserItem<T>::DrawPaging(NewDisplay::NativeContext& context, std::
         if (arrow && arrow->NativeImage().GetHeight() != 0) {
             const auto h = static_cast<float>(arrow->NativeImage().GetHeight());
             const float top = (height - h) / 2;
-            context.DrawImage(arrow->NativeImage(), 1.0, 1.0, 0, width - ArrowWidth - ArrowMargin, top, false,
-                              1.0, 1, nullptr);
+            context.DrawImage(arrow->NativeImage(), 1.0, 1.0, 0,
+                              width - Layout.arrowWidth - Layout.arrowMargin, top, false, 1.0, 1, nullptr);
             const std::int64_t start = std::min(FirstVisibleIndex + pageSize - 1, count - pageSize);
             DrawCentered(context, caption(start), font, width - zoneWidth, top + h + 3, width);
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogs/Drawing.hpp"
+#include "dialogs/TileLayout.hpp"
 
 #include "zelkon/ac/dgx/UserItems.hpp"
 
@@ -25,19 +26,16 @@ public:
 
     BoxedTilesUserItem(const DG::Panel& panel, short itemId, zelkon::ApplicationContentCache& cache);
 
-    void InitCellContentSettings(bool nameBelowPicture, float pictureHeight, bool nameCentered,
-                                 unsigned short nameLines, unsigned char nameR, unsigned char nameG,
-                                 unsigned char nameB, float nameFontSize, bool showSecondary,
-                                 bool secondaryCentered, unsigned char secondaryR, unsigned char secondaryG,
-                                 unsigned char secondaryB, float secondaryFontSize);
+    // Takes the layout and starts at the first tile, with the pointer position forgotten.
+    void ApplyLayout(const TileLayout& layout);
 
     // Skips an object that is shown already (the same object, not the same id); does not redraw.
     virtual void AppendEntity(const T& entity);
     virtual T GetSelectedEntity() const;
     // Empties the grid, the selection and the paging, and redraws.
     void Clear();
-    // Forgets the last pointer position and restarts the tooltip throttle; the owner calls it when
-    // it applies a layout. Nothing to reset in the builds without tile tooltips.
+    // Forgets the last pointer position and restarts the tooltip throttle, as a new layout does.
+    // Nothing to reset in the builds without tile tooltips.
     void ResetToolTipState() {
 #if HOST_VERSION >= 21
         LastMouseX = -1;
@@ -48,7 +46,8 @@ public:
     }
 
     // The tile under the point among those drawn from FirstVisibleIndex on, edges included; -1 for
-    // none. A row is there when drawing uses it: when it ends above the height less MarginY.
+    // none. A row is there when drawing uses it: when it ends above the height less the layout's
+    // marginY.
     std::int64_t GetEntityIndexAtPoint(short x, short y, float width, float height) const;
 
     void HandleClicked(const DG::ItemClickEvent& event) override;
@@ -57,44 +56,14 @@ public:
     void HandleToolTipRequested(const DG::ItemHelpEvent& event, GS::UniString* text) override;
     void HandleMouseMoved(const DG::UserItemMouseMoveEvent& event, bool* processed) override;
 
-    // The owner resets these when it applies a layout (ResetToolTipState).
+    // A new layout resets these (ResetToolTipState).
     short LastMouseX = -1;
     short LastMouseY = -1;
     ToolTipTime LastToolTipUpdate{};
 #endif
 
-    float MarginX = 0;
-    float MarginY = 0;
-    bool ShowPaging = false;
-    float ArrowWidth = 0;
-    float ArrowHitHeight = 0;
-    float ArrowMargin = 0;
+    TileLayout Layout;
     std::int64_t FirstVisibleIndex = 0;
-    float CellWidth = 0;
-    float CellHeight = 0;
-    float CellSpacingX = 0;
-    float CellSpacingY = 0;
-    bool NameBelowPicture = false;
-    float PictureHeight = 0;
-    TE::FontFamily FontFamily;
-    float NameGap = 0;
-    bool NameCentered = false;
-    unsigned short NameLines = 0;
-    Gfx::Color NameColor;
-    float NameFontSize = 0;
-    bool ShowSecondary = false;
-    float SecondaryGap = 0;
-    bool SecondaryCentered = false;
-    Gfx::Color SecondaryColor;
-    float SecondaryFontSize = 0;
-    bool FrameEnabled = false;
-    float FrameOffset = 0;
-    float FrameLineWidth = 0;
-    Gfx::Color FrameColor;
-    bool SelectionFrameEnabled = false;
-    float SelectionFrameOffset = 0;
-    float SelectionFrameLineWidth = 0;
-    Gfx::Color SelectionFrameColor;
     std::vector<T> Entities;
     std::int64_t SelectedIndex = -1;
 
@@ -106,7 +75,7 @@ private:
         return static_cast<float>(this->GetItem().GetHeight());
     }
     float NameHeight() const {
-        return NameFontSize * NameLines * 1.2f;
+        return Layout.nameFontSize * Layout.nameLines * 1.2f;
     }
     // How far the frame of tile `index` reaches outside it.
     float FrameExtent(std::int64_t index) const;

@@ -3,6 +3,7 @@
 #include "StringLists.hpp"
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/Drawing.hpp"
+#include "dialogs/TileLayout.hpp"
 
 #include "zelkon/platform/Addon.hpp"
 
@@ -34,27 +35,7 @@ FirstTabpage::FirstTabpage(const DG::TabControl& tabControl, short tabItem, shor
     ProductPicture->Hide();
     ChildTiles->SetBackground(Opaque(255, 255, 255));
 
-    ChildTiles.MarginX = 14;
-    ChildTiles.MarginY = 10;
-    ChildTiles.ShowPaging = true;
-    ChildTiles.ArrowWidth = 19;
-    ChildTiles.ArrowHitHeight = 65;
-    ChildTiles.ArrowMargin = 9;
-    ChildTiles.FirstVisibleIndex = 0;
-    ChildTiles.CellWidth = 151;
-    ChildTiles.CellHeight = 327;
-    ChildTiles.CellSpacingX = 36;
-    ChildTiles.CellSpacingY = 24;
-    ChildTiles.InitCellContentSettings(false, 0, false, 1, 40, 40, 40, 12, true, false, 128, 128, 128, 13);
-    ChildTiles.FrameEnabled = true;
-    ChildTiles.FrameOffset = 12;
-    ChildTiles.FrameLineWidth = 1;
-    ChildTiles.FrameColor = Opaque(228, 228, 228);
-    ChildTiles.SelectionFrameEnabled = false;
-    ChildTiles.SelectionFrameOffset = 5.5;
-    ChildTiles.SelectionFrameLineWidth = 3;
-    ChildTiles.SelectionFrameColor = Opaque(179, 0, 0);
-    ChildTiles.ResetToolTipState();
+    ChildTiles.ApplyLayout(InformationTilesLayout());
     ChildTiles.ClickHandler = [this] { LowerMenuClicked(); };
     ChildTiles->Redraw(true, false);
 

@@ -5,6 +5,7 @@
 #include "dialogs/ContentCaches.hpp"
 #include "dialogs/DialogIds.hpp"
 #include "dialogs/Drawing.hpp"
+#include "dialogs/TileLayout.hpp"
 
 #include "Messages.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
@@ -34,59 +35,6 @@ enum Tab : short { InformationTab = 1, EditorTab = 2, DownloadsTab = 3 };
 constexpr short NormalHeight = 756;
 constexpr short ModificationHeight = 482;
 
-// The three layouts of the top tiles.
-struct TileLayout {
-    float marginX, marginY, cellWidth, cellHeight, spacingX, spacingY;
-    bool nameBelowPicture;
-    float pictureHeight;
-    bool nameCentered;
-    unsigned short nameLines;
-    unsigned char nameColor[3];
-    float nameFontSize;
-    bool showSecondary, secondaryCentered;
-    unsigned char secondaryColor[3];
-    float secondaryFontSize;
-    bool frameEnabled;
-    float frameOffset, selectionFrameOffset;
-};
-
-constexpr TileLayout SubgroupSiblings{
-    22, -11,  161, 176, 40, 32, false, 120, false, 2, {40, 40, 40}, 12, false, false, {128, 128, 128},
-    13, true, 11,  12};
-constexpr TileLayout GroupProducts{
-    22, -12,  122, 176, 35, 36, true, 136, false, 2, {40, 40, 40}, 12, false, false, {228, 228, 228},
-    12, true, 11,  12};
-constexpr TileLayout RootGroups{18,        1,  256,  196,  28,           12, true,  147.1f, true, 1,
-                                {1, 1, 1}, 12, true, true, {16, 16, 16}, 12, false, 14,     5.5f};
-
-void ApplyLayout(BoxedTilesUserItem<std::shared_ptr<BoxableEntity>>& tiles, const TileLayout& layout) {
-    tiles.MarginX = layout.marginX;
-    tiles.MarginY = layout.marginY;
-    tiles.CellWidth = layout.cellWidth;
-    tiles.CellHeight = layout.cellHeight;
-    tiles.CellSpacingX = layout.spacingX;
-    tiles.CellSpacingY = layout.spacingY;
-    tiles.InitCellContentSettings(
-        layout.nameBelowPicture, layout.pictureHeight, layout.nameCentered, layout.nameLines,
-        layout.nameColor[0], layout.nameColor[1], layout.nameColor[2], layout.nameFontSize,
-        layout.showSecondary, layout.secondaryCentered, layout.secondaryColor[0], layout.secondaryColor[1],
-        layout.secondaryColor[2], layout.secondaryFontSize);
-    tiles.FrameEnabled = layout.frameEnabled;
-    tiles.FrameOffset = layout.frameOffset;
-    tiles.SelectionFrameOffset = layout.selectionFrameOffset;
-    tiles.ShowPaging = true;
-    tiles.ArrowWidth = 19;
-    tiles.ArrowHitHeight = 65;
-    tiles.ArrowMargin = 11;
-    tiles.FirstVisibleIndex = 0;
-    tiles.FrameLineWidth = 1;
-    tiles.FrameColor = Opaque(228, 228, 228);
-    tiles.SelectionFrameEnabled = true;
-    tiles.SelectionFrameLineWidth = 3;
-    tiles.SelectionFrameColor = Opaque(179, 0, 0);
-    tiles.ResetToolTipState();
-}
-
 template <typename Templates> std::shared_ptr<Template> FirstTemplate(const Templates& templates) {
     return templates.empty() ? nullptr : templates.front().lock();
 }
@@ -94,8 +42,9 @@ template <typename Templates> std::shared_ptr<Template> FirstTemplate(const Temp
 } // namespace
 
 ProductManagerDialog::ProductManagerDialog(CorvaneController& controller)
-    : DialogX(DialogIds::Manager, cache_), cache_(DataFolderPictures()),
-      controller_(controller), ModificationModeOffset(ModificationHeight - NormalHeight), TabControl(GetItem(), TabControlItem, cache_),
+    : DialogX(DialogIds::Manager, cache_), cache_(DataFolderPictures()), controller_(controller),
+      ModificationModeOffset(ModificationHeight - NormalHeight),
+      TabControl(GetItem(), TabControlItem, cache_),
       InformationPage(TabControl.GetItem(), InformationTab, DialogIds::InformationPage, controller, cache_),
       EditorPage(TabControl.GetItem(), EditorTab, DialogIds::Editor, controller, cache_),
       DownloadsPage(TabControl.GetItem(), DownloadsTab, DialogIds::DownloadsPage, controller, cache_),
@@ -246,11 +195,11 @@ void ProductManagerDialog::LoadSiblingsOfEntityToTopBoxes(const std::shared_ptr<
     const std::shared_ptr<ProdGroup> parent = group ? group->ParentGroup.lock() : nullptr;
     const std::shared_ptr<ProdGroup> productGroup = product ? product->parent.lock() : nullptr;
     if (parent)
-        ApplyLayout(TopTiles, SubgroupSiblings);
+        TopTiles.ApplyLayout(SubgroupSiblingsLayout());
     else if (productGroup)
-        ApplyLayout(TopTiles, GroupProducts);
+        TopTiles.ApplyLayout(GroupProductsLayout());
     else if (group)
-        ApplyLayout(TopTiles, RootGroups);
+        TopTiles.ApplyLayout(RootGroupsLayout());
     else
         return;
     // The entity's own tile is the first shown one of its id.

@@ -2,6 +2,7 @@
 
 #include "controllers/CorvaneController.hpp"
 #include "dialogs/Drawing.hpp"
+#include "dialogs/TileLayout.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/platform/Opener.hpp"
@@ -29,27 +30,7 @@ ThirdTabpage::ThirdTabpage(const DG::TabControl& tabControl, short tabItem, shor
                                                                 {GetItem(), FirstCategoryItem + 5, cache_},
                                                                 {GetItem(), FirstCategoryItem + 6, cache_}}} {
     DownloadTiles->SetBackground(Opaque(255, 255, 255));
-    DownloadTiles.MarginX = 19;
-    DownloadTiles.MarginY = -15;
-    DownloadTiles.ShowPaging = true;
-    DownloadTiles.ArrowWidth = 19;
-    DownloadTiles.ArrowHitHeight = 65;
-    DownloadTiles.ArrowMargin = 10;
-    DownloadTiles.FirstVisibleIndex = 0;
-    DownloadTiles.CellWidth = 143;
-    DownloadTiles.CellHeight = 150;
-    DownloadTiles.CellSpacingX = 30;
-    DownloadTiles.CellSpacingY = 30;
-    DownloadTiles.InitCellContentSettings(true, 78, false, 3, 55, 55, 55, 11, true, false, 128, 128, 128, 12);
-    DownloadTiles.FrameEnabled = true;
-    DownloadTiles.FrameOffset = 9;
-    DownloadTiles.FrameLineWidth = 1;
-    DownloadTiles.FrameColor = Opaque(228, 228, 228);
-    DownloadTiles.SelectionFrameEnabled = false;
-    DownloadTiles.SelectionFrameOffset = 5.5;
-    DownloadTiles.SelectionFrameLineWidth = 3;
-    DownloadTiles.SelectionFrameColor = Opaque(179, 0, 0);
-    DownloadTiles.ResetToolTipState();
+    DownloadTiles.ApplyLayout(DownloadTilesLayout());
     DownloadTiles.ClickHandler = [this] { BoxesClicked(); };
     for (auto& box : CategoryBoxes) {
         box->Hide();

@@ -32,25 +32,7 @@ std::shared_ptr<BoxableEntity> Group(const std::u16string& name,
 
 // The products layout of the top row: six tiles of 122 x 176 in one row, pictures above names.
 template <typename T> void ProductsLayout(BoxedTilesUserItem<T>& tiles) {
-    tiles.MarginX = 22;
-    tiles.MarginY = -12;
-    tiles.ShowPaging = true;
-    tiles.ArrowWidth = 19;
-    tiles.ArrowHitHeight = 65;
-    tiles.ArrowMargin = 11;
-    tiles.CellWidth = 122;
-    tiles.CellHeight = 176;
-    tiles.CellSpacingX = 35;
-    tiles.CellSpacingY = 36;
-    tiles.InitCellContentSettings(true, 136, false, 2, 40, 40, 40, 12, false, false, 228, 228, 228, 12);
-    tiles.FrameEnabled = true;
-    tiles.FrameOffset = 11;
-    tiles.FrameLineWidth = 1;
-    tiles.FrameColor = Gfx::Color(228, 228, 228);
-    tiles.SelectionFrameEnabled = true;
-    tiles.SelectionFrameOffset = 12;
-    tiles.SelectionFrameLineWidth = 3;
-    tiles.SelectionFrameColor = Gfx::Color(179, 0, 0);
+    tiles.ApplyLayout(Corvane::dialogs::GroupProductsLayout());
 }
 
 class TileBrowser : public ProductManagerItemTest {
@@ -79,12 +61,12 @@ TEST_F(TileBrowser, ArrowsPageByThePageLessOneAndAlwaysMove) {
         SCOPED_TRACE(c.pitch);
         Tiles tiles(Dialog(), TopTiles, Cache());
         ProductsLayout(tiles);
-        tiles.MarginX = 0;
-        tiles.MarginY = 0;
-        tiles.CellWidth = c.pitch - 10;
-        tiles.CellSpacingX = 10;
-        tiles.CellHeight = 200;
-        tiles.CellSpacingY = 30;
+        tiles.Layout.marginX = 0;
+        tiles.Layout.marginY = 0;
+        tiles.Layout.cellWidth = c.pitch - 10;
+        tiles.Layout.cellSpacingX = 10;
+        tiles.Layout.cellHeight = 200;
+        tiles.Layout.cellSpacingY = 30;
         Fill(tiles, 10);
         tiles.SelectedIndex = 2;
         int clicks = 0;
@@ -295,8 +277,7 @@ TEST_F(TileBrowser, RefreshesTheToolTipOnceIn101Milliseconds) {
 
 TEST_F(TileBrowser, DownloadTilesShowTheFileTypeAndSize) {
     BoxedTilesUserItem<std::shared_ptr<Download>> tiles(Dialog(), TopTiles, Cache());
-    ProductsLayout(tiles);
-    tiles.InitCellContentSettings(true, 78, false, 3, 55, 55, 55, 11, true, false, 128, 128, 128, 12);
+    tiles.ApplyLayout(Corvane::dialogs::DownloadTilesLayout());
     auto download = std::make_shared<Download>();
     download->Name = u"Manual";
     download->URL = u"https://www.corvane.example/docs/manual.pdf";

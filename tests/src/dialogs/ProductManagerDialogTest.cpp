@@ -709,7 +709,7 @@ TEST_F(ProductManagerView, AGroupWithNothingToShowGetsNoTile) {
     // Nothing to show keeps the last layout.
     Dialog().LoadSiblingsOfEntityToTopBoxes(nullptr);
     EXPECT_TRUE(Dialog().TopTiles.Entities.empty());
-    EXPECT_EQ(Dialog().TopTiles.CellWidth, 256);
+    EXPECT_EQ(Dialog().TopTiles.Layout.cellWidth, 256);
 }
 
 } // namespace
