@@ -1,5 +1,5 @@
-// The resource numbers of the add-on's dialogs, tab pages and alerts, for the dialogs that open
-// them and the tests that find them in the host; and how a dialog of the add-on starts.
+// The resource numbers of the add-on's dialogs, tab pages, alerts and icons, for the dialogs that
+// open them and the tests that find them in the host; and how a dialog of the add-on starts.
 #pragma once
 
 #include "zelkon/ac/dgx/Icons.hpp"
@@ -25,6 +25,8 @@ constexpr short DeleteOwnTemplateAlert = 32532;
 
 // The icon in the title of every dialog of the add-on.
 constexpr short DialogIcon = 32504;
+// The layer types' icons: core, then finish and other.
+constexpr short FirstLayerTypeIcon = 32507;
 
 } // namespace DialogIds
 

@@ -1,6 +1,7 @@
 #include "dialogs/DisplayRules.hpp"
 
 #include "StringLists.hpp"
+#include "dialogs/DialogIds.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -14,8 +15,7 @@ namespace ac {
 namespace dgx {
 namespace {
 
-constexpr short LayerTypeIcon = 32507; // + core 0, finish 1, other 2
-constexpr short LayerRowIcon = -2;     // host icon of the list's first column
+constexpr short LayerRowIcon = -2; // host icon of the list's first column
 
 std::u16string SixDigits(double value) {
     return converters::TransitiveConverter<double, std::string, std::u16string>()(value,
@@ -26,7 +26,7 @@ std::shared_ptr<IIconOwner> LayerTypeIconOf(Corvane::Layer_Type type) {
     const auto value = static_cast<short>(type);
     if (value < 0 || value > static_cast<short>(Corvane::Layer_Type::other))
         throw ZelkonException("Unknown layer type!");
-    return std::make_shared<ResourceIcon>(static_cast<short>(LayerTypeIcon + value));
+    return std::make_shared<ResourceIcon>(static_cast<short>(Corvane::DialogIds::FirstLayerTypeIcon + value));
 }
 
 } // namespace

@@ -65,7 +65,6 @@ enum Item : short {
 
 enum Column : short { GrabColumn = 1, NameColumn = 2, ThicknessColumn = 3, LambdaColumn = 4, TypeColumn = 5 };
 
-constexpr short FirstTypeIcon = 32507; // core; finish and other follow
 constexpr short CatalogueRowStyle = 16;
 
 std::u16string Text(ManagerText entry) {
@@ -113,7 +112,7 @@ void CheckShowable(const Template::TLayer& layer) {
 }
 
 Layer_Type LayerTypeOfIcon(short resourceId) {
-    const int type = resourceId - FirstTypeIcon;
+    const int type = resourceId - DialogIds::FirstLayerTypeIcon;
     if (type < 0 || type > 2)
         throw zelkon::ZelkonException("Unknown layer type!");
     return static_cast<Layer_Type>(type);
@@ -843,8 +842,9 @@ void SecondTabpage::OnTabTypePopupChanged(Layer_Type type) {
     const LayerPtr layer = Layers.GetSelectedEntity();
     if (!layer)
         return;
-    Layers->SetTabItemIcon(row, TypeColumn,
-                           zelkon::ac::dgx::ResourceIcon(static_cast<short>(FirstTypeIcon + number)).Icon());
+    Layers->SetTabItemIcon(
+        row, TypeColumn,
+        zelkon::ac::dgx::ResourceIcon(static_cast<short>(DialogIds::FirstLayerTypeIcon + number)).Icon());
     layer->LayerType = type;
     BuildUpChanged = true;
 }

@@ -2,6 +2,7 @@
 #include "src/dialogs/ProductManagerItemTest.hpp"
 
 #include "StringLists.hpp"
+#include "dialogs/DialogIds.hpp"
 #include "dialogs/DisplayRules.hpp"
 
 #include "Resources.hpp"
@@ -68,7 +69,7 @@ TEST_F(DisplayRules, LayerTypesHaveTheirIconAndAnyOtherTypeIsRefused) {
     for (short type : {0, 1, 2}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(IconId(EntityBinding<Layer_Type>().GetIcon(Layer_Type(type), std::nullopt, Cache())),
-                  32507 + type);
+                  Corvane::DialogIds::FirstLayerTypeIcon + type);
         EXPECT_EQ(EntityBinding<Layer_Type>().GetText(Layer_Type(type), Cache()), u"");
     }
     for (short type : {3, 7}) {
@@ -103,14 +104,14 @@ TEST_F(DisplayRules, LayerRowsShareTheirColumnVectors) {
     auto& icons = rows.GetComponentIcons(first, std::nullopt, Cache());
     ASSERT_EQ(icons.size(), 5u);
     EXPECT_EQ(IconId(icons[0]), -2);
-    EXPECT_EQ(IconId(icons[4]), 32508);
+    EXPECT_EQ(IconId(icons[4]), Corvane::DialogIds::FirstLayerTypeIcon + 1); // finish
     EXPECT_EQ(icons[1], nullptr);
     const auto previousFirst = icons[0];
     EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>(
                   [&] { rows.GetComponentIcons(second, std::nullopt, Cache()); }),
               "Unknown layer type!");
     EXPECT_NE(icons[0], previousFirst); // replaced before the refusal
-    EXPECT_EQ(IconId(icons[4]), 32508);
+    EXPECT_EQ(IconId(icons[4]), Corvane::DialogIds::FirstLayerTypeIcon + 1); // finish
 
     CompositeEntityBinding<std::shared_ptr<Corvane::Product>, 1> products;
     auto product = std::make_shared<Corvane::Product>();
