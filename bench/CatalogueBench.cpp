@@ -4,12 +4,12 @@
 // groups in one chain.
 #include "bench/GeneratedCatalogue.hpp"
 
-#include "controllers/CorvaneController.hpp"
-#include "db/CorvaneImportContext.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/db/CorvaneImportContext.hpp"
 
 #include "zelkon/importers/ImportFromXmlFile.hpp"
 
-#include "HostState.hpp"
+#include "host/src/HostState.hpp"
 
 #include <filesystem>
 #include <map>

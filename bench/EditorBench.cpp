@@ -1,13 +1,13 @@
 // The layer build-up editor with 100 layers over a catalogue of 10,000 general layers: the
 // totals, a thickness edit, a lambda edit and a row move on the page, and a search keystroke in
 // the layer product chooser.
-#include "controllers/CorvaneController.hpp"
-#include "dialogs/LayerAddDialog.hpp"
-#include "dialogs/SecondTabpage.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/dialogs/LayerAddDialog.hpp"
+#include "src/dialogs/SecondTabpage.hpp"
 
-#include "HostState.hpp"
-#include "SampleDataFolder.hpp"
-#include "dialogs/World.hpp"
+#include "bench/SampleDataFolder.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/dialogs/World.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -33,9 +33,10 @@ fs::path MakeDataFolder() {
     std::string catalogue = bench::ReadAll(samples / "Corvane_DB.xml");
     std::ostringstream layers;
     for (int i = 0; i < Products; ++i)
-        layers << "<Product id=\"GB" << i << "\" nameHun=\"Réteg " << i << "\" type=\"core\" ACFillRef=\"FILL_BRICK\" "
-               << "ACSurfaceRef=\"SURF_BRICK\" Thickness=\"" << 10 + i % 90 << "\" ThCond=\"" << 0.03 + (i % 50) * 0.01
-               << "\" ACElementType=\"Wall\" Visibility=\"1\"/>\n";
+        layers << "<Product id=\"GB" << i << "\" nameHun=\"Réteg " << i
+               << "\" type=\"core\" ACFillRef=\"FILL_BRICK\" "
+               << "ACSurfaceRef=\"SURF_BRICK\" Thickness=\"" << 10 + i % 90 << "\" ThCond=\""
+               << 0.03 + (i % 50) * 0.01 << "\" ACElementType=\"Wall\" Visibility=\"1\"/>\n";
     const std::string end = "</AltalanosRetegek>";
     catalogue.replace(catalogue.find(end), end.size(), layers.str() + end);
     std::ofstream(data / "Corvane_DB.xml", std::ios::binary) << catalogue;
@@ -49,8 +50,8 @@ struct Editor {
         // The small dialogs root their caches at the add-on's own folder.
         Host::SetSetting("own-location", (folder / "corvane.bundle").string());
         Host::CommandScope scope(false);
-        controller = std::make_unique<Corvane::CorvaneController>("Corvane/attributes.xml", "Corvane/Corvane_DB.xml",
-                                                                  "Corvane/addon_data.xml");
+        controller = std::make_unique<Corvane::CorvaneController>(
+            "Corvane/attributes.xml", "Corvane/Corvane_DB.xml", "Corvane/addon_data.xml");
         frame = std::make_unique<DG::ModalDialog>(ACAPI_GetOwnResModule(), 32501, ACAPI_GetOwnResModule());
         tab = std::make_unique<DG::NormalTab>(*frame, 8);
         cache = std::make_unique<zelkon::ApplicationContentCache>((folder / "Corvane").string());

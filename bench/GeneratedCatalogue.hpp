@@ -202,7 +202,8 @@ inline const std::string& AttributeFile(int fills) {
     auto found = files.find(fills);
     if (found != files.end())
         return found->second;
-    const auto path = std::filesystem::temp_directory_path() / ("corvane-bench-attributes-" + std::to_string(fills) + ".xml");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("corvane-bench-attributes-" + std::to_string(fills) + ".xml");
     {
         std::ofstream xml(path, std::ios::binary);
         xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AttributeFile>\n<RegisteredAttributes>\n"

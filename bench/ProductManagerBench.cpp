@@ -1,12 +1,12 @@
 // The product manager with 10,000 products in one group: drawing a page of the top tiles, a hit
 // test of tiles and breadcrumb, and a navigation step through the controller and the dialog's
 // view operations (breadcrumb, tiles, the three tab pages).
-#include "controllers/CorvaneController.hpp"
-#include "dialogs/ProductManagerDialog.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/dialogs/ProductManagerDialog.hpp"
 
-#include "HostState.hpp"
-#include "SampleDataFolder.hpp"
-#include "dialogs/World.hpp"
+#include "bench/SampleDataFolder.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/dialogs/World.hpp"
 
 #include <benchmark/benchmark.h>
 

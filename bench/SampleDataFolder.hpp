@@ -2,7 +2,7 @@
 // benchmark adds its generated products to the catalogue.
 #pragma once
 
-#include "HostState.hpp"
+#include "host/src/HostState.hpp"
 
 #include <cstdlib>
 #include <filesystem>

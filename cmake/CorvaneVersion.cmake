@@ -10,14 +10,14 @@ function(corvane_add_version V)
     set(def HOST_VERSION=${V})
 
     add_library(achost-ac${V} SHARED ${HOST_SOURCES})
-    target_include_directories(achost-ac${V} PUBLIC ${PROJECT_SOURCE_DIR}/host/include
-                               PRIVATE ${PROJECT_SOURCE_DIR}/host/src)
+    # One include root, the repository ("src/...", "host/src/...", "tests/..."), beside the host's
+    # own headers, which the add-on includes under their names as from the host's development kit.
+    target_include_directories(achost-ac${V} PUBLIC ${PROJECT_SOURCE_DIR}/host/include ${PROJECT_SOURCE_DIR})
     target_compile_definitions(achost-ac${V} PUBLIC ${def})
     target_compile_options(achost-ac${V} PRIVATE ${CORVANE_WARNINGS})
     target_link_libraries(achost-ac${V} PUBLIC corvane_deps PRIVATE PkgConfig::DIALOG_DRAWING)
 
     add_library(corvane-code-ac${V} OBJECT ${ADDON_SOURCES})
-    target_include_directories(corvane-code-ac${V} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(corvane-code-ac${V} PRIVATE ${CORVANE_WARNINGS})
     # The add-on's version is the project's, written once in CMakeLists.txt.
     target_compile_definitions(corvane-code-ac${V} PRIVATE CORVANE_ADDON_VERSION="${PROJECT_VERSION}")
@@ -47,13 +47,11 @@ function(corvane_add_version V)
 
     add_executable(corvane-host-ac${V} ${HOST_APP_SOURCES})
     target_compile_options(corvane-host-ac${V} PRIVATE ${CORVANE_WARNINGS})
-    target_include_directories(corvane-host-ac${V} PRIVATE ${PROJECT_SOURCE_DIR}/host/src)
     target_link_libraries(corvane-host-ac${V} PRIVATE achost-ac${V})
     add_dependencies(corvane-host-ac${V} corvane-ac${V})
 
     if(CORVANE_TESTS)
         add_library(achost-testing-ac${V} STATIC ${HOST_TESTING_SOURCES})
-        target_include_directories(achost-testing-ac${V} PUBLIC ${PROJECT_SOURCE_DIR}/host/testing ${PROJECT_SOURCE_DIR}/host/src)
         target_compile_options(achost-testing-ac${V} PRIVATE ${CORVANE_WARNINGS})
         target_link_libraries(achost-testing-ac${V} PUBLIC achost-ac${V} GTest::gtest GTest::gmock PkgConfig::DIALOG_DRAWING)
         # Tests run as the add-on of the bundle built for this version (its own location).
@@ -62,8 +60,6 @@ function(corvane_add_version V)
         add_dependencies(achost-testing-ac${V} corvane-resources-ac${V})
 
         add_executable(corvane-tests-ac${V} ${TEST_SOURCES} $<TARGET_OBJECTS:corvane-code-ac${V}>)
-        target_include_directories(corvane-tests-ac${V} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src
-                                   ${PROJECT_SOURCE_DIR}/tests)
         target_compile_options(corvane-tests-ac${V} PRIVATE ${CORVANE_WARNINGS})
         target_compile_definitions(corvane-tests-ac${V} PRIVATE
             CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -79,7 +75,6 @@ function(corvane_add_version V)
         find_package(benchmark QUIET)
         if(CORVANE_BENCH AND benchmark_FOUND AND BENCH_SOURCES AND V STREQUAL "24" AND NOT CORVANE_SANITIZE)
             add_executable(corvane-bench ${BENCH_SOURCES} $<TARGET_OBJECTS:corvane-code-ac${V}>)
-            target_include_directories(corvane-bench PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
             target_link_libraries(corvane-bench PRIVATE achost-testing-ac${V} benchmark::benchmark)
             # The preparation runs as the add-on of the bundle (its resources) over generated data.
             target_compile_definitions(corvane-bench PRIVATE CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

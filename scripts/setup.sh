@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ clang make
+  cmake g++ clang clang-format make
   libboost-dev libboost-filesystem-dev
   libpugixml-dev libglm-dev libutfcpp-dev
   libcurl4-openssl-dev libzip-dev

@@ -7,6 +7,11 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
+# The committed .clang-format holds for every source file.
+echo "== format"
+find zelkon src host tests bench \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run -Werror
+
 # Line tables only (-g1): backtraces keep their file and line, and the two build trees take
 # about a quarter of the disk that full debug information would.
 mkdir -p build

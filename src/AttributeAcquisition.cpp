@@ -1,4 +1,4 @@
-#include "AttributeAcquisition.hpp"
+#include "src/AttributeAcquisition.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"

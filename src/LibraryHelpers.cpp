@@ -1,6 +1,6 @@
-#include "LibraryHelpers.hpp"
+#include "src/LibraryHelpers.hpp"
 
-#include "Messages.hpp"
+#include "src/Messages.hpp"
 
 #include "zelkon/ac/interop/GSException.hpp"
 #include "zelkon/platform/Opener.hpp"

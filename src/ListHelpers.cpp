@@ -1,11 +1,11 @@
-#include "ListHelpers.hpp"
+#include "src/ListHelpers.hpp"
 
 #include "zelkon/ZelkonException.hpp"
 
 #include <charconv>
 #include <locale>
-#include <type_traits>
 #include <sstream>
+#include <type_traits>
 
 namespace Corvane::utils {
 

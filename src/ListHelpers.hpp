@@ -1,7 +1,7 @@
 // Lists and keywords of the catalogue and own-data files.
 #pragma once
 
-#include "db/CorvaneEnums.hpp"
+#include "src/db/CorvaneEnums.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,12 +1,12 @@
 // The add-on's entry points and its menu commands.
-#include "Main.hpp"
+#include "src/Main.hpp"
 
-#include "LibraryHelpers.hpp"
-#include "Messages.hpp"
-#include "OnlineUpdate.hpp"
-#include "StringLists.hpp"
-#include "controllers/CorvaneController.hpp"
-#include "dialogs/ProductManagerDialog.hpp"
+#include "src/LibraryHelpers.hpp"
+#include "src/Messages.hpp"
+#include "src/OnlineUpdate.hpp"
+#include "src/StringLists.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/dialogs/ProductManagerDialog.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"

@@ -1,4 +1,4 @@
-#include "Messages.hpp"
+#include "src/Messages.hpp"
 
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/platform/Addon.hpp"

@@ -1,7 +1,7 @@
 // The add-on's messages about own data and about commands that could not do what was asked.
 #pragma once
 
-#include "StringLists.hpp"
+#include "src/StringLists.hpp"
 
 #include <initializer_list>
 #include <string>

@@ -1,11 +1,11 @@
-#include "OnlineUpdate.hpp"
+#include "src/OnlineUpdate.hpp"
 
-#include "Main.hpp"
-#include "StringLists.hpp"
-#include "UpdateInstallation.hpp"
-#include "UpdateTransfer.hpp"
-#include "Versions.hpp"
-#include "db/CatalogueVersion.hpp"
+#include "src/Main.hpp"
+#include "src/StringLists.hpp"
+#include "src/UpdateInstallation.hpp"
+#include "src/UpdateTransfer.hpp"
+#include "src/Versions.hpp"
+#include "src/db/CatalogueVersion.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/HostVersion.hpp"
@@ -138,8 +138,8 @@ Fetch CheckApplicationUpdate(const std::string& address, std::vector<std::string
     for (const pugi::xml_node release : document.child("ApplicationVersionInfo").children("Release")) {
         const std::string version = release.attribute("version").value();
         const std::string installer = release.attribute("dmg_url").value();
-        if (ForThisHost(release.attribute("ac").value()) && Newer(version, addOnVersion) && Newer(version, best) &&
-            !installer.empty()) {
+        if (ForThisHost(release.attribute("ac").value()) && Newer(version, addOnVersion) &&
+            Newer(version, best) && !installer.empty()) {
             best = version;
             offers = {installer};
         }
@@ -184,9 +184,9 @@ std::string GetUserConfirmationForAppUpdate(const std::vector<std::string>& offe
     const GS::UniString second = offers.size() > 1 && UsableExtension(Extension(offers[1]))
                                      ? DownloadButton(texts[3], offers[1])
                                      : GS::UniString();
-    const short answer = DGAlert(DG_INFORMATION, GS::UniString(texts[0]), GS::UniString(texts[1]),
-                                 GS::UniString(texts[2]), DownloadButton(texts[3], offers[0]), second,
-                                 GS::UniString(texts[4]));
+    const short answer =
+        DGAlert(DG_INFORMATION, GS::UniString(texts[0]), GS::UniString(texts[1]), GS::UniString(texts[2]),
+                DownloadButton(texts[3], offers[0]), second, GS::UniString(texts[4]));
     if (answer == 1)
         return offers[0];
     if (answer == 2 && offers.size() > 1)

@@ -1,10 +1,10 @@
-#include "UpdateInstallation.hpp"
+#include "src/UpdateInstallation.hpp"
 
-#include "LibraryHelpers.hpp"
-#include "Messages.hpp"
-#include "UpdateTransfer.hpp"
-#include "db/CorvaneImportContext.hpp"
-#include "db/ListXmlHandler.hpp"
+#include "src/LibraryHelpers.hpp"
+#include "src/Messages.hpp"
+#include "src/UpdateTransfer.hpp"
+#include "src/db/CorvaneImportContext.hpp"
+#include "src/db/ListXmlHandler.hpp"
 
 #include "zelkon/PictureSize.hpp"
 #include "zelkon/Strings.hpp"
@@ -134,8 +134,9 @@ bool ReadEntries(zip_t* archive, const fs::path& destination, const UpdateLimits
             continue;
         }
         zip_stat_t stat;
-        if (IsOwnData(entry.relative) || !CanPlace(destination, entry) || zip_stat_index(archive, i, 0, &stat) != 0 ||
-            !(stat.valid & ZIP_STAT_SIZE) || stat.size > limits.unpackedBytes - unpacked)
+        if (IsOwnData(entry.relative) || !CanPlace(destination, entry) ||
+            zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+            stat.size > limits.unpackedBytes - unpacked)
             return false;
         unpacked += stat.size;
         entries.push_back(entry);
@@ -155,7 +156,8 @@ bool Extract(zip_t* archive, const ArchiveEntry& entry, const fs::path& target, 
         return false;
     std::ofstream out;
     zelkon::platform::TryOpenOfstream(out, target, std::ios::binary | std::ios::trunc);
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, entry.index, 0),
+                                                           zip_fclose);
     if (!out.is_open() || !file)
         return false;
     std::vector<char> buffer(1 << 16);
@@ -268,11 +270,11 @@ bool UpdateApplication(const std::string& address) {
         ReportMessage(MessageId::DownloadNotStarted, address);
         return false;
     }
-    zelkon::ac::interop::WriteReport(
-        TextOr(AppUpdateText::DownloadStarted,
-               "The download of the new Corvane add-on has started in your browser. Quit the application and run "
-               "the installer to update."),
-        true);
+    zelkon::ac::interop::WriteReport(TextOr(AppUpdateText::DownloadStarted,
+                                            "The download of the new Corvane add-on has started in your "
+                                            "browser. Quit the application and run "
+                                            "the installer to update."),
+                                     true);
     return true;
 }
 
@@ -330,8 +332,9 @@ bool SaveOnlineFile(const std::string& address, const std::string& relativePath,
     if (!out.is_open())
         return false;
     UpdateTransfer transfer(limits);
-    const bool received = transfer.Prepare(address.c_str(), UpdateTransfer::Kind::File, CUrlBinaryWriter, &out) &&
-                          transfer.Perform();
+    const bool received =
+        transfer.Prepare(address.c_str(), UpdateTransfer::Kind::File, CUrlBinaryWriter, &out) &&
+        transfer.Perform();
     out.close();
     return received && !out.fail();
 }
@@ -339,8 +342,8 @@ bool SaveOnlineFile(const std::string& address, const std::string& relativePath,
 bool ZipUnCompressFile(const std::string& archivePath, const std::string& folder, const UpdateLimits& limits,
                        const StagedCheck& accept, std::string* keptAside, const FileMove& move) {
     int error = 0;
-    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error),
-                                                      zip_discard);
+    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(
+        zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), zip_discard);
     const fs::path destination = zelkon::platform::ToPath(folder);
     std::vector<ArchiveEntry> entries;
     if (!archive || !ReadEntries(archive.get(), destination, limits, entries))
@@ -371,14 +374,15 @@ bool ZipUnCompressFile(const std::string& archivePath, const std::string& folder
     }
     if (accept && !accept(temporary.path.string(), changed))
         return false;
-    const FileMove rename = [](const std::string& from, const std::string& to, boost::system::error_code& moveError) {
+    const FileMove rename = [](const std::string& from, const std::string& to,
+                               boost::system::error_code& moveError) {
         fs::rename(zelkon::platform::ToPath(from), zelkon::platform::ToPath(to), moveError);
     };
     return SwapIntoPlace(temporary.path.string(), folder, swapped, move ? move : rename, keptAside);
 }
 
-bool SwapIntoPlace(const std::string& staged, const std::string& folder, const std::vector<std::string>& entries,
-                   const FileMove& move, std::string* keptAside) {
+bool SwapIntoPlace(const std::string& staged, const std::string& folder,
+                   const std::vector<std::string>& entries, const FileMove& move, std::string* keptAside) {
     const fs::path from = zelkon::platform::ToPath(staged);
     const fs::path destination = zelkon::platform::ToPath(folder);
     boost::system::error_code error;
@@ -411,7 +415,8 @@ bool SwapIntoPlace(const std::string& staged, const std::string& folder, const s
     bool done = true;
     for (const std::string& entry : entries) {
         const bool isFolder = !entry.empty() && entry.back() == '/';
-        const fs::path relative = zelkon::platform::ToPath(isFolder ? entry.substr(0, entry.size() - 1) : entry);
+        const fs::path relative =
+            zelkon::platform::ToPath(isFolder ? entry.substr(0, entry.size() - 1) : entry);
         if (isFolder) {
             if (!(done = makeFolders(relative)))
                 break;

@@ -3,7 +3,7 @@
 // application-data folder).
 #pragma once
 
-#include "UpdateTransfer.hpp"
+#include "src/UpdateTransfer.hpp"
 
 #include <boost/system/error_code.hpp>
 
@@ -44,7 +44,8 @@ CatalogueUpdate UpdateDatabase(const std::string& address);
 bool SaveOnlineFile(const std::string& address, const std::string& relativePath, const UpdateLimits& limits);
 
 // One move of the swap; sets `error` when it fails.
-using FileMove = std::function<void(const std::string& from, const std::string& to, boost::system::error_code& error)>;
+using FileMove =
+    std::function<void(const std::string& from, const std::string& to, boost::system::error_code& error)>;
 
 // Asked by ZipUnCompressFile before anything is moved: the folder holding the unpacked entries,
 // and the paths (relative, "/" between parts) of the files that are new or differ from the file
@@ -68,8 +69,9 @@ bool ZipUnCompressFile(const std::string& archive, const std::string& folder, co
 // On any failure every step is undone (new files out, old files back, made folders removed) and
 // the result is false. An old file that cannot be put back stays in a ".DBold-" folder inside
 // `folder`, whose path `keptAside` then receives.
-bool SwapIntoPlace(const std::string& staged, const std::string& folder, const std::vector<std::string>& entries,
-                   const FileMove& move, std::string* keptAside = nullptr);
+bool SwapIntoPlace(const std::string& staged, const std::string& folder,
+                   const std::vector<std::string>& entries, const FileMove& move,
+                   std::string* keptAside = nullptr);
 
 } // namespace utils
 } // namespace Corvane

@@ -1,4 +1,4 @@
-#include "UpdateTransfer.hpp"
+#include "src/UpdateTransfer.hpp"
 
 #include <boost/algorithm/string/case_conv.hpp>
 

@@ -1,4 +1,4 @@
-#include "Versions.hpp"
+#include "src/Versions.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -99,7 +99,8 @@ std::u16string Decode(const char* text, std::size_t length) {
             break;
         // A two-byte sequence, the accented letters of Latin scripts, is decoded here.
         const auto lead = static_cast<unsigned char>(p[0]);
-        if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
+        if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 &&
+            (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
             *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (static_cast<unsigned char>(p[1]) & 0x3F));
             p += 2;
             continue;

@@ -1,16 +1,16 @@
 // corvane-host: loads an add-on bundle, runs its menu commands and prints what the host would
 // show the user, then a summary of the project.
 #include "APIErrors.h"
-#include "AddOnLoader.hpp"
-#include "AddOnState.hpp"
-#include "Attributes.hpp"
-#include "Elements.hpp"
-#include "Environment.hpp"
-#include "Favorites.hpp"
-#include "HostState.hpp"
-#include "LibraryList.hpp"
-#include "Report.hpp"
-#include "dialogs/World.hpp"
+#include "host/src/AddOnLoader.hpp"
+#include "host/src/AddOnState.hpp"
+#include "host/src/Attributes.hpp"
+#include "host/src/Elements.hpp"
+#include "host/src/Environment.hpp"
+#include "host/src/Favorites.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/LibraryList.hpp"
+#include "host/src/Report.hpp"
+#include "host/src/dialogs/World.hpp"
 
 #include <unistd.h>
 
@@ -192,8 +192,10 @@ void PrintAttributes() {
                 continue;
             std::printf("    %zu %s\n", i + 1, table[i].name.ToCStr().Get());
             for (const auto& skin : table[i].skins) {
-                const Host::AttributeEntry* material = Host::FindAttribute(API_BuildingMaterialID, skin.buildingMaterial);
-                std::printf("      %g m  %s\n", skin.thickness, material ? material->name.ToCStr().Get() : "?");
+                const Host::AttributeEntry* material =
+                    Host::FindAttribute(API_BuildingMaterialID, skin.buildingMaterial);
+                std::printf("      %g m  %s\n", skin.thickness,
+                            material ? material->name.ToCStr().Get() : "?");
             }
         }
     }

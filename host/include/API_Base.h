@@ -38,4 +38,5 @@ GS::UniString APIGuidToString(const API_Guid& guid);
 // The host marks a field as written by setting its first byte to 0xFF:
 // ACAPI_ELEMENT_MASK_SET(mask, wall.modelElemStructureType).
 #define ACAPI_ELEMENT_MASK_SET(mask, field) (reinterpret_cast<unsigned char*>(&((mask).field))[0] = 0xFF)
-#define ACAPI_ELEMENT_MASK_CHECK(mask, field) (reinterpret_cast<const unsigned char*>(&((mask).field))[0] == 0xFF)
+#define ACAPI_ELEMENT_MASK_CHECK(mask, field)                                                                \
+    (reinterpret_cast<const unsigned char*>(&((mask).field))[0] == 0xFF)

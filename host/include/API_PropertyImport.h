@@ -12,6 +12,7 @@ enum API_PropertyDefinitionConflictPolicy : Int32 {
 };
 
 // A project change.
-GSErrCode ACAPI_Property_Import(const GS::UniString& propertyXml, API_PropertyDefinitionConflictPolicy policy);
+GSErrCode ACAPI_Property_Import(const GS::UniString& propertyXml,
+                                API_PropertyDefinitionConflictPolicy policy);
 
 #endif

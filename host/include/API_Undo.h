@@ -7,4 +7,5 @@
 
 // Runs the command as one undo step named undoString; its project changes are accepted.
 // Returns the command's result.
-GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString, const std::function<GSErrCode()>& command);
+GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString,
+                                    const std::function<GSErrCode()>& command);

@@ -24,7 +24,9 @@ public:
     const T& operator[](USize index) const { return items_.at(index); }
     T& GetLast() { return items_.back(); }
     const T& GetLast() const { return items_.back(); }
-    bool Contains(const T& item) const { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
+    bool Contains(const T& item) const {
+        return std::find(items_.begin(), items_.end(), item) != items_.end();
+    }
 
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }

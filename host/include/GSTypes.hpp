@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 using Int8 = std::int8_t;
 using UInt8 = std::uint8_t;

@@ -1,8 +1,8 @@
 #include "APIErrors.h"
 #include "API_Environment.h"
-#include "AddOnState.hpp"
-#include "HostState.hpp"
-#include "Resources.hpp"
+#include "host/src/AddOnState.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/Resources.hpp"
 
 namespace Host {
 namespace {

@@ -1,6 +1,6 @@
-#include "AddOnLoader.hpp"
+#include "host/src/AddOnLoader.hpp"
 #include "APIErrors.h"
-#include "HostState.hpp"
+#include "host/src/HostState.hpp"
 
 #include <dlfcn.h>
 

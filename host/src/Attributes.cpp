@@ -1,9 +1,9 @@
-#include "Attributes.hpp"
+#include "host/src/Attributes.hpp"
 #include "APIErrors.h"
-#include "GuidGenerator.hpp"
-#include "HostState.hpp"
-#include "LibParts.hpp"
-#include "Memory.hpp"
+#include "host/src/GuidGenerator.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/LibParts.hpp"
+#include "host/src/Memory.hpp"
 
 #include <cstring>
 #include <map>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "API_Attributes.h"
-#include "ZeroedRecord.hpp"
+#include "host/src/ZeroedRecord.hpp"
 
 #include <vector>
 

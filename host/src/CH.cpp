@@ -1,6 +1,6 @@
 #include "CH.hpp"
 
-#include "HostState.hpp"
+#include "host/src/HostState.hpp"
 
 namespace {
 unsigned char Fold(unsigned char c, Int32 caseType) {

@@ -1,7 +1,7 @@
 #include "DG.h"
-#include "HostState.hpp"
-#include "Report.hpp"
-#include "dialogs/World.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/Report.hpp"
+#include "host/src/dialogs/World.hpp"
 
 #include <string>
 
@@ -13,7 +13,8 @@ short DGAlert(short alertType, const GS::UniString& title, const GS::UniString& 
         return 0;
     // While a dialog runs, the script answers the alert.
     Int32 scripted = 0;
-    if (Host::Dialogs::CurrentWorld().TakeAlertAnswer("DGAlert \"" + std::string(title.ToCStr().Get()) + "\"", &scripted))
+    if (Host::Dialogs::CurrentWorld().TakeAlertAnswer("DGAlert \"" + std::string(title.ToCStr().Get()) + "\"",
+                                                      &scripted))
         Host::ScriptAlertAnswer(scripted);
     const Int32 answer = Host::ShowAlert("DGAlert", {title.Units(), largeText.Units(), smallText.Units()},
                                          {button1.Units(), button2.Units(), button3.Units()});

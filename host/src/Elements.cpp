@@ -1,11 +1,11 @@
-#include "Elements.hpp"
+#include "host/src/Elements.hpp"
 #include "APIErrors.h"
-#include "Attributes.hpp"
-#include "GuidGenerator.hpp"
-#include "HostState.hpp"
-#include "LibParts.hpp"
-#include "Memory.hpp"
-#include "ZeroedRecord.hpp"
+#include "host/src/Attributes.hpp"
+#include "host/src/GuidGenerator.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/LibParts.hpp"
+#include "host/src/Memory.hpp"
+#include "host/src/ZeroedRecord.hpp"
 
 #include <algorithm>
 #include <cstddef>

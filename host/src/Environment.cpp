@@ -1,7 +1,7 @@
-#include "Environment.hpp"
+#include "host/src/Environment.hpp"
 #include "APIErrors.h"
-#include "Elements.hpp"
-#include "HostState.hpp"
+#include "host/src/Elements.hpp"
+#include "host/src/HostState.hpp"
 
 #include <cstdio>
 #include <map>

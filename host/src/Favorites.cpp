@@ -1,8 +1,8 @@
-#include "Favorites.hpp"
+#include "host/src/Favorites.hpp"
 #include "APIErrors.h"
 #include "API_Favorites.h"
-#include "Elements.hpp"
-#include "HostState.hpp"
+#include "host/src/Elements.hpp"
+#include "host/src/HostState.hpp"
 
 namespace Host {
 namespace {

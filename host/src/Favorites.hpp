@@ -1,8 +1,8 @@
 // The project's favourites, as the host keeps them in every version.
 #pragma once
 
-#include "Properties.hpp"
-#include "ZeroedRecord.hpp"
+#include "host/src/Properties.hpp"
+#include "host/src/ZeroedRecord.hpp"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "FileSystem.hpp"
 #include "APIErrors.h"
-#include "HostState.hpp"
+#include "host/src/HostState.hpp"
 
 #include <filesystem>
 

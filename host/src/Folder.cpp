@@ -1,6 +1,6 @@
 #include "Folder.hpp"
 #include "APIErrors.h"
-#include "HostState.hpp"
+#include "host/src/HostState.hpp"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,8 +1,8 @@
+#include "APIErrors.h"
 #include "API_Goodies.h"
 #include "API_Selection.h"
-#include "APIErrors.h"
-#include "HostState.hpp"
-#include "Selection.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/Selection.hpp"
 
 #include <string>
 

@@ -16,15 +16,20 @@ bool Guid::IsNull() const {
 UniString Guid::ToUniString() const {
     char text[37];
     const auto& b = bytes_;
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", b[0],
-                  b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X",
+                  b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
+                  b[14], b[15]);
     return UniString(text);
 }
 
 } // namespace GS
 
-bool API_Guid::operator==(const API_Guid& o) const { return APIGuid2GSGuid(*this) == APIGuid2GSGuid(o); }
-bool API_Guid::operator<(const API_Guid& o) const { return APIGuid2GSGuid(*this) < APIGuid2GSGuid(o); }
+bool API_Guid::operator==(const API_Guid& o) const {
+    return APIGuid2GSGuid(*this) == APIGuid2GSGuid(o);
+}
+bool API_Guid::operator<(const API_Guid& o) const {
+    return APIGuid2GSGuid(*this) < APIGuid2GSGuid(o);
+}
 
 GS::Guid APIGuid2GSGuid(const API_Guid& g) {
     std::array<UInt8, 16> b{};
@@ -56,4 +61,6 @@ API_Guid GSGuid2APIGuid(const GS::Guid& guid) {
     return g;
 }
 
-GS::UniString APIGuidToString(const API_Guid& guid) { return APIGuid2GSGuid(guid).ToUniString(); }
+GS::UniString APIGuidToString(const API_Guid& guid) {
+    return APIGuid2GSGuid(guid).ToUniString();
+}

@@ -1,5 +1,5 @@
-#include "GuidGenerator.hpp"
-#include "HostState.hpp"
+#include "host/src/GuidGenerator.hpp"
+#include "host/src/HostState.hpp"
 
 namespace Host {
 namespace {

@@ -1,7 +1,7 @@
-#include "HostState.hpp"
+#include "host/src/HostState.hpp"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Host {
 namespace {
@@ -30,7 +30,9 @@ State& TheState() {
 
 } // namespace
 
-ResetHook::ResetHook(std::function<void()> fn) { TheState().resets.push_back(std::move(fn)); }
+ResetHook::ResetHook(std::function<void()> fn) {
+    TheState().resets.push_back(std::move(fn));
+}
 
 void ResetProject() {
     State& s = TheState();
@@ -44,7 +46,9 @@ void ResetProject() {
     s.undoDepth = 0;
 }
 
-void Log(const std::string& call, const std::string& detail) { TheState().log.push_back({call, detail}); }
+void Log(const std::string& call, const std::string& detail) {
+    TheState().log.push_back({call, detail});
+}
 
 GSErrCode Enter(const std::string& call, const std::string& detail) {
     TheState().log.push_back({call, detail});
@@ -69,7 +73,9 @@ GSErrCode TakeFault(const std::string& call, const std::string& detail) {
     return NoError;
 }
 
-std::vector<CallRecord>& CallLog() { return TheState().log; }
+std::vector<CallRecord>& CallLog() {
+    return TheState().log;
+}
 
 void InjectFault(const std::string& call, const std::string& detail, GSErrCode code, int skip) {
     TheState().faults.push_back({call, detail, code, skip});
@@ -80,9 +86,13 @@ void RecordMisuse(const std::string& what) {
     TheState().misuses.push_back(what);
 }
 
-std::vector<std::string>& Misuses() { return TheState().misuses; }
+std::vector<std::string>& Misuses() {
+    return TheState().misuses;
+}
 
-void SetSetting(const std::string& name, const std::string& value) { TheState().settings[name] = value; }
+void SetSetting(const std::string& name, const std::string& value) {
+    TheState().settings[name] = value;
+}
 
 std::string GetSetting(const std::string& name, const std::string& fallback) {
     const auto& settings = TheState().settings;
@@ -96,10 +106,16 @@ std::string GetSetting(const std::string& name, const std::string& fallback) {
     return fallback;
 }
 
-void ClearSettings() { TheState().settings.clear(); }
+void ClearSettings() {
+    TheState().settings.clear();
+}
 
-void SetChangePolicy(ChangePolicy policy) { TheState().policy = policy; }
-ChangePolicy GetChangePolicy() { return TheState().policy; }
+void SetChangePolicy(ChangePolicy policy) {
+    TheState().policy = policy;
+}
+ChangePolicy GetChangePolicy() {
+    return TheState().policy;
+}
 
 bool ChangesAllowed() {
     const State& s = TheState();
@@ -125,7 +141,11 @@ CommandScope::~CommandScope() {
     (undoable_ ? s.undoDepth : s.menuDepth)--;
 }
 
-int MenuCommandDepth() { return TheState().menuDepth; }
-int UndoableDepth() { return TheState().undoDepth; }
+int MenuCommandDepth() {
+    return TheState().menuDepth;
+}
+int UndoableDepth() {
+    return TheState().undoDepth;
+}
 
 } // namespace Host

@@ -1,8 +1,8 @@
-#include "LibParts.hpp"
+#include "host/src/LibParts.hpp"
 #include "APIErrors.h"
-#include "HostState.hpp"
-#include "Memory.hpp"
-#include "ZeroedRecord.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/Memory.hpp"
+#include "host/src/ZeroedRecord.hpp"
 
 #include <algorithm>
 #include <cstring>

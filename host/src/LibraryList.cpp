@@ -1,10 +1,10 @@
-#include "LibraryList.hpp"
+#include "host/src/LibraryList.hpp"
 #include "APIErrors.h"
 #include "API_Environment.h"
 #include "API_LibraryList.h"
-#include "Environment.hpp"
-#include "HostState.hpp"
-#include "LibParts.hpp"
+#include "host/src/Environment.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/LibParts.hpp"
 
 #include <filesystem>
 

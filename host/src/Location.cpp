@@ -1,7 +1,7 @@
 #include "Location.hpp"
 #include "APIErrors.h"
-#include "HostState.hpp"
-#include "Memory.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/Memory.hpp"
 
 namespace IO {
 namespace {

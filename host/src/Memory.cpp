@@ -1,8 +1,8 @@
-#include "Memory.hpp"
+#include "host/src/Memory.hpp"
 #include "APIErrors.h"
 #include "GSMemory.hpp"
-#include "HostState.hpp"
 #include "Location.hpp"
+#include "host/src/HostState.hpp"
 
 #include <cstdlib>
 #include <cstring>

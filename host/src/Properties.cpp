@@ -1,8 +1,8 @@
-#include "Properties.hpp"
+#include "host/src/Properties.hpp"
 #include "APIErrors.h"
 #include "API_Properties.h"
-#include "Elements.hpp"
-#include "HostState.hpp"
+#include "host/src/Elements.hpp"
+#include "host/src/HostState.hpp"
 
 #include <algorithm>
 #include <sstream>

@@ -1,7 +1,7 @@
-#include "PropertyImport.hpp"
-#include "API_PropertyImport.h"
+#include "host/src/PropertyImport.hpp"
 #include "APIErrors.h"
-#include "HostState.hpp"
+#include "API_PropertyImport.h"
+#include "host/src/HostState.hpp"
 
 namespace Host {
 namespace {
@@ -19,7 +19,8 @@ std::vector<PropertyImport>& PropertyImports() {
 
 #if HOST_VERSION >= 21
 // The text is kept as the project's imported definitions; this host does not read its groups.
-GSErrCode ACAPI_Property_Import(const GS::UniString& propertyXml, API_PropertyDefinitionConflictPolicy policy) {
+GSErrCode ACAPI_Property_Import(const GS::UniString& propertyXml,
+                                API_PropertyDefinitionConflictPolicy policy) {
     if (auto err = Host::Enter("ACAPI_Property_Import", std::to_string(policy)))
         return err;
     if (policy < API_KeepExisting || policy > API_AppendNew)

@@ -1,6 +1,6 @@
-#include "Report.hpp"
+#include "host/src/Report.hpp"
 #include "API_Report.h"
-#include "HostState.hpp"
+#include "host/src/HostState.hpp"
 
 #include <deque>
 

@@ -1,7 +1,7 @@
-#include "Resources.hpp"
+#include "host/src/Resources.hpp"
 #include "APIErrors.h"
-#include "AddOnState.hpp"
-#include "HostState.hpp"
+#include "host/src/AddOnState.hpp"
+#include "host/src/HostState.hpp"
 
 #include <pugixml.hpp>
 

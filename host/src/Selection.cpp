@@ -1,8 +1,8 @@
-#include "Selection.hpp"
+#include "host/src/Selection.hpp"
 #include "APIErrors.h"
-#include "Elements.hpp"
-#include "HostState.hpp"
-#include "Memory.hpp"
+#include "host/src/Elements.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/Memory.hpp"
 
 #include <cstring>
 
@@ -40,7 +40,8 @@ std::vector<API_Neig> SelectedNeigs(API_SelectionInfo* info) {
         info->marquee.nCoords = static_cast<Int32>(selection.marquee.size());
         info->marquee.coords = reinterpret_cast<API_Coord**>(Host::NewHandle(
             static_cast<GSSize>(selection.marquee.size() * sizeof(API_Coord)), ALLOCATE_CLEAR));
-        std::memcpy(*info->marquee.coords, selection.marquee.data(), selection.marquee.size() * sizeof(API_Coord));
+        std::memcpy(*info->marquee.coords, selection.marquee.data(),
+                    selection.marquee.size() * sizeof(API_Coord));
     } else if (!neigs.empty()) {
         info->typeID = API_SelElems;
     }

@@ -1,7 +1,7 @@
-#include "Undo.hpp"
-#include "API_Undo.h"
+#include "host/src/Undo.hpp"
 #include "APIErrors.h"
-#include "HostState.hpp"
+#include "API_Undo.h"
+#include "host/src/HostState.hpp"
 
 namespace Host {
 namespace {
@@ -17,7 +17,8 @@ std::vector<UndoStep>& UndoSteps() {
 
 } // namespace Host
 
-GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString, const std::function<GSErrCode()>& command) {
+GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString,
+                                    const std::function<GSErrCode()>& command) {
     if (auto err = Host::Enter("ACAPI_CallUndoableCommand", undoString.ToCStr().Get()))
         return err;
     if (!command)

@@ -1,5 +1,5 @@
 #include "UniString.hpp"
-#include "HostState.hpp"
+#include "host/src/HostState.hpp"
 
 #include <utf8.h>
 
@@ -42,7 +42,9 @@ UniString::UniString(const std::string& utf8) : units_(FromUtf8(utf8)) {}
 UniString::UniString(const UniChar::Layout* units) : units_(units ? units : u"") {}
 UniString::UniString(const UniChar::Layout* units, USize count) : units_(units, count) {}
 
-UniString::CStr UniString::ToCStr() const { return CStr(ToUtf8(units_)); }
+UniString::CStr UniString::ToCStr() const {
+    return CStr(ToUtf8(units_));
+}
 
 UniString& UniString::Append(const UniString& other) {
     units_ += other.units_;
@@ -84,7 +86,8 @@ UniString UniString::Printf(const UniString& format, ...) {
             break;
         }
         default:
-            Host::RecordMisuse(std::string("UniString::Printf: unsupported sequence %") + static_cast<char>(spec));
+            Host::RecordMisuse(std::string("UniString::Printf: unsupported sequence %") +
+                               static_cast<char>(spec));
             break;
         }
     }

@@ -1,4 +1,4 @@
-#include "AttributeBuilders.hpp"
+#include "host/testing/AttributeBuilders.hpp"
 
 namespace HostTesting {
 

@@ -1,7 +1,7 @@
 // Putting attributes into the stand-in project and reading them back, for tests.
 #pragma once
 
-#include "Attributes.hpp"
+#include "host/src/Attributes.hpp"
 
 #include <string>
 #include <vector>

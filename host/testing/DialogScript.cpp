@@ -1,4 +1,4 @@
-#include "DialogScript.hpp"
+#include "host/testing/DialogScript.hpp"
 
 namespace HostTesting {
 

@@ -7,7 +7,7 @@
 // tab page p of that dialog (Page(0): the dialog's own items).
 #pragma once
 
-#include "dialogs/World.hpp"
+#include "host/src/dialogs/World.hpp"
 
 #include <functional>
 #include <string>

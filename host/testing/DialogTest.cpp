@@ -1,4 +1,4 @@
-#include "DialogTest.hpp"
+#include "host/testing/DialogTest.hpp"
 
 namespace HostTesting {
 

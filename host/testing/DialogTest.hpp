@@ -2,8 +2,8 @@
 // failed or scripted steps were left over), with a resource file of its choice.
 #pragma once
 
-#include "DialogScript.hpp"
-#include "HostTest.hpp"
+#include "host/testing/DialogScript.hpp"
+#include "host/testing/HostTest.hpp"
 
 namespace HostTesting {
 

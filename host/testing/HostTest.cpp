@@ -1,6 +1,6 @@
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 #include "Location.hpp"
-#include "dialogs/World.hpp"
+#include "host/src/dialogs/World.hpp"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,8 +1,8 @@
 // What tests use to set the stand-in project up and look into it.
 #pragma once
 
-#include "HostState.hpp"
-#include "Memory.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/Memory.hpp"
 
 #include <gtest/gtest.h>
 

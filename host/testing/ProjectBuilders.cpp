@@ -1,5 +1,5 @@
-#include "ProjectBuilders.hpp"
-#include "ZeroedRecord.hpp"
+#include "host/testing/ProjectBuilders.hpp"
+#include "host/src/ZeroedRecord.hpp"
 
 namespace HostTesting {
 

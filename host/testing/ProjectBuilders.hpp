@@ -2,8 +2,8 @@
 // back, for tests.
 #pragma once
 
-#include "Elements.hpp"
-#include "LibParts.hpp"
+#include "host/src/Elements.hpp"
+#include "host/src/LibParts.hpp"
 
 #include <string>
 #include <vector>

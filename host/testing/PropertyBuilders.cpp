@@ -1,6 +1,6 @@
-#include "PropertyBuilders.hpp"
+#include "host/testing/PropertyBuilders.hpp"
 
-#include "GuidGenerator.hpp"
+#include "host/src/GuidGenerator.hpp"
 
 void Host::PrintTo(const PropertyValue& value, std::ostream* out) {
     *out << DescribeValue(value);

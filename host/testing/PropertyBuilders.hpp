@@ -2,8 +2,8 @@
 // project, for tests.
 #pragma once
 
-#include "Favorites.hpp"
-#include "Properties.hpp"
+#include "host/src/Favorites.hpp"
+#include "host/src/Properties.hpp"
 
 #include <optional>
 #include <ostream>

@@ -1,6 +1,6 @@
-#include "SelectionBuilders.hpp"
-#include "AttributeBuilders.hpp"
-#include "ProjectBuilders.hpp"
+#include "host/testing/SelectionBuilders.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/ProjectBuilders.hpp"
 
 namespace HostTesting {
 
@@ -11,7 +11,8 @@ void SelectElements(const std::vector<API_Guid>& elements, bool withMarquee) {
         Host::Selection().marquee = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 }
 
-API_AttributeIndex AddComposite(const std::u16string& name, Int16 useFlags, const std::vector<SkinSpec>& skins) {
+API_AttributeIndex AddComposite(const std::u16string& name, Int16 useFlags,
+                                const std::vector<SkinSpec>& skins) {
     Host::AttributeEntry entry = NewAttribute(API_CompWallID, name);
     entry.record.header.flags = useFlags;
     double total = 0;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "API_Attributes.h"
-#include "PropertyImport.hpp"
-#include "Selection.hpp"
-#include "Undo.hpp"
+#include "host/src/PropertyImport.hpp"
+#include "host/src/Selection.hpp"
+#include "host/src/Undo.hpp"
 
 #include <vector>
 
@@ -21,7 +21,8 @@ struct SkinSpec {
     Int16 flagBits = 0;
     Int16 endFacePen = 1;
 };
-API_AttributeIndex AddComposite(const std::u16string& name, Int16 useFlags, const std::vector<SkinSpec>& skins);
+API_AttributeIndex AddComposite(const std::u16string& name, Int16 useFlags,
+                                const std::vector<SkinSpec>& skins);
 
 // A placed wall, slab, roof or shell with a composite (index > 0) or basic structure (index 0).
 API_Guid PlaceStructured(API_ElemTypeID type, API_AttributeIndex composite);

@@ -1,9 +1,9 @@
 // Writing the edited build-up into the project, or placing a library object.
-#include "controllers/CorvaneController.hpp"
+#include "src/controllers/CorvaneController.hpp"
 
-#include "Messages.hpp"
-#include "StringLists.hpp"
-#include "db/ListXmlHandler.hpp"
+#include "src/Messages.hpp"
+#include "src/StringLists.hpp"
+#include "src/db/ListXmlHandler.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -88,8 +88,9 @@ bool SameValues(const BuildingMaterialAttribute& a, const BuildingMaterialAttrib
 // Layers whose materials have one name and the same values share one material. Other values
 // of that name get the name followed by " (2)", " (3)", ... in the order of the layers, so that
 // one build-up gives the same names in every command.
-std::shared_ptr<BuildingMaterialAttribute> Distinct(const std::shared_ptr<BuildingMaterialAttribute>& material,
-                                                    std::vector<std::shared_ptr<BuildingMaterialAttribute>>& used) {
+std::shared_ptr<BuildingMaterialAttribute>
+Distinct(const std::shared_ptr<BuildingMaterialAttribute>& material,
+         std::vector<std::shared_ptr<BuildingMaterialAttribute>>& used) {
     const std::u16string base = material->name;
     for (int n = 1;; ++n) {
         const std::u16string name = n == 1 ? base : base + u" (" + zelkon::U(std::to_string(n)) + u")";
@@ -264,7 +265,8 @@ std::shared_ptr<CorvaneController::PreparedComposite> CorvaneController::Prepare
         if (!product)
             throw zelkon::ZelkonException("A layer of the build-up has no product: " + zelkon::S(layer.Name));
         if (topLineDue)
-            composite->lineComponents.push_back({layer.TopLineType, layer.TopLineNeed ? layer.TopLinePen : 0});
+            composite->lineComponents.push_back(
+                {layer.TopLineType, layer.TopLineNeed ? layer.TopLinePen : 0});
         if (!product->IsGeneralLayer)
             products.push_back(product);
 
@@ -283,8 +285,8 @@ std::shared_ptr<CorvaneController::PreparedComposite> CorvaneController::Prepare
             if (!parameter || i >= layer.ParameterResults.size())
                 continue;
             if (parameter->ResultParam == "ACFillRef") {
-                const std::u16string ref =
-                    zelkon::U((parameter->IsPostfix ? product->FillRef : std::string()) + layer.ParameterResults[i]);
+                const std::u16string ref = zelkon::U(
+                    (parameter->IsPostfix ? product->FillRef : std::string()) + layer.ParameterResults[i]);
                 if (DB.ContainsACFill(ref))
                     material->cutFill = fills.Find(DB.FindACFill(ref)->Name);
             } else if (parameter->ResultParam == "ACSurfaceRef") {
@@ -371,8 +373,7 @@ std::shared_ptr<CorvaneController::PreparedComposite> CorvaneController::Prepare
             }
         }
         // Favourite names are the host's across tools: each tool's favourite has its own.
-        favoriteNames[p] =
-            GS::UniString(tmpl.Name + u" (" + zelkon::U(utils::Message(pass.toolName)) + u")");
+        favoriteNames[p] = GS::UniString(tmpl.Name + u" (" + zelkon::U(utils::Message(pass.toolName)) + u")");
     }
     return prepared;
 }
@@ -381,7 +382,8 @@ namespace {
 
 // Writes the composite with its materials, fills and surfaces and gives its index (-1 when the
 // host does not tell it). A write the host refuses puts the project back as it was and throws.
-Int16 WriteComposite(const std::shared_ptr<zelkon::ac::CompositeAttribute>& composite, const std::u16string& name) {
+Int16 WriteComposite(const std::shared_ptr<zelkon::ac::CompositeAttribute>& composite,
+                     const std::u16string& name) {
     SynchronizationContext context;
     try {
         // A refused overwrite leaves the project's composite of that name as it was: the tools
@@ -404,8 +406,8 @@ Int16 WriteComposite(const std::shared_ptr<zelkon::ac::CompositeAttribute>& comp
 // One tool's share of the undoable command: its default structure, listing properties (`values`,
 // none when its rules were not read) and favourite (`favoriteName`, none when not asked for), then
 // the structure and listing properties of the selected elements.
-void ChangeTool(const ToolPass& pass, Int16 composite, const PropertyList* values, const GS::UniString* favoriteName,
-                const GS::Array<API_Guid>& elements, Refusals& refused) {
+void ChangeTool(const ToolPass& pass, Int16 composite, const PropertyList* values,
+                const GS::UniString* favoriteName, const GS::Array<API_Guid>& elements, Refusals& refused) {
     const std::string tool = ToolName(pass.type);
     refused.Note(ChangeDefaultStructure(pass.type, API_CompositeStructure, composite, 0.0),
                  MessageId::RefusedToolStructure, tool);
@@ -460,7 +462,8 @@ void CorvaneController::ApplyCompositeToPlan() {
             for (std::size_t p = 0; p < ToolCount; ++p)
                 if ((tmpl.ElemTypeMask & ToolPasses[p].bit) != 0)
                     ChangeTool(ToolPasses[p], index, prepared->rulesRead[p] ? &prepared->values[p] : nullptr,
-                               AddToFavorites ? &prepared->favoriteNames[p] : nullptr, SelectedElements, refused);
+                               AddToFavorites ? &prepared->favoriteNames[p] : nullptr, SelectedElements,
+                               refused);
             return NoError;
         });
     refused.Note(commandError, MessageId::RefusedToolsAndElements);

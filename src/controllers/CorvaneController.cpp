@@ -1,9 +1,9 @@
 // Reading the data files and preparing the catalogue for the dialogs.
-#include "controllers/CorvaneController.hpp"
+#include "src/controllers/CorvaneController.hpp"
 
-#include "Messages.hpp"
-#include "StringLists.hpp"
-#include "db/CorvaneImportContext.hpp"
+#include "src/Messages.hpp"
+#include "src/StringLists.hpp"
+#include "src/db/CorvaneImportContext.hpp"
 
 #include "zelkon/IdIndex.hpp"
 #include "zelkon/Strings.hpp"
@@ -235,7 +235,8 @@ void CorvaneController::LoadTemplatesIntoEntities() {
             // The last one is this template when it shares its ownership: nothing else shares a
             // template's, and an expired one is another.
             auto& templates = product->Templates;
-            if (templates.empty() || templates.back().owner_before(tmpl) || tmpl.owner_before(templates.back()))
+            if (templates.empty() || templates.back().owner_before(tmpl) ||
+                tmpl.owner_before(templates.back()))
                 templates.push_back(tmpl);
         }
     }

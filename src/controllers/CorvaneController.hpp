@@ -3,9 +3,9 @@
 // call and the writing of the result into the project.
 #pragma once
 
-#include "controllers/IProductManagerView.hpp"
-#include "db/CorvaneDB.hpp"
-#include "db/OwnXmlHandler.hpp"
+#include "src/controllers/IProductManagerView.hpp"
+#include "src/db/CorvaneDB.hpp"
+#include "src/db/OwnXmlHandler.hpp"
 
 #include "zelkon/ac/AttributeCollection.hpp"
 
@@ -91,7 +91,8 @@ private:
     struct TemplateLinks;
     void ReceiveTemplatesFromChildren(const std::shared_ptr<ProdGroup>& group, TemplateLinks& links);
     void CreateSimpleCompositesFromDBProducts();
-    void CreateCompositeFromProduct(const std::shared_ptr<Template>& tmpl, const std::shared_ptr<Product>& product);
+    void CreateCompositeFromProduct(const std::shared_ptr<Template>& tmpl,
+                                    const std::shared_ptr<Product>& product);
 
     // The host's element priority of the priority shown to the user; a refusal throws, naming the
     // product or layer it was for.

@@ -1,9 +1,9 @@
 // The operations that the product manager and its small dialogs call.
-#include "controllers/CorvaneController.hpp"
+#include "src/controllers/CorvaneController.hpp"
 
-#include "AttributeAcquisition.hpp"
-#include "Messages.hpp"
-#include "StringLists.hpp"
+#include "src/AttributeAcquisition.hpp"
+#include "src/Messages.hpp"
+#include "src/StringLists.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -21,8 +21,10 @@ namespace {
 bool SameSiblings(const std::shared_ptr<BoxableEntity>& before, const std::shared_ptr<BoxableEntity>& after) {
     if (!before)
         return false;
-    const bool groups = std::dynamic_pointer_cast<ProdGroup>(before) && std::dynamic_pointer_cast<ProdGroup>(after);
-    const bool products = std::dynamic_pointer_cast<Product>(before) && std::dynamic_pointer_cast<Product>(after);
+    const bool groups =
+        std::dynamic_pointer_cast<ProdGroup>(before) && std::dynamic_pointer_cast<ProdGroup>(after);
+    const bool products =
+        std::dynamic_pointer_cast<Product>(before) && std::dynamic_pointer_cast<Product>(after);
     return (groups || products) && ParentOf(before) == ParentOf(after);
 }
 
@@ -63,7 +65,8 @@ void CorvaneController::TopEntityChanged(const std::shared_ptr<BoxableEntity>& e
         if (auto parent = group->ParentGroup.lock())
             shown = parent;
         else if (descend)
-            shown = group->children.empty() ? nullptr : std::shared_ptr<BoxableEntity>(group->children.front());
+            shown =
+                group->children.empty() ? nullptr : std::shared_ptr<BoxableEntity>(group->children.front());
     }
     if (View) {
         if (!shown) {
@@ -93,7 +96,8 @@ void CorvaneController::DrawingButtonClicked() {
 void CorvaneController::PlaceObjectButtonClicked() {
     auto product = std::dynamic_pointer_cast<Product>(TopEntity);
     const bool placeable = product && product->ElementTypes &&
-                           product->ElementTypes->ElemTypeMask == AC_Elem_Type::Object && !product->SurfaceRef.empty();
+                           product->ElementTypes->ElemTypeMask == AC_Elem_Type::Object &&
+                           !product->SurfaceRef.empty();
     if (placeable)
         WorkingTemplate = nullptr;
     if (View)
@@ -112,7 +116,8 @@ void CorvaneController::CreateButtonClicked() {
         View->GetGeneralCompositeInfo(OpenToolSettings, AddToFavorites, resistances, UValue);
     bool clash = false;
     for (const auto& layer : tmpl.Layers) {
-        const std::u16string productName = layer->CurrentProduct ? layer->CurrentProduct->Name : std::u16string();
+        const std::u16string productName =
+            layer->CurrentProduct ? layer->CurrentProduct->Name : std::u16string();
         if (layer->Name != productName && buildingMaterials.Find(layer->Name))
             clash = true;
     }

@@ -1,7 +1,7 @@
 // What the controller asks of the product manager dialog.
 #pragma once
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // Modification mode: the composite structure of the selected walls, slabs, roofs and shells.
-#include "controllers/CorvaneController.hpp"
+#include "src/controllers/CorvaneController.hpp"
 
-#include "AttributeAcquisition.hpp"
-#include "Messages.hpp"
-#include "db/Decimals.hpp"
+#include "src/AttributeAcquisition.hpp"
+#include "src/Messages.hpp"
+#include "src/db/Decimals.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -37,7 +37,8 @@ Layer_Type LayerTypeOfSkin(std::int32_t flagBits) {
 
 // A general layer standing for a material of the project that no catalogue product is named after.
 std::shared_ptr<Product> ProductOfMaterial(const std::u16string& name,
-                                           const zelkon::ac::CompositeComponent& skin, std::uint16_t thickness) {
+                                           const zelkon::ac::CompositeComponent& skin,
+                                           std::uint16_t thickness) {
     const auto& material = *skin.buildingMaterial;
     auto product = std::make_shared<Product>();
     product->Name = name;
@@ -103,9 +104,9 @@ bool OneCompositeOf(const std::vector<API_Neig>& selection, std::optional<API_At
 // The composite structure with its skins' materials, and each skin layer's conductivity (-1 when
 // the catalogue's value stands); none, and the user told, when it cannot be read whole: writing it
 // back would lose skins.
-std::shared_ptr<zelkon::ac::CompositeAttribute> ReadSelectedComposite(API_AttributeIndex index,
-                                                                     zelkon::ac::AttributeDatabase& attributes,
-                                                                     std::vector<double>& lambdas) {
+std::shared_ptr<zelkon::ac::CompositeAttribute>
+ReadSelectedComposite(API_AttributeIndex index, zelkon::ac::AttributeDatabase& attributes,
+                      std::vector<double>& lambdas) {
     zelkon::ac::interop::CompositeRecord record;
     if (const GSErrCode err = zelkon::ac::interop::ReadComposite(index, record)) {
         utils::ReportMessage(MessageId::SelectionCompositeUnread, zelkon::ac::interop::HostErrorText(err));
@@ -186,14 +187,16 @@ bool CorvaneController::CheckSelection() {
     if (!composite)
         return true;
     std::vector<double> lambdas;
-    const std::shared_ptr<zelkon::ac::CompositeAttribute> selected = ReadSelectedComposite(*composite, *this, lambdas);
+    const std::shared_ptr<zelkon::ac::CompositeAttribute> selected =
+        ReadSelectedComposite(*composite, *this, lambdas);
     if (!selected)
         return true;
     SelectedElements = users;
     SelectedComposite = selected;
 
     WorkingTemplate->Name = SelectedComposite->name;
-    WorkingTemplate->ElemTypeMask |= static_cast<std::uint16_t>(SelectedComposite->flags & CompositeElemTypes);
+    WorkingTemplate->ElemTypeMask |=
+        static_cast<std::uint16_t>(SelectedComposite->flags & CompositeElemTypes);
     AddLayersOf(*SelectedComposite, lambdas, DB, *WorkingTemplate);
     return true;
 }

@@ -1,6 +1,6 @@
-#include "controllers/TemporaryAttributes.hpp"
+#include "src/controllers/TemporaryAttributes.hpp"
 
-#include "Messages.hpp"
+#include "src/Messages.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/ac/interop/SynchronizationContext.hpp"
@@ -29,7 +29,8 @@ void DeleteAll(API_AttrTypeID type, GS::Array<API_AttributeIndex>& indices, Mess
     const GSErrCode err = ACAPI_Attribute_DeleteMore(type, indices);
     if (err != NoError)
         try {
-            utils::ReportMessage(kept, {std::to_string(indices.GetSize()), zelkon::ac::interop::HostErrorText(err)});
+            utils::ReportMessage(
+                kept, {std::to_string(indices.GetSize()), zelkon::ac::interop::HostErrorText(err)});
         } catch (...) {
         }
     indices = {};
@@ -46,7 +47,8 @@ TemporaryAttributes::TemporaryAttributes(const zelkon::ac::AttributeDatabase& da
             // Writing a surface writes its fill too: a fill the user has under that name
             // stays untouched, and the temporary surface goes without it.
             std::shared_ptr<zelkon::ac::SurfaceMaterialAttribute> written = surface;
-            if (surface->fill && zelkon::ac::interop::IsExistingAttribute(API_FilltypeID, surface->fill->name)) {
+            if (surface->fill &&
+                zelkon::ac::interop::IsExistingAttribute(API_FilltypeID, surface->fill->name)) {
                 written = std::make_shared<zelkon::ac::SurfaceMaterialAttribute>(*surface);
                 written->fill.reset();
             }

@@ -1,4 +1,4 @@
-#include "db/CatalogueVersion.hpp"
+#include "src/db/CatalogueVersion.hpp"
 
 #include "zelkon/platform/Files.hpp"
 

@@ -1,7 +1,7 @@
 // The in-memory catalogue of one menu command.
 #pragma once
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include "zelkon/IdIndex.hpp"
 

@@ -1,7 +1,7 @@
-#include "db/CorvaneImportContext.hpp"
+#include "src/db/CorvaneImportContext.hpp"
 
-#include "ListHelpers.hpp"
-#include "StringLists.hpp"
+#include "src/ListHelpers.hpp"
+#include "src/StringLists.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"

@@ -6,7 +6,7 @@
 // references go through the catalogue being built, where the record read first wins.
 #pragma once
 
-#include "db/CorvaneDB.hpp"
+#include "src/db/CorvaneDB.hpp"
 
 #include "zelkon/importers/ImportContext.hpp"
 #include "zelkon/importers/Importers.hpp"

@@ -1,6 +1,6 @@
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
-#include "db/Decimals.hpp"
+#include "src/db/Decimals.hpp"
 
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/Strings.hpp"

@@ -12,7 +12,7 @@
 // of their concrete class.
 #pragma once
 
-#include "db/CorvaneEnums.hpp"
+#include "src/db/CorvaneEnums.hpp"
 
 #include "zelkon/HasChildren.hpp"
 #include "zelkon/Printable.hpp"

@@ -1,10 +1,10 @@
-#include "db/Decimals.hpp"
+#include "src/db/Decimals.hpp"
 
 #include "zelkon/ZelkonException.hpp"
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace Corvane {

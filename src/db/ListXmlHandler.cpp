@@ -1,4 +1,4 @@
-#include "db/ListXmlHandler.hpp"
+#include "src/db/ListXmlHandler.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"

@@ -2,7 +2,7 @@
 // which catalogue value of a layer build-up.
 #pragma once
 
-#include "db/CorvaneDB.hpp"
+#include "src/db/CorvaneDB.hpp"
 
 #include "zelkon/ac/interop/PropertyBase.hpp"
 #include "zelkon/importers/PugiXmlHandler.hpp"

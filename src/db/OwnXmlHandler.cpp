@@ -1,11 +1,11 @@
-#include "db/OwnXmlHandler.hpp"
+#include "src/db/OwnXmlHandler.hpp"
 
-#include "AttributeAcquisition.hpp"
-#include "ListHelpers.hpp"
-#include "Main.hpp"
-#include "Messages.hpp"
-#include "StringLists.hpp"
-#include "Versions.hpp"
+#include "src/AttributeAcquisition.hpp"
+#include "src/ListHelpers.hpp"
+#include "src/Main.hpp"
+#include "src/Messages.hpp"
+#include "src/StringLists.hpp"
+#include "src/Versions.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -153,7 +153,8 @@ std::vector<std::string> LoadEach(zelkon::PugiXmlHandler& store, const std::stri
                                   const std::string& section, Fn load) {
     std::vector<std::string> skipped;
     auto skip = [&](const AttributeList& attributes, const char* reason) {
-        skipped.push_back(utf8::replace_invalid(record + " \"" + ValueOf(attributes, "id") + "\": " + reason));
+        skipped.push_back(
+            utf8::replace_invalid(record + " \"" + ValueOf(attributes, "id") + "\": " + reason));
     };
     for (const AttributeList& attributes : store.GetNodes(record, section)) {
         try {
@@ -404,7 +405,8 @@ void CheckStorable(const Layer& layer) {
         throw zelkon::ZelkonException("Template layer without product!");
     // An empty id is dropped when the list is read, and the layer count no longer matches.
     if (layer.CurrentProduct->Id.empty())
-        throw zelkon::ZelkonException("Template layer whose product has no id: " + S(layer.CurrentProduct->Name));
+        throw zelkon::ZelkonException("Template layer whose product has no id: " +
+                                      S(layer.CurrentProduct->Name));
     if (layer.Name.find(u'|') != std::u16string::npos)
         throw zelkon::ZelkonException(OwnXmlHandler::LayerNameMessage(layer.Name));
 }
@@ -474,7 +476,8 @@ void OwnXmlHandler::RefuseWhenDisused() const {
         throw zelkon::ZelkonException(utils::Message(MessageId::OwnDataNotUsed, XmlHandler.FilePath()));
 }
 
-std::vector<std::string> OwnXmlHandler::LoadProducts(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
+std::vector<std::string> OwnXmlHandler::LoadProducts(CorvaneDB& db,
+                                                     zelkon::ac::AttributeDatabase& attributes) {
     if (unused_)
         return {};
     return LoadEach(XmlHandler, product_, ownProducts_, [&](const AttributeList& record) {
@@ -519,7 +522,8 @@ std::vector<std::string> OwnXmlHandler::LoadProducts(CorvaneDB& db, zelkon::ac::
     });
 }
 
-std::vector<std::string> OwnXmlHandler::LoadTemplates(CorvaneDB& db, zelkon::ac::AttributeDatabase& attributes) {
+std::vector<std::string> OwnXmlHandler::LoadTemplates(CorvaneDB& db,
+                                                      zelkon::ac::AttributeDatabase& attributes) {
     if (unused_)
         return {};
     return LoadEach(XmlHandler, template_, ownTemplates_, [&](const AttributeList& record) {

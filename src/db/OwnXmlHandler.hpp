@@ -3,7 +3,7 @@
 // records; it keeps no entities itself.
 #pragma once
 
-#include "db/CorvaneDB.hpp"
+#include "src/db/CorvaneDB.hpp"
 
 #include "zelkon/ac/AttributeCollection.hpp"
 #include "zelkon/importers/PugiXmlHandler.hpp"
@@ -25,11 +25,11 @@ public:
 
     // What HandleVersions did with a file it could not keep.
     struct VersionReset {
-        bool Done = false;      // the document is the empty skeleton now; the owner's close writes it
-        bool Damaged = false;   // the file could not be read, rather than being of an older version
-        std::string Reason;     // why it could not be read
-        std::string Backup;     // where the old file was copied first
-        std::string Failure;    // why no copy could be made: the file is then left as it is, unused
+        bool Done = false;    // the document is the empty skeleton now; the owner's close writes it
+        bool Damaged = false; // the file could not be read, rather than being of an older version
+        std::string Reason;   // why it could not be read
+        std::string Backup;   // where the old file was copied first
+        std::string Failure;  // why no copy could be made: the file is then left as it is, unused
     };
     // Opens XmlHandler when it is closed. Resets the document when the file's root is not
     // "AddonData" or its version is missing or older than the add-on's (compared number by

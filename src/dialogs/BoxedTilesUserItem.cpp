@@ -1,7 +1,7 @@
-#include "dialogs/BoxedTilesUserItem.hpp"
+#include "src/dialogs/BoxedTilesUserItem.hpp"
 
-#include "db/DBEntity.hpp"
-#include "dialogs/DisplayRules.hpp"
+#include "src/db/DBEntity.hpp"
+#include "src/dialogs/DisplayRules.hpp"
 
 #include "zelkon/Strings.hpp"
 
@@ -129,8 +129,7 @@ template <typename T> float BoxedTilesUserItem<T>::FrameExtent(std::int64_t inde
 }
 
 template <typename T>
-std::int64_t BoxedTilesUserItem<T>::GetEntityIndexAtPoint(short x, short y, float width,
-                                                           float height) const {
+std::int64_t BoxedTilesUserItem<T>::GetEntityIndexAtPoint(short x, short y, float width, float height) const {
     const auto count = static_cast<std::int64_t>(Entities.size());
     if (count == 0)
         return -1;

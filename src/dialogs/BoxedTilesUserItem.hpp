@@ -3,8 +3,8 @@
 // left and right edge; a tooltip per tile from host 21 on.
 #pragma once
 
-#include "dialogs/Drawing.hpp"
-#include "dialogs/TileLayout.hpp"
+#include "src/dialogs/Drawing.hpp"
+#include "src/dialogs/TileLayout.hpp"
 
 #include "zelkon/ac/dgx/UserItems.hpp"
 

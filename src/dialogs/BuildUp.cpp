@@ -1,4 +1,4 @@
-#include "dialogs/BuildUp.hpp"
+#include "src/dialogs/BuildUp.hpp"
 
 #include <algorithm>
 
@@ -6,7 +6,8 @@ namespace Corvane::dialogs {
 
 namespace {
 
-void AppendLive(std::vector<std::shared_ptr<Template>>& list, const std::vector<std::weak_ptr<Template>>& links) {
+void AppendLive(std::vector<std::shared_ptr<Template>>& list,
+                const std::vector<std::weak_ptr<Template>>& links) {
     for (const auto& link : links) {
         std::shared_ptr<Template> tmpl = link.lock();
         if (tmpl && std::find(list.begin(), list.end(), tmpl) == list.end())

@@ -2,7 +2,7 @@
 // which templates it offers, the copies it edits and what a collected build-up holds.
 #pragma once
 
-#include "db/CorvaneDB.hpp"
+#include "src/db/CorvaneDB.hpp"
 
 #include <memory>
 #include <string>

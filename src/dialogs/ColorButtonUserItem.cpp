@@ -1,6 +1,6 @@
-#include "dialogs/ColorButtonUserItem.hpp"
+#include "src/dialogs/ColorButtonUserItem.hpp"
 
-#include "dialogs/Drawing.hpp"
+#include "src/dialogs/Drawing.hpp"
 
 #include <cmath>
 

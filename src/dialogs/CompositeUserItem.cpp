@@ -1,4 +1,4 @@
-#include "dialogs/CompositeUserItem.hpp"
+#include "src/dialogs/CompositeUserItem.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,10 @@
-#include "dialogs/ContentCaches.hpp"
+#include "src/dialogs/ContentCaches.hpp"
 
-#include "UpdateTransfer.hpp"
+#include "src/UpdateTransfer.hpp"
 
 #include "zelkon/ac/interop/GSException.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/platform/Addon.hpp"
-
 
 namespace Corvane {
 namespace dialogs {

@@ -1,7 +1,7 @@
-#include "dialogs/DisplayRules.hpp"
+#include "src/dialogs/DisplayRules.hpp"
 
-#include "StringLists.hpp"
-#include "dialogs/DialogIds.hpp"
+#include "src/StringLists.hpp"
+#include "src/dialogs/DialogIds.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"

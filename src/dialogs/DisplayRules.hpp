@@ -2,7 +2,7 @@
 // of every entity type the dialogs show.
 #pragma once
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/ac/dgx/EntityBinding.hpp"

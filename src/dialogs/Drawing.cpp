@@ -1,4 +1,4 @@
-#include "dialogs/Drawing.hpp"
+#include "src/dialogs/Drawing.hpp"
 
 namespace Corvane {
 namespace dialogs {

@@ -1,9 +1,9 @@
-#include "dialogs/FirstTabpage.hpp"
+#include "src/dialogs/FirstTabpage.hpp"
 
-#include "StringLists.hpp"
-#include "controllers/CorvaneController.hpp"
-#include "dialogs/Drawing.hpp"
-#include "dialogs/TileLayout.hpp"
+#include "src/StringLists.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/dialogs/Drawing.hpp"
+#include "src/dialogs/TileLayout.hpp"
 
 #include "zelkon/platform/Addon.hpp"
 

@@ -2,11 +2,11 @@
 // description with its Info button and, for a library object, the Place button.
 #pragma once
 
-#include "dialogs/BoxedTilesUserItem.hpp"
-#include "dialogs/ColorButtonUserItem.hpp"
-#include "dialogs/PictureAndDescriptionUserItem.hpp"
+#include "src/dialogs/BoxedTilesUserItem.hpp"
+#include "src/dialogs/ColorButtonUserItem.hpp"
+#include "src/dialogs/PictureAndDescriptionUserItem.hpp"
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/ac/dgx/Controls.hpp"

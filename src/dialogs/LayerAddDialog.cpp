@@ -1,11 +1,11 @@
-#include "dialogs/LayerAddDialog.hpp"
+#include "src/dialogs/LayerAddDialog.hpp"
 
-#include "StringLists.hpp"
-#include "controllers/CorvaneController.hpp"
-#include "dialogs/ContentCaches.hpp"
-#include "dialogs/DialogIds.hpp"
-#include "dialogs/Drawing.hpp"
-#include "dialogs/NewOwnLayerDialog.hpp"
+#include "src/StringLists.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/dialogs/ContentCaches.hpp"
+#include "src/dialogs/DialogIds.hpp"
+#include "src/dialogs/Drawing.hpp"
+#include "src/dialogs/NewOwnLayerDialog.hpp"
 
 #include "zelkon/platform/Addon.hpp"
 
@@ -108,10 +108,14 @@ LayerAddDialog::LayerAddDialog(CorvaneController& controller)
 
 void LayerAddDialog::InitializeComponents() {
     OkButton->Disable();
-    CloseQueryHandler = [this](bool accepted, bool cancelled) { return CloseRequestHandler(accepted, cancelled); };
+    CloseQueryHandler = [this](bool accepted, bool cancelled) {
+        return CloseRequestHandler(accepted, cancelled);
+    };
     OkButton.ClickHandler = [this] { CloseWindow(true); };
     CancelButton.ClickHandler = [this] { CloseWindow(false); };
-    Products.SelectionChangeHandler = [this](const std::shared_ptr<Product>& product) { ProductChanged(product); };
+    Products.SelectionChangeHandler = [this](const std::shared_ptr<Product>& product) {
+        ProductChanged(product);
+    };
 
     ShowingOwnProducts = false;
     Products.Clear();
@@ -129,8 +133,12 @@ void LayerAddDialog::InitializeComponents() {
             Families.AppendEntity(group, false);
     FillGroups(Families.GetSelectedEntity());
 
-    Families.SelectionChangeHandler = [this](const std::shared_ptr<ProdGroup>& family) { TermekCsaladChanged(family); };
-    Groups.SelectionChangeHandler = [this](const std::shared_ptr<ProdGroup>& group) { TermekCsoportChanged(group); };
+    Families.SelectionChangeHandler = [this](const std::shared_ptr<ProdGroup>& family) {
+        TermekCsaladChanged(family);
+    };
+    Groups.SelectionChangeHandler = [this](const std::shared_ptr<ProdGroup>& group) {
+        TermekCsoportChanged(group);
+    };
     ShowGroupPickers(false);
     NewOwnButton->Hide();
     NewOwnButton.ClickHandler = [this] { NewOwnLayerClicked(); };

@@ -2,10 +2,10 @@
 // products by family and group, or the own products, with a search by name.
 #pragma once
 
-#include "dialogs/ColorButtonUserItem.hpp"
-#include "dialogs/DisplayRules.hpp"
+#include "src/dialogs/ColorButtonUserItem.hpp"
+#include "src/dialogs/DisplayRules.hpp"
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/ac/dgx/Controls.hpp"

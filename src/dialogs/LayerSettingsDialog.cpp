@@ -1,13 +1,13 @@
-#include "dialogs/LayerSettingsDialog.hpp"
+#include "src/dialogs/LayerSettingsDialog.hpp"
 
-#include "StringLists.hpp"
-#include "controllers/CorvaneController.hpp"
-#include "db/Decimals.hpp"
-#include "dialogs/ContentCaches.hpp"
-#include "dialogs/DialogIds.hpp"
-#include "dialogs/NameDialogs.hpp"
+#include "src/StringLists.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/db/Decimals.hpp"
+#include "src/dialogs/ContentCaches.hpp"
+#include "src/dialogs/DialogIds.hpp"
+#include "src/dialogs/NameDialogs.hpp"
 
-#include "Messages.hpp"
+#include "src/Messages.hpp"
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/interop/CopyString.hpp"
@@ -26,8 +26,8 @@ namespace {
 constexpr int ScrollStep = 24;
 
 std::u16string NumberText(double value) {
-    return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(value,
-                                                                                          std::locale::classic());
+    return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(
+        value, std::locale::classic());
 }
 
 // The host index of the project's attribute of that name; 0 when the project has none.
@@ -62,18 +62,19 @@ MyTabpage::MyTabpage(const DG::TabControl& tabControl, short tab, short resId, C
     : TabPageX(tabControl, tab, resId, cache_), cache_(cache), controller_(controller),
       NameText(GetItem(), 3, cache_), NameEdit(GetItem(), 4, cache_), ThicknessText(GetItem(), 6, cache_),
       ThicknessEdit(GetItem(), 7, cache_), ConductivityText(GetItem(), 10, cache_),
-      ConductivityEdit(GetItem(), 11, cache_), TypeText(GetItem(), 14, cache_), TypePopUp(GetItem(), 15, cache_),
-      FillText(GetItem(), 18, cache_), FillPicker(GetItem(), 19, cache_), FillForegroundPicker(GetItem(), 21, cache_),
-      FillBackgroundPicker(GetItem(), 23, cache_), FillDirectionPopUp(GetItem(), 25, cache_),
-      SurfaceText(GetItem(), 27, cache_), SurfacePicker(GetItem(), 28, cache_), PriorityEdit(GetItem(), 30, cache_),
+      ConductivityEdit(GetItem(), 11, cache_), TypeText(GetItem(), 14, cache_),
+      TypePopUp(GetItem(), 15, cache_), FillText(GetItem(), 18, cache_), FillPicker(GetItem(), 19, cache_),
+      FillForegroundPicker(GetItem(), 21, cache_), FillBackgroundPicker(GetItem(), 23, cache_),
+      FillDirectionPopUp(GetItem(), 25, cache_), SurfaceText(GetItem(), 27, cache_),
+      SurfacePicker(GetItem(), 28, cache_), PriorityEdit(GetItem(), 30, cache_),
       TopLineCheck(GetItem(), 33, cache_), TopLineTypePicker(GetItem(), 35, cache_),
       TopLinePenPicker(GetItem(), 37, cache_), BottomLineCheck(GetItem(), 39, cache_),
       BottomLineTypePicker(GetItem(), 41, cache_), BottomLinePenPicker(GetItem(), 43, cache_),
       SideLineCheck(GetItem(), 45, cache_), SideLinePenPicker(GetItem(), 47, cache_),
-      DensityText(GetItem(), 50, cache_), DensityEdit(GetItem(), 51, cache_), HeatCapacityText(GetItem(), 54, cache_),
-      HeatCapacityEdit(GetItem(), 55, cache_), EmbodiedEnergyText(GetItem(), 58, cache_),
-      EmbodiedEnergyEdit(GetItem(), 59, cache_), EmbodiedCarbonText(GetItem(), 62, cache_),
-      EmbodiedCarbonEdit(GetItem(), 63, cache_) {
+      DensityText(GetItem(), 50, cache_), DensityEdit(GetItem(), 51, cache_),
+      HeatCapacityText(GetItem(), 54, cache_), HeatCapacityEdit(GetItem(), 55, cache_),
+      EmbodiedEnergyText(GetItem(), 58, cache_), EmbodiedEnergyEdit(GetItem(), 59, cache_),
+      EmbodiedCarbonText(GetItem(), 62, cache_), EmbodiedCarbonEdit(GetItem(), 63, cache_) {
     for (const Layer_Type type : {Layer_Type::core, Layer_Type::finish, Layer_Type::other})
         TypePopUp.AppendEntity(type, false);
     for (const Fill_Direction direction :
@@ -84,8 +85,9 @@ MyTabpage::MyTabpage(const DG::TabControl& tabControl, short tab, short resId, C
 
     const Template::TLayer& layer = Current(controller_);
     if (layer.CurrentProduct->IsGeneralLayer) {
-        for (zelkon::ac::dgx::LeftTextX* text : {&NameText, &ThicknessText, &ConductivityText, &TypeText, &DensityText,
-                                                 &HeatCapacityText, &EmbodiedEnergyText, &EmbodiedCarbonText})
+        for (zelkon::ac::dgx::LeftTextX* text :
+             {&NameText, &ThicknessText, &ConductivityText, &TypeText, &DensityText, &HeatCapacityText,
+              &EmbodiedEnergyText, &EmbodiedCarbonText})
             (*text)->Hide();
         NameEdit.SetText(layer.Name);
         ThicknessEdit->SetValue(layer.Thickness);
@@ -100,7 +102,8 @@ MyTabpage::MyTabpage(const DG::TabControl& tabControl, short tab, short resId, C
         ThicknessEdit->Hide();
         ConductivityEdit->Hide();
         TypePopUp->Hide();
-        for (zelkon::ac::dgx::RealEditX* edit : {&DensityEdit, &HeatCapacityEdit, &EmbodiedEnergyEdit, &EmbodiedCarbonEdit})
+        for (zelkon::ac::dgx::RealEditX* edit :
+             {&DensityEdit, &HeatCapacityEdit, &EmbodiedEnergyEdit, &EmbodiedCarbonEdit})
             (*edit)->Hide();
         NameText.SetText(layer.Name);
         ThicknessText.SetText(NumberText(layer.Thickness));
@@ -110,10 +113,11 @@ MyTabpage::MyTabpage(const DG::TabControl& tabControl, short tab, short resId, C
                                      : layer.LayerType == Layer_Type::finish ? ManagerText::Finish
                                                                              : ManagerText::Other;
         TypeText.SetText(LocalizedUText(typeText));
-        const std::pair<zelkon::ac::dgx::LeftTextX*, double> values[] = {{&DensityText, layer.Density},
-                                                                         {&HeatCapacityText, layer.HeatCapacity},
-                                                                         {&EmbodiedEnergyText, layer.EmbodiedEnergy},
-                                                                         {&EmbodiedCarbonText, layer.EmbodiedCarbon}};
+        const std::pair<zelkon::ac::dgx::LeftTextX*, double> values[] = {
+            {&DensityText, layer.Density},
+            {&HeatCapacityText, layer.HeatCapacity},
+            {&EmbodiedEnergyText, layer.EmbodiedEnergy},
+            {&EmbodiedCarbonText, layer.EmbodiedCarbon}};
         for (const auto& [text, value] : values)
             if (value > 0)
                 text->SetText(NumberText(value));
@@ -146,9 +150,12 @@ std::string MyTabpage::RefusedNumber() {
     if (!Current(controller_).CurrentProduct->IsGeneralLayer)
         return {};
     const std::pair<zelkon::ac::dgx::RealEditX*, const char*> edits[] = {
-        {&ThicknessEdit, "thickness"},        {&ConductivityEdit, "thermal conductivity"},
-        {&DensityEdit, "density"},            {&HeatCapacityEdit, "heat capacity"},
-        {&EmbodiedEnergyEdit, "embodied energy"}, {&EmbodiedCarbonEdit, "embodied carbon"},
+        {&ThicknessEdit, "thickness"},
+        {&ConductivityEdit, "thermal conductivity"},
+        {&DensityEdit, "density"},
+        {&HeatCapacityEdit, "heat capacity"},
+        {&EmbodiedEnergyEdit, "embodied energy"},
+        {&EmbodiedCarbonEdit, "embodied carbon"},
     };
     for (const auto& [edit, what] : edits)
         if (const double value = (*edit)->GetValue(); !std::isfinite(value))

@@ -2,9 +2,9 @@
 // controller's current layer on OK.
 #pragma once
 
-#include "dialogs/DisplayRules.hpp"
+#include "src/dialogs/DisplayRules.hpp"
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/ac/dgx/Controls.hpp"
@@ -37,38 +37,38 @@ private:
 public:
     int DrawBeginOffset = 0;
 
-    zelkon::ac::dgx::LeftTextX NameText;                          // 3
-    zelkon::ac::dgx::TextEditX NameEdit;                          // 4
-    zelkon::ac::dgx::LeftTextX ThicknessText;                     // 6
-    zelkon::ac::dgx::RealEditX ThicknessEdit;                     // 7
-    zelkon::ac::dgx::LeftTextX ConductivityText;                  // 10
-    zelkon::ac::dgx::RealEditX ConductivityEdit;                  // 11
-    zelkon::ac::dgx::LeftTextX TypeText;                          // 14
-    zelkon::ac::dgx::PopUpX<Layer_Type> TypePopUp;                // 15
-    zelkon::ac::dgx::LeftTextX FillText;                          // 18
-    zelkon::ac::dgx::UserControl257X FillPicker;                  // 19
-    zelkon::ac::dgx::UserControl257X FillForegroundPicker;        // 21
-    zelkon::ac::dgx::UserControl257X FillBackgroundPicker;        // 23
-    zelkon::ac::dgx::PopUpX<Fill_Direction> FillDirectionPopUp;   // 25
-    zelkon::ac::dgx::LeftTextX SurfaceText;                       // 27
-    zelkon::ac::dgx::UserControl257X SurfacePicker;               // 28
-    zelkon::ac::dgx::PosIntEditX PriorityEdit;                    // 30
-    zelkon::ac::dgx::CheckBoxX TopLineCheck;                      // 33
-    zelkon::ac::dgx::UserControl261X TopLineTypePicker;           // 35
-    zelkon::ac::dgx::UserControl257X TopLinePenPicker;            // 37
-    zelkon::ac::dgx::CheckBoxX BottomLineCheck;                   // 39
-    zelkon::ac::dgx::UserControl261X BottomLineTypePicker;        // 41
-    zelkon::ac::dgx::UserControl257X BottomLinePenPicker;         // 43
-    zelkon::ac::dgx::CheckBoxX SideLineCheck;                     // 45
-    zelkon::ac::dgx::UserControl257X SideLinePenPicker;           // 47
-    zelkon::ac::dgx::LeftTextX DensityText;                       // 50
-    zelkon::ac::dgx::RealEditX DensityEdit;                       // 51
-    zelkon::ac::dgx::LeftTextX HeatCapacityText;                  // 54
-    zelkon::ac::dgx::RealEditX HeatCapacityEdit;                  // 55
-    zelkon::ac::dgx::LeftTextX EmbodiedEnergyText;                // 58
-    zelkon::ac::dgx::RealEditX EmbodiedEnergyEdit;                // 59
-    zelkon::ac::dgx::LeftTextX EmbodiedCarbonText;                // 62
-    zelkon::ac::dgx::RealEditX EmbodiedCarbonEdit;                // 63
+    zelkon::ac::dgx::LeftTextX NameText;                        // 3
+    zelkon::ac::dgx::TextEditX NameEdit;                        // 4
+    zelkon::ac::dgx::LeftTextX ThicknessText;                   // 6
+    zelkon::ac::dgx::RealEditX ThicknessEdit;                   // 7
+    zelkon::ac::dgx::LeftTextX ConductivityText;                // 10
+    zelkon::ac::dgx::RealEditX ConductivityEdit;                // 11
+    zelkon::ac::dgx::LeftTextX TypeText;                        // 14
+    zelkon::ac::dgx::PopUpX<Layer_Type> TypePopUp;              // 15
+    zelkon::ac::dgx::LeftTextX FillText;                        // 18
+    zelkon::ac::dgx::UserControl257X FillPicker;                // 19
+    zelkon::ac::dgx::UserControl257X FillForegroundPicker;      // 21
+    zelkon::ac::dgx::UserControl257X FillBackgroundPicker;      // 23
+    zelkon::ac::dgx::PopUpX<Fill_Direction> FillDirectionPopUp; // 25
+    zelkon::ac::dgx::LeftTextX SurfaceText;                     // 27
+    zelkon::ac::dgx::UserControl257X SurfacePicker;             // 28
+    zelkon::ac::dgx::PosIntEditX PriorityEdit;                  // 30
+    zelkon::ac::dgx::CheckBoxX TopLineCheck;                    // 33
+    zelkon::ac::dgx::UserControl261X TopLineTypePicker;         // 35
+    zelkon::ac::dgx::UserControl257X TopLinePenPicker;          // 37
+    zelkon::ac::dgx::CheckBoxX BottomLineCheck;                 // 39
+    zelkon::ac::dgx::UserControl261X BottomLineTypePicker;      // 41
+    zelkon::ac::dgx::UserControl257X BottomLinePenPicker;       // 43
+    zelkon::ac::dgx::CheckBoxX SideLineCheck;                   // 45
+    zelkon::ac::dgx::UserControl257X SideLinePenPicker;         // 47
+    zelkon::ac::dgx::LeftTextX DensityText;                     // 50
+    zelkon::ac::dgx::RealEditX DensityEdit;                     // 51
+    zelkon::ac::dgx::LeftTextX HeatCapacityText;                // 54
+    zelkon::ac::dgx::RealEditX HeatCapacityEdit;                // 55
+    zelkon::ac::dgx::LeftTextX EmbodiedEnergyText;              // 58
+    zelkon::ac::dgx::RealEditX EmbodiedEnergyEdit;              // 59
+    zelkon::ac::dgx::LeftTextX EmbodiedCarbonText;              // 62
+    zelkon::ac::dgx::RealEditX EmbodiedCarbonEdit;              // 63
 
 private:
     // What the pickers showed when the page was filled.
@@ -90,10 +90,10 @@ private:
     CorvaneController& controller_;
 
 public:
-    zelkon::ac::dgx::ButtonX OkButton;           // 1
-    zelkon::ac::dgx::ButtonX CancelButton;       // 2
-    zelkon::ac::dgx::NormalTabX Tab;             // 4
-    MyTabpage Page;                              // on tab 1 of item 4
+    zelkon::ac::dgx::ButtonX OkButton;            // 1
+    zelkon::ac::dgx::ButtonX CancelButton;        // 2
+    zelkon::ac::dgx::NormalTabX Tab;              // 4
+    MyTabpage Page;                               // on tab 1 of item 4
     zelkon::ac::dgx::ScrollBarControlX ScrollBar; // 5
 };
 

@@ -1,8 +1,8 @@
-#include "dialogs/NameDialogs.hpp"
+#include "src/dialogs/NameDialogs.hpp"
 
-#include "controllers/CorvaneController.hpp"
-#include "dialogs/ContentCaches.hpp"
-#include "dialogs/DialogIds.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/dialogs/ContentCaches.hpp"
+#include "src/dialogs/DialogIds.hpp"
 
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/platform/Addon.hpp"
@@ -68,7 +68,9 @@ NameCheckerDialog::NameCheckerDialog(CorvaneController& controller)
 }
 
 void NameCheckerDialog::InitializeComponents() {
-    CloseQueryHandler = [this](bool accepted, bool cancelled) { return CloseRequestHandler(accepted, cancelled); };
+    CloseQueryHandler = [this](bool accepted, bool cancelled) {
+        return CloseRequestHandler(accepted, cancelled);
+    };
     StartNameDialog(false);
     OkButton.ClickHandler = [this] { CloseWindow(true); };
 }

@@ -29,9 +29,9 @@ protected:
     CorvaneController& controller_;
 
 public:
-    zelkon::ac::dgx::ButtonX OkButton;      // 1
-    zelkon::ac::dgx::LeftTextX NameLabel;   // 2
-    zelkon::ac::dgx::TextEditX NameEdit;    // 3
+    zelkon::ac::dgx::ButtonX OkButton;    // 1
+    zelkon::ac::dgx::LeftTextX NameLabel; // 2
+    zelkon::ac::dgx::TextEditX NameEdit;  // 3
 };
 
 class NameCheckerDialog : public NameDialog {

@@ -1,7 +1,7 @@
-#include "dialogs/NavigationBarUserItem.hpp"
+#include "src/dialogs/NavigationBarUserItem.hpp"
 
-#include "db/DBEntity.hpp"
-#include "dialogs/Drawing.hpp"
+#include "src/db/DBEntity.hpp"
+#include "src/dialogs/Drawing.hpp"
 #include "zelkon/ac/dgx/Icons.hpp"
 
 #include <cmath>

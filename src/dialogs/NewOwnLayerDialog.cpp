@@ -1,12 +1,12 @@
-#include "dialogs/NewOwnLayerDialog.hpp"
+#include "src/dialogs/NewOwnLayerDialog.hpp"
 
-#include "Messages.hpp"
-#include "controllers/CorvaneController.hpp"
-#include "db/Decimals.hpp"
-#include "dialogs/ContentCaches.hpp"
-#include "dialogs/DialogIds.hpp"
-#include "dialogs/DisplayRules.hpp"
-#include "dialogs/NameDialogs.hpp"
+#include "src/Messages.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/db/Decimals.hpp"
+#include "src/dialogs/ContentCaches.hpp"
+#include "src/dialogs/DialogIds.hpp"
+#include "src/dialogs/DisplayRules.hpp"
+#include "src/dialogs/NameDialogs.hpp"
 
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/platform/Addon.hpp"
@@ -69,7 +69,8 @@ void NewOwnLayerDialog::Finalize() {
         utils::ReportMessage(MessageId::ProductNameWithBar, zelkon::S(name));
         return;
     }
-    for (const auto& [edit, what] : {std::pair{&ThicknessEdit, "thickness"}, {&ConductivityEdit, "thermal conductivity"}})
+    for (const auto& [edit, what] :
+         {std::pair{&ThicknessEdit, "thickness"}, {&ConductivityEdit, "thermal conductivity"}})
         if (const double value = (*edit)->GetValue(); !std::isfinite(value)) {
             zelkon::ac::interop::WriteReport(NotFiniteMessage(value, what), true);
             return;

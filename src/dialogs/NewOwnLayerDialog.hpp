@@ -2,7 +2,7 @@
 // own-data file and the attribute database on OK.
 #pragma once
 
-#include "db/CorvaneDB.hpp"
+#include "src/db/CorvaneDB.hpp"
 
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/ac/dgx/Controls.hpp"
@@ -33,17 +33,16 @@ private:
     CorvaneController& controller_;
 
 public:
-    zelkon::ac::dgx::ButtonX OkButton;                  // 1
-    zelkon::ac::dgx::ButtonX CancelButton;              // 2
-    zelkon::ac::dgx::TextEditX NameEdit;                // 5
-    zelkon::ac::dgx::RealEditX ThicknessEdit;           // 7
-    zelkon::ac::dgx::RealEditX ConductivityEdit;        // 9
-    zelkon::ac::dgx::UserControl257X FillPicker;        // 11
-    zelkon::ac::dgx::UserControl257X SurfacePicker;     // 13
-    zelkon::ac::dgx::PopUpX<Layer_Type> TypePopUp;      // 15
-    zelkon::ac::dgx::PosIntEditX PriorityEdit;          // 17
+    zelkon::ac::dgx::ButtonX OkButton;              // 1
+    zelkon::ac::dgx::ButtonX CancelButton;          // 2
+    zelkon::ac::dgx::TextEditX NameEdit;            // 5
+    zelkon::ac::dgx::RealEditX ThicknessEdit;       // 7
+    zelkon::ac::dgx::RealEditX ConductivityEdit;    // 9
+    zelkon::ac::dgx::UserControl257X FillPicker;    // 11
+    zelkon::ac::dgx::UserControl257X SurfacePicker; // 13
+    zelkon::ac::dgx::PopUpX<Layer_Type> TypePopUp;  // 15
+    zelkon::ac::dgx::PosIntEditX PriorityEdit;      // 17
 };
-
 
 } // namespace dialogs
 } // namespace Corvane

@@ -1,7 +1,7 @@
-#include "dialogs/PictureAndDescriptionUserItem.hpp"
+#include "src/dialogs/PictureAndDescriptionUserItem.hpp"
 
-#include "dialogs/DisplayRules.hpp"
-#include "dialogs/Drawing.hpp"
+#include "src/dialogs/DisplayRules.hpp"
+#include "src/dialogs/Drawing.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -4,13 +4,13 @@
 // turns that into items and forwards the user's navigation clicks.
 #pragma once
 
-#include "dialogs/BoxedTilesUserItem.hpp"
-#include "dialogs/FirstTabpage.hpp"
-#include "dialogs/NavigationBarUserItem.hpp"
-#include "dialogs/SecondTabpage.hpp"
-#include "dialogs/ThirdTabpage.hpp"
+#include "src/dialogs/BoxedTilesUserItem.hpp"
+#include "src/dialogs/FirstTabpage.hpp"
+#include "src/dialogs/NavigationBarUserItem.hpp"
+#include "src/dialogs/SecondTabpage.hpp"
+#include "src/dialogs/ThirdTabpage.hpp"
 
-#include "controllers/IProductManagerView.hpp"
+#include "src/controllers/IProductManagerView.hpp"
 
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/ac/dgx/Controls.hpp"

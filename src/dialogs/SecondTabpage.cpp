@@ -1,23 +1,23 @@
-#include "dialogs/SecondTabpage.hpp"
+#include "src/dialogs/SecondTabpage.hpp"
 
-#include "StringLists.hpp"
-#include "controllers/CorvaneController.hpp"
-#include "controllers/TemporaryAttributes.hpp"
-#include "dialogs/BuildUp.hpp"
-#include "dialogs/DialogIds.hpp"
-#include "dialogs/Drawing.hpp"
-#include "dialogs/LayerAddDialog.hpp"
-#include "dialogs/LayerSettingsDialog.hpp"
-#include "dialogs/NameDialogs.hpp"
-#include "dialogs/ThermalValues.hpp"
+#include "src/StringLists.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/controllers/TemporaryAttributes.hpp"
+#include "src/dialogs/BuildUp.hpp"
+#include "src/dialogs/DialogIds.hpp"
+#include "src/dialogs/Drawing.hpp"
+#include "src/dialogs/LayerAddDialog.hpp"
+#include "src/dialogs/LayerSettingsDialog.hpp"
+#include "src/dialogs/NameDialogs.hpp"
+#include "src/dialogs/ThermalValues.hpp"
 
-#include "db/Decimals.hpp"
+#include "src/db/Decimals.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/ac/dgx/Icons.hpp"
-#include "zelkon/platform/Addon.hpp"
 #include "zelkon/ac/interop/HostRecord.hpp"
+#include "zelkon/platform/Addon.hpp"
 
 #include <cmath>
 
@@ -139,7 +139,8 @@ SecondTabpage::SecondTabpage(const DG::TabControl& tabControl, short tabItem, sh
                              CorvaneController& controller, zelkon::ApplicationContentCache& cache)
     : TabPageX(tabControl, tabItem, resourceId, cache_), cache_(cache), controller_(controller),
       SimpleRadio(GetItem(), SimpleRadioItem, cache_), ComplexRadio(GetItem(), ComplexRadioItem, cache_),
-      TemplateNameLabel(GetItem(), TemplateNameLabelItem, cache_), TemplateName(GetItem(), TemplateNameItem, cache_),
+      TemplateNameLabel(GetItem(), TemplateNameLabelItem, cache_),
+      TemplateName(GetItem(), TemplateNameItem, cache_),
       SurfaceResistances(GetItem(), SurfaceResistancesItem, cache_), Preview(GetItem(), PreviewItem, cache_),
       ThicknessEditor(GetItem(), ThicknessEditorItem, cache_), TypeEditor(GetItem(), TypeEditorItem, cache_),
       NameEditor(GetItem(), NameEditorItem, cache_), ProductEditor(GetItem(), ProductEditorItem, cache_),
@@ -153,11 +154,14 @@ SecondTabpage::SecondTabpage(const DG::TabControl& tabControl, short tabItem, sh
       FirstParameter(GetItem(), FirstParameterItem, cache_),
       SecondParameterName(GetItem(), SecondParameterNameItem, cache_),
       SecondParameter(GetItem(), SecondParameterItem, cache_), DrawingButton(GetItem(), DrawingItem, cache_),
-      AddToFavorites(GetItem(), AddToFavoritesItem, cache_), DesignInfoIcon(GetItem(), DesignInfoIconItem, cache_),
-      DesignInfo(GetItem(), DesignInfoItem, cache_), NewLayerButton(GetItem(), NewLayerItem, cache_),
+      AddToFavorites(GetItem(), AddToFavoritesItem, cache_),
+      DesignInfoIcon(GetItem(), DesignInfoIconItem, cache_), DesignInfo(GetItem(), DesignInfoItem, cache_),
+      NewLayerButton(GetItem(), NewLayerItem, cache_),
       DuplicateLayerButton(GetItem(), DuplicateLayerItem, cache_),
-      DeleteLayerButton(GetItem(), DeleteLayerItem, cache_), OwnTemplatesLabel(GetItem(), OwnTemplatesLabelItem, cache_),
-      OwnTemplates(GetItem(), OwnTemplatesItem, cache_), SaveOwnTemplateButton(GetItem(), SaveOwnTemplateItem, cache_),
+      DeleteLayerButton(GetItem(), DeleteLayerItem, cache_),
+      OwnTemplatesLabel(GetItem(), OwnTemplatesLabelItem, cache_),
+      OwnTemplates(GetItem(), OwnTemplatesItem, cache_),
+      SaveOwnTemplateButton(GetItem(), SaveOwnTemplateItem, cache_),
       LayerSettingsButton(GetItem(), LayerSettingsItem, cache_),
       DeleteOwnTemplateIcon(GetItem(), DeleteOwnTemplateItem, cache_) {
     SetUpStructureType();
@@ -189,8 +193,8 @@ void SecondTabpage::SetUpLayerList() {
     const short width = Layers->GetItemWidth();
     const auto at = [width](double share) { return static_cast<short>(std::trunc(width * share)); };
     const short bounds[] = {0, at(0.025), at(0.7), at(0.8), at(0.9), width};
-    const DG::ListBox::Justification justifications[] = {DG::ListBox::Center, DG::ListBox::Left, DG::ListBox::Right,
-                                                         DG::ListBox::Right, DG::ListBox::Center};
+    const DG::ListBox::Justification justifications[] = {
+        DG::ListBox::Center, DG::ListBox::Left, DG::ListBox::Right, DG::ListBox::Right, DG::ListBox::Center};
     const std::u16string headers[] = {u"", Text(ManagerText::LayerHeader), Text(ManagerText::ThicknessHeader),
                                       Text(ManagerText::LambdaHeader) + u"   ",
                                       Text(ManagerText::TypeHeader)};
@@ -254,7 +258,9 @@ void SecondTabpage::SetUpTemplateChoices() {
     DesignInfo->Hide();
 
     LoadOwnTemplates();
-    OwnTemplates.SelectionChangeHandler = [this](const std::shared_ptr<Template>& tmpl) { OwnTemplateChanged(tmpl); };
+    OwnTemplates.SelectionChangeHandler = [this](const std::shared_ptr<Template>& tmpl) {
+        OwnTemplateChanged(tmpl);
+    };
     DeleteOwnTemplateIcon.ClickHandler = [this] { DeleteOwnLayerIconClicked(); };
 }
 
@@ -276,10 +282,10 @@ void SecondTabpage::SetUpButtons() {
 // The product manager's side.
 
 void SecondTabpage::SwitchToModificationMode() {
-    for (auto* item : std::initializer_list<DG::Item*>{&SimpleRadio.GetItem(), &ComplexRadio.GetItem(),
-                                                        &TemplateFrame.GetItem(), &NormalTemplatesLabel.GetItem(),
-                                                        &NormalTemplates.GetItem(), &OwnTemplatesLabel.GetItem(),
-                                                        &OwnTemplates.GetItem(), &DeleteOwnTemplateIcon.GetItem()})
+    for (auto* item : std::initializer_list<DG::Item*>{
+             &SimpleRadio.GetItem(), &ComplexRadio.GetItem(), &TemplateFrame.GetItem(),
+             &NormalTemplatesLabel.GetItem(), &NormalTemplates.GetItem(), &OwnTemplatesLabel.GetItem(),
+             &OwnTemplates.GetItem(), &DeleteOwnTemplateIcon.GetItem()})
         item->Hide();
     PaintRed(CreateButton, Text(ManagerText::ModifySelection), 14.5);
     SaveOwnTemplateButton->Move(0, -99);
@@ -528,7 +534,8 @@ void SecondTabpage::LoadSimpleComposite(const std::shared_ptr<Product>& product)
     });
 }
 
-void SecondTabpage::LoadComplexComposite(const std::shared_ptr<Template>& tmpl, std::shared_ptr<Product> product) {
+void SecondTabpage::LoadComplexComposite(const std::shared_ptr<Template>& tmpl,
+                                         std::shared_ptr<Product> product) {
     zelkon::ac::dgx::RunReported([&] {
         ComplexRadio->Check();
         SimpleRadio->Uncheck();
@@ -597,7 +604,8 @@ bool SecondTabpage::SyncProdAddpars(std::shared_ptr<Product>& product) {
     if (!product || product->AdditionalParams.empty())
         return false;
     parameterProduct_ = product;
-    const auto show = [&](zelkon::ac::dgx::LeftTextX& name, zelkon::ac::dgx::PopUpX<AdditionalParameter::t_name_value>& values,
+    const auto show = [&](zelkon::ac::dgx::LeftTextX& name,
+                          zelkon::ac::dgx::PopUpX<AdditionalParameter::t_name_value>& values,
                           std::size_t option) {
         const AdditionalParameter& parameter = *product->AdditionalParams[option];
         name.SetText(parameter.Name);
@@ -616,7 +624,8 @@ bool SecondTabpage::SyncProdAddpars(std::shared_ptr<Product>& product) {
     return true;
 }
 
-void SecondTabpage::RememberParameterChoice(std::size_t option, const AdditionalParameter::t_name_value& value) {
+void SecondTabpage::RememberParameterChoice(std::size_t option,
+                                            const AdditionalParameter::t_name_value& value) {
     // The choice belongs to the product whose options are shown; collecting reads it from there.
     if (parameterProduct_ && option < parameterProduct_->SelectedValues.size())
         parameterProduct_->SelectedValues[option] = value;
@@ -636,7 +645,8 @@ CompositeUserItem::Component SecondTabpage::ComponentFromTLayer(const LayerPtr& 
             band.Pattern = fill->pattern;
     if (layer->Surface)
         if (auto surface = controller_.surfaceMaterials.Find(layer->Surface->Name))
-            band.SurfaceColor = {surface->surfaceColor.red, surface->surfaceColor.green, surface->surfaceColor.blue};
+            band.SurfaceColor = {surface->surfaceColor.red, surface->surfaceColor.green,
+                                 surface->surfaceColor.blue};
     return band;
 }
 

@@ -2,11 +2,11 @@
 // preview show the same layers in the same order; the totals are computed from the list's cells.
 #pragma once
 
-#include "dialogs/ColorButtonUserItem.hpp"
-#include "dialogs/CompositeUserItem.hpp"
-#include "dialogs/DisplayRules.hpp"
+#include "src/dialogs/ColorButtonUserItem.hpp"
+#include "src/dialogs/CompositeUserItem.hpp"
+#include "src/dialogs/DisplayRules.hpp"
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/ac/dgx/Controls.hpp"
@@ -39,8 +39,8 @@ public:
         double Blue = 1.0;
     };
 
-    SecondTabpage(const DG::TabControl& tabControl, short tabItem, short resourceId, CorvaneController& controller,
-                  zelkon::ApplicationContentCache& cache);
+    SecondTabpage(const DG::TabControl& tabControl, short tabItem, short resourceId,
+                  CorvaneController& controller, zelkon::ApplicationContentCache& cache);
     ~SecondTabpage();
 
     // What the product manager calls.
@@ -121,41 +121,41 @@ private:
 public:
     bool BuildUpChanged = false;
 
-    zelkon::ac::dgx::PushRadioX SimpleRadio;                                    // 1
-    zelkon::ac::dgx::PushRadioX ComplexRadio;                                   // 2
-    zelkon::ac::dgx::LeftTextX TemplateNameLabel;                               // 3
-    zelkon::ac::dgx::LeftTextX TemplateName;                                    // 4
+    zelkon::ac::dgx::PushRadioX SimpleRadio;                                         // 1
+    zelkon::ac::dgx::PushRadioX ComplexRadio;                                        // 2
+    zelkon::ac::dgx::LeftTextX TemplateNameLabel;                                    // 3
+    zelkon::ac::dgx::LeftTextX TemplateName;                                         // 4
     zelkon::ac::dgx::PopUpX<std::shared_ptr<FeluletiEllenallas>> SurfaceResistances; // 6
-    CompositeUserItem Preview;                                                  // 7
-    zelkon::ac::dgx::RealEditX ThicknessEditor;                                 // 8
-    zelkon::ac::dgx::PopUpX<Layer_Type> TypeEditor;                             // 9
-    zelkon::ac::dgx::TextEditX NameEditor;                                      // 10
-    zelkon::ac::dgx::PopUpX<std::shared_ptr<Product>> ProductEditor;            // 11
-    zelkon::ac::dgx::RealEditX LambdaEditor;                                    // 12
-    zelkon::ac::dgx::SingleSelListBoxX<LayerPtr, 5> Layers;                     // 14
-    zelkon::ac::dgx::LeftTextX ThicknessTotal;                                  // 17
-    zelkon::ac::dgx::LeftTextX UValueTotal;                                     // 19
-    ColorButtonUserItem CreateButton;                                           // 21
-    zelkon::ac::dgx::CheckBoxX OpenToolSettings;                                // 22
-    zelkon::ac::dgx::GroupBoxX TemplateFrame;                                   // 23
-    zelkon::ac::dgx::LeftTextX NormalTemplatesLabel;                            // 24
-    zelkon::ac::dgx::PopUpX<std::shared_ptr<Template>> NormalTemplates;         // 25
-    zelkon::ac::dgx::LeftTextX FirstParameterName;                              // 26
-    zelkon::ac::dgx::PopUpX<AdditionalParameter::t_name_value> FirstParameter;  // 27
-    zelkon::ac::dgx::LeftTextX SecondParameterName;                             // 28
-    zelkon::ac::dgx::PopUpX<AdditionalParameter::t_name_value> SecondParameter; // 29
-    zelkon::ac::dgx::ButtonX DrawingButton;                                     // 30
-    zelkon::ac::dgx::CheckBoxX AddToFavorites;                                  // 31
-    zelkon::ac::dgx::IconItemX DesignInfoIcon;                                  // 32
-    zelkon::ac::dgx::LeftTextX DesignInfo;                                      // 33
-    ColorButtonUserItem NewLayerButton;                                         // 34
-    ColorButtonUserItem DuplicateLayerButton;                                   // 35
-    ColorButtonUserItem DeleteLayerButton;                                      // 36
-    zelkon::ac::dgx::LeftTextX OwnTemplatesLabel;                               // 37
-    zelkon::ac::dgx::PopUpX<std::shared_ptr<Template>> OwnTemplates;            // 38
-    ColorButtonUserItem SaveOwnTemplateButton;                                  // 39
-    ColorButtonUserItem LayerSettingsButton;                                    // 40
-    zelkon::ac::dgx::IconItemX DeleteOwnTemplateIcon;                           // 41
+    CompositeUserItem Preview;                                                       // 7
+    zelkon::ac::dgx::RealEditX ThicknessEditor;                                      // 8
+    zelkon::ac::dgx::PopUpX<Layer_Type> TypeEditor;                                  // 9
+    zelkon::ac::dgx::TextEditX NameEditor;                                           // 10
+    zelkon::ac::dgx::PopUpX<std::shared_ptr<Product>> ProductEditor;                 // 11
+    zelkon::ac::dgx::RealEditX LambdaEditor;                                         // 12
+    zelkon::ac::dgx::SingleSelListBoxX<LayerPtr, 5> Layers;                          // 14
+    zelkon::ac::dgx::LeftTextX ThicknessTotal;                                       // 17
+    zelkon::ac::dgx::LeftTextX UValueTotal;                                          // 19
+    ColorButtonUserItem CreateButton;                                                // 21
+    zelkon::ac::dgx::CheckBoxX OpenToolSettings;                                     // 22
+    zelkon::ac::dgx::GroupBoxX TemplateFrame;                                        // 23
+    zelkon::ac::dgx::LeftTextX NormalTemplatesLabel;                                 // 24
+    zelkon::ac::dgx::PopUpX<std::shared_ptr<Template>> NormalTemplates;              // 25
+    zelkon::ac::dgx::LeftTextX FirstParameterName;                                   // 26
+    zelkon::ac::dgx::PopUpX<AdditionalParameter::t_name_value> FirstParameter;       // 27
+    zelkon::ac::dgx::LeftTextX SecondParameterName;                                  // 28
+    zelkon::ac::dgx::PopUpX<AdditionalParameter::t_name_value> SecondParameter;      // 29
+    zelkon::ac::dgx::ButtonX DrawingButton;                                          // 30
+    zelkon::ac::dgx::CheckBoxX AddToFavorites;                                       // 31
+    zelkon::ac::dgx::IconItemX DesignInfoIcon;                                       // 32
+    zelkon::ac::dgx::LeftTextX DesignInfo;                                           // 33
+    ColorButtonUserItem NewLayerButton;                                              // 34
+    ColorButtonUserItem DuplicateLayerButton;                                        // 35
+    ColorButtonUserItem DeleteLayerButton;                                           // 36
+    zelkon::ac::dgx::LeftTextX OwnTemplatesLabel;                                    // 37
+    zelkon::ac::dgx::PopUpX<std::shared_ptr<Template>> OwnTemplates;                 // 38
+    ColorButtonUserItem SaveOwnTemplateButton;                                       // 39
+    ColorButtonUserItem LayerSettingsButton;                                         // 40
+    zelkon::ac::dgx::IconItemX DeleteOwnTemplateIcon;                                // 41
 };
 
 } // namespace dialogs

@@ -1,6 +1,6 @@
-#include "dialogs/ThermalValues.hpp"
+#include "src/dialogs/ThermalValues.hpp"
 
-#include "db/Decimals.hpp"
+#include "src/db/Decimals.hpp"
 #include "zelkon/Strings.hpp"
 #include "zelkon/importers/Converters.hpp"
 
@@ -20,8 +20,8 @@ bool IsBlank(char16_t c) {
 }
 
 std::u16string NumberText(double value) {
-    return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(value,
-                                                                                          std::locale::classic());
+    return zelkon::converters::TransitiveConverter<double, std::string, std::u16string>()(
+        value, std::locale::classic());
 }
 
 } // namespace
@@ -37,7 +37,8 @@ std::u16string Trimmed(const std::u16string& text) {
 }
 
 double ReadCellNumber(const std::u16string& text) {
-    return zelkon::converters::RawConverter<double>()(zelkon::S(Trimmed(text)).c_str(), std::locale::classic());
+    return zelkon::converters::RawConverter<double>()(zelkon::S(Trimmed(text)).c_str(),
+                                                      std::locale::classic());
 }
 
 double CellLambda(const std::u16string& text) {

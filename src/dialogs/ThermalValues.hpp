@@ -1,7 +1,7 @@
 // The total thickness and the U value of a build-up, from what the layer list shows.
 #pragma once
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include <string>
 #include <vector>
@@ -10,8 +10,8 @@ namespace Corvane::dialogs {
 
 // What one row of the layer list gives the computation.
 struct ThermalRow {
-    std::u16string ThicknessText; // column 3, "120 mm"
-    std::u16string LambdaText;    // column 4, "0.035   " or "-   "
+    std::u16string ThicknessText;      // column 3, "120 mm"
+    std::u16string LambdaText;         // column 4, "0.035   " or "-   "
     double ProductConductivity = -1.0; // of the row's product
 };
 

@@ -1,8 +1,8 @@
-#include "dialogs/ThirdTabpage.hpp"
+#include "src/dialogs/ThirdTabpage.hpp"
 
-#include "controllers/CorvaneController.hpp"
-#include "dialogs/Drawing.hpp"
-#include "dialogs/TileLayout.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/dialogs/Drawing.hpp"
+#include "src/dialogs/TileLayout.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/platform/Opener.hpp"

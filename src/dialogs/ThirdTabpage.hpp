@@ -2,9 +2,9 @@
 // it as tiles, filtered by up to seven category check boxes; a click opens the document.
 #pragma once
 
-#include "dialogs/BoxedTilesUserItem.hpp"
+#include "src/dialogs/BoxedTilesUserItem.hpp"
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/ac/dgx/Controls.hpp"

@@ -1,7 +1,7 @@
-#include "AddOnLoader.hpp"
+#include "host/src/AddOnLoader.hpp"
 #include "ACAPinc.h"
-#include "AddOnState.hpp"
-#include "HostTest.hpp"
+#include "host/src/AddOnState.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <cstdio>
 

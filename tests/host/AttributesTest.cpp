@@ -1,6 +1,6 @@
-#include "AttributeBuilders.hpp"
-#include "HostTest.hpp"
-#include "ZeroedRecord.hpp"
+#include "host/src/ZeroedRecord.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <ACAPinc.h>
 

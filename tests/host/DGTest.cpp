@@ -1,6 +1,6 @@
 #include "DG.h"
-#include "HostTest.hpp"
-#include "Report.hpp"
+#include "host/src/Report.hpp"
+#include "host/testing/HostTest.hpp"
 
 namespace {
 

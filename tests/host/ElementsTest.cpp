@@ -1,10 +1,10 @@
 #include "ACAPinc.h"
-#include "AttributeBuilders.hpp"
-#include "Environment.hpp"
-#include "GuidGenerator.hpp"
-#include "HostTest.hpp"
-#include "ProjectBuilders.hpp"
-#include "ZeroedRecord.hpp"
+#include "host/src/Environment.hpp"
+#include "host/src/GuidGenerator.hpp"
+#include "host/src/ZeroedRecord.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/HostTest.hpp"
+#include "host/testing/ProjectBuilders.hpp"
 
 #include <cstring>
 #include <functional>

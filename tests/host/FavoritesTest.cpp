@@ -1,8 +1,8 @@
 #include "ACAPinc.h"
-#include "HostTest.hpp"
-#include "ProjectBuilders.hpp"
-#include "PropertyBuilders.hpp"
-#include "ZeroedRecord.hpp"
+#include "host/src/ZeroedRecord.hpp"
+#include "host/testing/HostTest.hpp"
+#include "host/testing/ProjectBuilders.hpp"
+#include "host/testing/PropertyBuilders.hpp"
 
 namespace {
 

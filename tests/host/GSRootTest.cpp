@@ -1,5 +1,5 @@
 #include "ACAPinc.h"
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ACAPinc.h"
 #include "DG.h"
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <functional>
 

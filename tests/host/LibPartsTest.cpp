@@ -1,8 +1,8 @@
+#include "host/src/LibParts.hpp"
 #include "ACAPinc.h"
-#include "HostTest.hpp"
-#include "LibParts.hpp"
-#include "ProjectBuilders.hpp"
-#include "ZeroedRecord.hpp"
+#include "host/src/ZeroedRecord.hpp"
+#include "host/testing/HostTest.hpp"
+#include "host/testing/ProjectBuilders.hpp"
 
 #include <algorithm>
 #include <cstring>

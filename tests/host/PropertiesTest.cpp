@@ -1,8 +1,8 @@
 #include "ACAPinc.h"
-#include "GuidGenerator.hpp"
-#include "HostTest.hpp"
-#include "ProjectBuilders.hpp"
-#include "PropertyBuilders.hpp"
+#include "host/src/GuidGenerator.hpp"
+#include "host/testing/HostTest.hpp"
+#include "host/testing/ProjectBuilders.hpp"
+#include "host/testing/PropertyBuilders.hpp"
 
 namespace {
 

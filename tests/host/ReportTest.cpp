@@ -1,6 +1,6 @@
-#include "Report.hpp"
+#include "host/src/Report.hpp"
 #include "ACAPinc.h"
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 namespace {
 

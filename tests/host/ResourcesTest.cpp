@@ -1,6 +1,6 @@
-#include "Resources.hpp"
+#include "host/src/Resources.hpp"
 #include "ACAPinc.h"
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "AttributeAcquisition.hpp"
+#include "src/AttributeAcquisition.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "HostTest.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/HostTest.hpp"
 #include "zelkon/Strings.hpp"
 
 #include <ACAPinc.h>

@@ -3,7 +3,7 @@
 // machine (SetEnvironment changes such settings for one test).
 #pragma once
 
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,7 +1,7 @@
-#include "LibraryHelpers.hpp"
+#include "src/LibraryHelpers.hpp"
 
-#include "DataFolderTest.hpp"
-#include "LibraryList.hpp"
+#include "host/src/LibraryList.hpp"
+#include "tests/src/DataFolderTest.hpp"
 
 #include "zelkon/ac/interop/GSException.hpp"
 

@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.hpp"
+#include "tests/src/LoopbackHttpServer.hpp"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,11 +13,16 @@ namespace {
 
 const char* Reason(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -63,13 +68,15 @@ LoopbackHttpServer::LoopbackHttpServer(std::map<std::string, Response> routes, i
     address.sin_port = 0;
     socklen_t length = sizeof address;
     if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener_, 8) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        listen(listener_, 8) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         if (listener_ >= 0)
             close(listener_);
         throw std::runtime_error("LoopbackHttpServer: cannot listen on 127.0.0.1");
     }
     port_ = ntohs(address.sin_port);
-    thread_ = std::thread(&LoopbackHttpServer::Serve, this, maxRequests, std::chrono::steady_clock::now() + lifetime);
+    thread_ = std::thread(&LoopbackHttpServer::Serve, this, maxRequests,
+                          std::chrono::steady_clock::now() + lifetime);
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -149,11 +156,13 @@ void LoopbackHttpServer::Answer(int connection) {
         close(connection);
         return;
     }
-    std::string answer = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
+    std::string answer =
+        "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
     if (response.status == 302)
         answer += "Location: /elsewhere\r\n";
     if (response.form != Form::Unsized)
-        answer += "Content-Length: " + std::to_string(response.announced.value_or(response.body.size())) + "\r\n";
+        answer +=
+            "Content-Length: " + std::to_string(response.announced.value_or(response.body.size())) + "\r\n";
     answer += "Connection: close\r\n\r\n";
     switch (response.form) {
     case Form::Truncated:

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,9 +20,10 @@ public:
         Truncated, // the headers announce the whole body, half of it comes, then the connection closes
         Silent,    // the connection closes without an answer
         Hang,      // the connection stays open without an answer until the server stops
-        Stall,     // the headers announce the whole body, half of it comes, then nothing more until the server stops
-        Drip,      // the body a byte at a time, `pause` before each
-        Unsized,   // no Content-Length: the body, then the connection closes
+        Stall,   // the headers announce the whole body, half of it comes, then nothing more until the server
+                 // stops
+        Drip,    // the body a byte at a time, `pause` before each
+        Unsized, // no Content-Length: the body, then the connection closes
     };
     struct Response {
         int status = 200;

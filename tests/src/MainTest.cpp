@@ -1,19 +1,19 @@
 // The real bundle of this host version, loaded with dlopen and driven as the host drives it.
-#include "DataFolderTest.hpp"
+#include "tests/src/DataFolderTest.hpp"
 
-#include "StringLists.hpp"
+#include "src/StringLists.hpp"
 
 #include "APIErrors.h"
-#include "AddOnLoader.hpp"
-#include "AddOnState.hpp"
-#include "LibraryList.hpp"
-#include "Report.hpp"
-#include "Resources.hpp"
-#include "AttributeBuilders.hpp"
-#include "SelectionBuilders.hpp"
-#include "support/Fifo.hpp"
-#include "support/FileContent.hpp"
-#include "DialogScript.hpp"
+#include "host/src/AddOnLoader.hpp"
+#include "host/src/AddOnState.hpp"
+#include "host/src/LibraryList.hpp"
+#include "host/src/Report.hpp"
+#include "host/src/Resources.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/DialogScript.hpp"
+#include "host/testing/SelectionBuilders.hpp"
+#include "tests/support/Fifo.hpp"
+#include "tests/support/FileContent.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/ReportWriter.hpp"
@@ -412,7 +412,9 @@ TEST_F(BundleTest, WithoutTheSharedFolderEveryCommandSaysSo) {
             report[0].first.rfind(MessageText(Corvane::MessageId::DataFolderMissing, "").substr(0, 30), 0),
             0u)
             << report[0].first;
-        EXPECT_NE(report[0].first.find(zelkon::ac::interop::HostErrorText(IO_ERR_NOTFOUND)), std::string::npos) << report[0].first;
+        EXPECT_NE(report[0].first.find(zelkon::ac::interop::HostErrorText(IO_ERR_NOTFOUND)),
+                  std::string::npos)
+            << report[0].first;
         EXPECT_TRUE(report[0].second);
     }
     EXPECT_TRUE(Opened().empty());
@@ -436,10 +438,12 @@ TEST_F(BundleTest, TheProductManagerEndsWhenTheSelectionMixesCompositeStructures
     Start();
     fs::create_directories(Library());
     for (const char* file : {"attributes.xml", "Corvane_DB.xml", "addon_data.xml"})
-        fs::copy_file(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane" / file, DataFolder() / file);
+        fs::copy_file(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane" / file,
+                      DataFolder() / file);
     const API_AttributeIndex material = HostTesting::AddBuildingMaterial(u"Board");
     const API_AttributeIndex first = HostTesting::AddComposite(u"First", APICWall_ForWall, {{material, 0.1}});
-    const API_AttributeIndex second = HostTesting::AddComposite(u"Second", APICWall_ForWall, {{material, 0.2}});
+    const API_AttributeIndex second =
+        HostTesting::AddComposite(u"Second", APICWall_ForWall, {{material, 0.2}});
     HostTesting::SelectElements(
         {HostTesting::PlaceStructured(API_WallID, first), HostTesting::PlaceStructured(API_WallID, second)});
     const std::string message =
@@ -449,7 +453,8 @@ TEST_F(BundleTest, TheProductManagerEndsWhenTheSelectionMixesCompositeStructures
     EXPECT_EQ(Run(32502), -50);
     EXPECT_EQ(Report(), (Lines{{message, true}}));
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{message});
-    EXPECT_EQ(HostTesting::AttributeNames(API_CompWallID), (std::vector<std::u16string>{u"First", u"Second"}));
+    EXPECT_EQ(HostTesting::AttributeNames(API_CompWallID),
+              (std::vector<std::u16string>{u"First", u"Second"}));
 }
 
 TEST_F(BundleTest, TheProductManagerWithoutItsCatalogueReportsTheMissingFile) {
@@ -492,7 +497,8 @@ TEST_F(BundleTest, AFifoInPlaceOfADataFileHoldsNoCommand) {
         for (const char* file : {"attributes.xml", "Corvane_DB.xml", "addon_data.xml"}) {
             fs::remove(DataFolder() / file);
             if (std::string(file) != c.file)
-                fs::copy_file(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane" / file, DataFolder() / file);
+                fs::copy_file(HostTesting::SourceDir() / "samples" / "appdata" / "Corvane" / file,
+                              DataFolder() / file);
         }
         const fs::path path = DataFolder() / c.file;
         const TestSupport::Fifo fifo(path);
@@ -504,7 +510,8 @@ TEST_F(BundleTest, AFifoInPlaceOfADataFileHoldsNoCommand) {
         }
 
         GSErrCode result = -1;
-        EXPECT_TRUE(fifo.EndsWithin(std::chrono::seconds(3), [&] { return Run(c.menu); }, result));
+        EXPECT_TRUE(fifo.EndsWithin(
+            std::chrono::seconds(3), [&] { return Run(c.menu); }, result));
         EXPECT_EQ(result, NoError);
         EXPECT_TRUE(fs::is_fifo(path));
         const Lines report = Report();
@@ -522,7 +529,8 @@ TEST_F(BundleTest, AFifoInPlaceOfADataFileHoldsNoCommand) {
             EXPECT_TRUE(report[1].second);
         } else {
             EXPECT_TRUE(report.empty());
-            EXPECT_EQ(Opened(), std::vector<std::string>{fs::canonical(DataFolder() / "Manual.pdf").string()});
+            EXPECT_EQ(Opened(),
+                      std::vector<std::string>{fs::canonical(DataFolder() / "Manual.pdf").string()});
         }
     }
 }

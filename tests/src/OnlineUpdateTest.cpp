@@ -1,12 +1,12 @@
-#include "OnlineUpdate.hpp"
+#include "src/OnlineUpdate.hpp"
 
-#include "Main.hpp"
-#include "Messages.hpp"
-#include "UpdateInstallation.hpp"
-#include "UpdateTest.hpp"
-#include "Versions.hpp"
+#include "src/Main.hpp"
+#include "src/Messages.hpp"
+#include "src/UpdateInstallation.hpp"
+#include "src/Versions.hpp"
+#include "tests/src/UpdateTest.hpp"
 
-#include "LibraryList.hpp"
+#include "host/src/LibraryList.hpp"
 
 #include <chrono>
 
@@ -31,7 +31,8 @@ protected:
     static std::string Release(const std::string& version, const std::string& ac, const std::string& url) {
         return "<Release version=\"" + version + "\" ac=\"" + ac + "\" dmg_url=\"" + url + "\"/>";
     }
-    static std::string DbRelease(const std::string& version, const std::string& full, const std::string& url) {
+    static std::string DbRelease(const std::string& version, const std::string& full,
+                                 const std::string& url) {
         return "<Release version=\"" + version + "\" full=\"" + full + "\" url=\"" + url + "\"/>";
     }
     ShownAlert AppQuestion(const std::string& first, const std::string& second = "") const {
@@ -146,8 +147,8 @@ TEST_F(OnlineUpdateTest, FindsTheCatalogueReleaseThatFitsTheLocalCatalogue) {
         {"unreadable: a whole one", "<Root ver=", both, whole},
         {"a version that is no number: a whole one", "<Root ver=\"new\"/>", both, whole},
         {"another root: a whole one", "<Catalogue ver=\"1.2\"/>", both, whole},
-        {"read from the root's start tag", "<?xml version=\"1.0\"?>\n<!-- c > d -->\n<Root a=\"x>y\" ver=\"1.2\"><Tr",
-         both, part},
+        {"read from the root's start tag",
+         "<?xml version=\"1.0\"?>\n<!-- c > d -->\n<Root a=\"x>y\" ver=\"1.2\"><Tr", both, part},
         {"a whole one must be newer than 1.0", std::nullopt, DbRelease("1.0", "true", whole), ""},
         {"versioned: a partial one", versioned12, both, part},
         {"partial is anything but true", versioned12, DbRelease("1.3", "TRUE", part), part},
@@ -159,7 +160,8 @@ TEST_F(OnlineUpdateTest, FindsTheCatalogueReleaseThatFitsTheLocalCatalogue) {
         {"a version without a number is passed over", versioned12,
          DbRelease("x.9", "false", part) + DbRelease("1.4", "false", older), older},
         {"the greatest", versioned12,
-         DbRelease("1.4", "false", older) + DbRelease("1.7", "false", part) + DbRelease("1.5", "false", whole),
+         DbRelease("1.4", "false", older) + DbRelease("1.7", "false", part) +
+             DbRelease("1.5", "false", whole),
          part},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -284,9 +286,14 @@ TEST_F(OnlineUpdateTest, AServerThatTimesOutIsNotAskedAgainInTheSameCommand) {
     };
     const Case cases[] = {
         {"the add-on's file never answered", {200, "", Form::Hang}, {200, DbVersions("")}, {appPath}},
-        {"the add-on's file stalled", {200, AppVersions(std::string(400, ' ')), Form::Stall}, {200, DbVersions("")},
+        {"the add-on's file stalled",
+         {200, AppVersions(std::string(400, ' ')), Form::Stall},
+         {200, DbVersions("")},
          {appPath}},
-        {"the catalogue's file never answered", {200, AppVersions("")}, {200, "", Form::Hang}, {appPath, dbPath}},
+        {"the catalogue's file never answered",
+         {200, AppVersions("")},
+         {200, "", Form::Hang},
+         {appPath, dbPath}},
         // A refusal is no time-out: it costs nothing, and the next request is made.
         {"the add-on's file refused", {500, ""}, {200, "", Form::Hang}, {appPath, dbPath}},
     };
@@ -315,7 +322,11 @@ TEST_F(OnlineUpdateTest, AsksAboutTheInstallerByItsFileType) {
     const Case cases[] = {
         {"taken", {pkg}, 1, {AppQuestion(DownloadButton("PKG"))}, pkg},
         {"declined", {pkg}, 3, {AppQuestion(DownloadButton("PKG"))}, ""},
-        {"the second installer", {pkg, zip}, 2, {AppQuestion(DownloadButton("PKG"), DownloadButton("ZIP"))}, zip},
+        {"the second installer",
+         {pkg, zip},
+         2,
+         {AppQuestion(DownloadButton("PKG"), DownloadButton("ZIP"))},
+         zip},
         {"a nine-letter type", {"https://get.corvane.example/Corvane.installer"}, 1, {}, ""},
         {"no type", {"https://get.corvane.example/Corvane."}, 1, {}, ""},
         {"no dot in the path", {"https://get/download"}, 1, {}, ""},
@@ -366,8 +377,9 @@ TEST_F(OnlineUpdateTest, AQuestionWhoseTextsCannotBeReadIsNotAsked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Host::ResetProject();
-        const fs::path resources = WriteFile("resources.xml", "<resources><strings id=\"" + std::to_string(c.list) +
-                                                                  "\">" + c.strings + "</strings></resources>");
+        const fs::path resources =
+            WriteFile("resources.xml", "<resources><strings id=\"" + std::to_string(c.list) + "\">" +
+                                           c.strings + "</strings></resources>");
         Host::SetSetting("resource-file", resources.string());
         Host::ScriptAlertAnswer(1);
         if (c.list == 17771)
@@ -451,7 +463,8 @@ TEST_F(OnlineUpdateTest, ACommandEndsWhenAnUpdateWasStarted) {
     for (Int32 answer : {1, 3}) {
         SCOPED_TRACE(answer);
         Host::ResetProject();
-        Serve({{AppPath, {200, AppVersions(Release("1.12", HostText(), "https://get.corvane.example/a.dmg"))}}});
+        Serve({{AppPath,
+                {200, AppVersions(Release("1.12", HostText(), "https://get.corvane.example/a.dmg"))}}});
         Host::ScriptAlertAnswer(answer);
         API_MenuParams params{};
         params.menuItemRef.menuResID = 32503;

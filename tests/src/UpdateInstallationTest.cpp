@@ -1,10 +1,10 @@
-#include "UpdateInstallation.hpp"
+#include "src/UpdateInstallation.hpp"
 
-#include "OnlineUpdate.hpp"
-#include "UpdateTest.hpp"
+#include "src/OnlineUpdate.hpp"
+#include "tests/src/UpdateTest.hpp"
 
 #include "APIErrors.h"
-#include "LibraryList.hpp"
+#include "host/src/LibraryList.hpp"
 
 #include "tests/zelkon/ac/dgx/TestPictures.hpp"
 
@@ -53,8 +53,8 @@ protected:
     // The server offers a partial catalogue 1.3 whose archive is `archive`.
     void OfferCatalogue(LoopbackHttpServer::Response archive) {
         LoopbackHttpServer& server = Serve({});
-        server.Route(DbPath, {200, DbVersions("<Release version=\"1.3\" full=\"false\" url=\"" + Url(ArchivePath) +
-                                              "\"/>")});
+        server.Route(DbPath, {200, DbVersions("<Release version=\"1.3\" full=\"false\" url=\"" +
+                                              Url(ArchivePath) + "\"/>")});
         if (archive.status != 404)
             server.Route(ArchivePath, archive);
     }
@@ -70,17 +70,18 @@ TEST_F(UpdateInstallationTest, AnAcceptedCatalogueIsUnpackedOverTheDataFolder) {
     EXPECT_TRUE(InCommand(CheckOnlineUpdate));
 
     EXPECT_EQ(Files(DataFolder()), (FileMap{{"Corvane_DB.xml", NewCatalogue},
-                                          {"CorvaneLibrary/", ""},
-                                          {"CorvaneLibrary/new.gsm", "new part"},
-                                          {"CorvaneLibrary/old.gsm", "changed part"},
-                                          {"Pictures/", ""},
-                                          {"Pictures/p1.png", "png"},
-                                          {"addon_data.xml", "<Root version=\"1.11\">my products</Root>"},
-                                          {"keep.txt", "mine"}}));
+                                            {"CorvaneLibrary/", ""},
+                                            {"CorvaneLibrary/new.gsm", "new part"},
+                                            {"CorvaneLibrary/old.gsm", "changed part"},
+                                            {"Pictures/", ""},
+                                            {"Pictures/p1.png", "png"},
+                                            {"addon_data.xml", "<Root version=\"1.11\">my products</Root>"},
+                                            {"keep.txt", "mine"}}));
     // The library is out of the project until the next command adds it again.
     EXPECT_TRUE(Host::LibraryList().empty());
     EXPECT_EQ(CallsOf("ACAPI_Environment"), (Strings{"GLIB", "SLIB"}));
-    EXPECT_EQ(Server().RequestedPaths(), (Strings{"/CorvaneUpdater/application/version.xml", DbPath, ArchivePath}));
+    EXPECT_EQ(Server().RequestedPaths(),
+              (Strings{"/CorvaneUpdater/application/version.xml", DbPath, ArchivePath}));
     EXPECT_EQ(Alerts(), (std::vector<ShownAlert>{DbQuestion(),
                                                  ReportAlert(Resource(Corvane::DbUpdateText::Installed))}));
 }
@@ -123,26 +124,37 @@ TEST_F(UpdateInstallationTest, AFailedUpdateLeavesEveryFileAsItWas) {
         {"a truncated archive", {200, good.substr(0, good.size() - 30)}},
         {"an error page", {200, "<html><body>Service unavailable</body></html>"}},
         {"an empty answer", {200, ""}},
-        {"a drip past the download time", {200, good, Form::Drip, std::nullopt, std::chrono::milliseconds(200)}},
-        {"an archive over its limit", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/p.png", Noise(70000)}})}},
+        {"a drip past the download time",
+         {200, good, Form::Drip, std::nullopt, std::chrono::milliseconds(200)}},
+        {"an archive over its limit",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/p.png", Noise(70000)}})}},
         {"an archive over its limit, unannounced",
          {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/p.png", Noise(70000)}}), Form::Unsized}},
         {"a huge announced length", {200, good, Form::Whole, 4000000000ull}},
-        {"a zip bomb", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/p.png", std::string(1 << 20, '\0')}})}},
+        {"a zip bomb",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/p.png", std::string(1 << 20, '\0')}})}},
         {"more files than its limit", {200, Zip(many)}},
         {"a parent folder", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"../evil.txt", "evil"}})}},
         {"a parent folder inside", {200, Zip({{"Pictures/../../outside/evil.txt", "evil"}})}},
-        {"an absolute path", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {(outside / "evil.txt").string(), "evil"}})}},
+        {"an absolute path",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {(outside / "evil.txt").string(), "evil"}})}},
         {"a backslash", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures\\p1.png", "png"}})}},
-        {"a backslashed parent folder", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"..\\..\\evil.txt", "evil"}})}},
-        {"a link", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures", outside.string()}}, {"Pictures"})}},
-        {"through a linked folder", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/evil.txt", "evil"}})}, true},
+        {"a backslashed parent folder",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"..\\..\\evil.txt", "evil"}})}},
+        {"a link",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures", outside.string()}}, {"Pictures"})}},
+        {"through a linked folder",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/evil.txt", "evil"}})},
+         true},
         {"a file over a folder", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"CorvaneLibrary", "file"}})}},
-        {"the user's own data", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"addon_data.xml", "<Root/>"}})}},
-        {"the user's own data in capitals", {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"./ADDON_DATA.XML", "<Root/>"}})}},
+        {"the user's own data",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"addon_data.xml", "<Root/>"}})}},
+        {"the user's own data in capitals",
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"./ADDON_DATA.XML", "<Root/>"}})}},
         {"a copy of the user's own data",
          {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"addon_data.xml.bak", "<Root/>"}})}},
-        {"a catalogue that does not parse", {200, Zip({{"Corvane_DB.xml", "<Root ver=\"1.3\"><TGProducts>"}})}},
+        {"a catalogue that does not parse",
+         {200, Zip({{"Corvane_DB.xml", "<Root ver=\"1.3\"><TGProducts>"}})}},
         {"a catalogue that cannot be read",
          {200, Zip({{"Corvane_DB.xml", "<Root ver=\"1.3\"><TGProductGroups><TGProductGroup id=\"G\"/>"
                                        "</TGProductGroups></Root>"},
@@ -150,20 +162,23 @@ TEST_F(UpdateInstallationTest, AFailedUpdateLeavesEveryFileAsItWas) {
          false,
          true},
         {"attributes that do not parse",
-         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"attributes.xml", "<AttributeFile><RegisteredAttributes>"}})}},
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue},
+                    {"attributes.xml", "<AttributeFile><RegisteredAttributes>"}})}},
         {"attributes without their root", {200, Zip({{"attributes.xml", "<AttributeFile/>"}})}},
         {"attributes in capitals that are no XML", {200, Zip({{"ATTRIBUTES.XML", "garbage"}})}},
         {"attributes with a bad value",
-         {200, Zip({{"attributes.xml", "<AttributeFile><RegisteredAttributes><Attributes Type=\"Fill Types\">"
-                                       "<Fill Name=\"Solid\" Idx=\"one\"><FillType>SolidFill</FillType></Fill>"
-                                       "</Attributes></RegisteredAttributes></AttributeFile>"}})}},
+         {200,
+          Zip({{"attributes.xml", "<AttributeFile><RegisteredAttributes><Attributes Type=\"Fill Types\">"
+                                  "<Fill Name=\"Solid\" Idx=\"one\"><FillType>SolidFill</FillType></Fill>"
+                                  "</Attributes></RegisteredAttributes></AttributeFile>"}})}},
         {"listing rules that do not parse",
          {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"TG_listazasDB.xml", "<Root><TGWallProperies>"}})}},
         {"listing rules that are no XML", {200, Zip({{"TG_listazasDB.xml", "garbage"}})}},
         {"listing rules of no element", {200, Zip({{"TG_listazasDB.xml", std::string("\0\1garbage", 9)}})}},
         {"listing rules of another root", {200, Zip({{"TG_listazasDB.xml", "<Rules/>"}})}},
         {"a picture of 20,000 x 20,000 pixels",
-         {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"Pictures/huge.png", TestPictures::PngHeaderOf(20000, 20000)}})}},
+         {200, Zip({{"Corvane_DB.xml", NewCatalogue},
+                    {"Pictures/huge.png", TestPictures::PngHeaderOf(20000, 20000)}})}},
         {"a picture over its file size",
          {200, Zip({{"Corvane_DB.xml", NewCatalogue}, {"pictures/big.jpg", "\xFF\xD8" + Noise(40000)}})}},
         {"an empty archive", {200, EmptyZip()}},
@@ -237,7 +252,8 @@ TEST_F(UpdateInstallationTest, AnOutcomeWhoseTextTheHostRefusesIsStillTold) {
     const Case cases[] = {
         {"installed", Zip({{"Corvane_DB.xml", NewCatalogue}}), false, "17772/6",
          "The Corvane catalogue has been updated.", true},
-        {"refused", EmptyZip(), false, "17772/7", "The Corvane catalogue update could not be installed.", true},
+        {"refused", EmptyZip(), false, "17772/7", "The Corvane catalogue update could not be installed.",
+         true},
         {"not started", Zip({{"Corvane_DB.xml", NewCatalogue}}), true, "17772/8",
          "The Corvane catalogue update could not start", false},
     };
@@ -292,13 +308,14 @@ TEST_F(UpdateInstallationTest, AnOldFileThatCannotBePutBackIsNamed) {
     WriteFile("data/a.txt", "old a");
     moves = 0;
     keptAside.clear();
-    EXPECT_FALSE(ZipUnCompressFile(archive.string(), folder.string(), UpdateLimits(), {}, &keptAside,
-                                   [&](const std::string& from, const std::string& to, boost::system::error_code& error) {
-                                       if (++moves == 3)
-                                           error = boost::system::errc::make_error_code(boost::system::errc::io_error);
-                                       else
-                                           boost::filesystem::rename(from, to, error);
-                                   }));
+    EXPECT_FALSE(ZipUnCompressFile(
+        archive.string(), folder.string(), UpdateLimits(), {}, &keptAside,
+        [&](const std::string& from, const std::string& to, boost::system::error_code& error) {
+            if (++moves == 3)
+                error = boost::system::errc::make_error_code(boost::system::errc::io_error);
+            else
+                boost::filesystem::rename(from, to, error);
+        }));
     EXPECT_EQ(keptAside, "");
     EXPECT_EQ(Files(folder), (FileMap{{"a.txt", "old a"}}));
 }
@@ -323,15 +340,16 @@ TEST_F(UpdateInstallationTest, AnArchiveIsFetchedOnlyFromTheUpdateServer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        server.Route(DbPath, {200, DbVersions("<Release version=\"1.3\" full=\"false\" url=\"" + c.address + "\"/>")});
+        server.Route(
+            DbPath, {200, DbVersions("<Release version=\"1.3\" full=\"false\" url=\"" + c.address + "\"/>")});
         std::string archive = "left over";
         Corvane::utils::CheckDatabaseUpdate(Url(DbPath), archive);
         EXPECT_EQ(archive, c.kept ? c.address : "");
     }
 
     // Offered from elsewhere, the archive is never asked for, nor the user.
-    server.Route(DbPath, {200, DbVersions("<Release version=\"1.3\" full=\"false\" url=\"http://localhost:" + port +
-                                          ArchivePath + "\"/>")});
+    server.Route(DbPath, {200, DbVersions("<Release version=\"1.3\" full=\"false\" url=\"http://localhost:" +
+                                          port + ArchivePath + "\"/>")});
     server.Route(ArchivePath, {200, Zip({{"Corvane_DB.xml", NewCatalogue}})});
     const FileMap before = Files(TempDir());
     Host::ScriptAlertAnswer(1);
@@ -355,7 +373,8 @@ TEST_F(UpdateInstallationTest, ALeftoverInTheArchivesPlaceIsReportedAndTheComman
              fs::create_directories(archive / "inside");
              std::ofstream(archive / "inside" / "file.txt") << "something";
          }},
-        {"a link to a file elsewhere", [&](const fs::path& archive) { fs::create_symlink(outside, archive); }},
+        {"a link to a file elsewhere",
+         [&](const fs::path& archive) { fs::create_symlink(outside, archive); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -450,4 +469,3 @@ TEST_F(UpdateInstallationTest, UnpacksIntoAFolderWhosePathHasBlanksAndQuotes) {
 }
 
 } // namespace
-

@@ -1,11 +1,11 @@
 // What the update tests share: a data folder, a loopback update server and archives built here.
 #pragma once
 
-#include "DataFolderTest.hpp"
-#include "LoopbackHttpServer.hpp"
-#include "Report.hpp"
-#include "Resources.hpp"
-#include "StringLists.hpp"
+#include "host/src/Report.hpp"
+#include "host/src/Resources.hpp"
+#include "src/StringLists.hpp"
+#include "tests/src/DataFolderTest.hpp"
+#include "tests/src/LoopbackHttpServer.hpp"
 
 #include "zelkon/Strings.hpp"
 

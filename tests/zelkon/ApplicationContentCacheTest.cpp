@@ -2,7 +2,7 @@
 
 #include "zelkon/ZelkonException.hpp"
 
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <filesystem>
 #include <limits>
@@ -243,9 +243,9 @@ TEST_F(ContentCache, ALinkIsReadOnlyWhenItLeadsToAFileInsideTheFolder) {
         const char* name;
         const char* text; // nullptr: nothing is read
     } cases[] = {
-        {"outside.png", nullptr}, {"relative.png", nullptr},   {"beside.png", nullptr},
+        {"outside.png", nullptr},   {"relative.png", nullptr}, {"beside.png", nullptr},
         {"up/secret.png", nullptr}, {"folder.png", nullptr},   {"dangling.png", nullptr},
-        {"alias.png", "real"},    {"inner.png", "inner"},
+        {"alias.png", "real"},      {"inner.png", "inner"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

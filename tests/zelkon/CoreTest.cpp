@@ -41,49 +41,33 @@ TEST(Conversions, MalformedUtf8Throws) {
 
 // U copies ASCII straight through; every text must still decode, or fail, as utf8::utf8to16 does.
 TEST(Conversions, DecodesAsTheUtf8Library) {
-    const std::string texts[] = {"",
-                                 "plain ascii 0123",
-                                 "Kőzetgyapot hőszigetelő lemez, 5. változat.",
-                                 "ő",
-                                 "a\U0001F600b\U0001F600",
-                                 "\u20AC100",
-                                 Bytes({'a', 0, 'b'}),
-                                 Bytes({'a', 'b', 0xFF, 'c'}),
-                                 Bytes({'x', 0xC3}),
-                                 Bytes({'x', 0xED, 0xA0, 0x80}),
-                                 Bytes({'x', 0xC0, 0xAF}),
-                                 Bytes({'x', 0xF4, 0x90, 0x80, 0x80}),
-                                 Bytes({0x80, 'x'}),
-                                 Bytes({'x', 0xC3, 'a'}),
-                                 Bytes({'x', 0xDF, 0xBF, 0xC2, 0x80, 0xC1, 0xBF}),
-                                 Bytes({0xC3, 0xC3, 0xA9}),
-                                 // Around the sixteen and eight ASCII bytes taken at a time.
-                                 "abcdefghijklmnop",
-                                 "abcdefghijklmno\u0151",
-                                 "abcdefghijklmnop\u0151qrstuvwxyz0123456789ABCDEFG",
-                                 "\u0151abcdefghijklmnopqrstuvwxyz\u0151abcdefghijklmnopq",
-                                 Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
-                                        'n', 'o', 'p', 'q', 0xC3}),
-                                 Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
-                                        'n', 'o', 0xFF, 'q', 'r'}),
-                                 // Long texts, and sequences in their middle.
-                                 std::string(300, 'x'),
-                                 std::string(127, 'a') + "\U0001F600b",
-                                 std::string(126, 'a') + "\u0151" + std::string(200, 'c'),
-                                 std::string(128, 'a') + "\u20AC",
-                                 [] {
-                                     std::string text;
-                                     for (int i = 0; i < 200; ++i)
-                                         text += "\u0151";
-                                     return text;
-                                 }(),
-                                 std::string(130, 'a') + Bytes({0xFF}),
-                                 std::string(127, 'a') + Bytes({0xF0, 0x9F, 0x98}),
-                                 "abcdefgh\u0151",
-                                 "abcdefg\u0151hijklmnop",
-                                 "abcdefghijklmnopq",
-                                 Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0xFF}),
-                                 Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0xC3})};
+    const std::string
+        texts[] = {"", "plain ascii 0123", "Kőzetgyapot hőszigetelő lemez, 5. változat.", "ő",
+                   "a\U0001F600b\U0001F600", "\u20AC100", Bytes({'a', 0, 'b'}), Bytes({'a', 'b', 0xFF, 'c'}),
+                   Bytes({'x', 0xC3}), Bytes({'x', 0xED, 0xA0, 0x80}), Bytes({'x', 0xC0, 0xAF}),
+                   Bytes({'x', 0xF4, 0x90, 0x80, 0x80}), Bytes({0x80, 'x'}), Bytes({'x', 0xC3, 'a'}),
+                   Bytes({'x', 0xDF, 0xBF, 0xC2, 0x80, 0xC1, 0xBF}), Bytes({0xC3, 0xC3, 0xA9}),
+                   // Around the sixteen and eight ASCII bytes taken at a time.
+                   "abcdefghijklmnop", "abcdefghijklmno\u0151",
+                   "abcdefghijklmnop\u0151qrstuvwxyz0123456789ABCDEFG",
+                   "\u0151abcdefghijklmnopqrstuvwxyz\u0151abcdefghijklmnopq",
+                   Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'q',
+                          0xC3}),
+                   Bytes({'a', 'b',
+                          'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 0xFF, 'q', 'r'}),
+                   // Long texts, and sequences in their middle.
+                   std::string(300, 'x'), std::string(127, 'a') + "\U0001F600b",
+                   std::string(126, 'a') + "\u0151" + std::string(200, 'c'), std::string(128, 'a') + "\u20AC",
+                   [] {
+                       std::string text;
+                       for (int i = 0; i < 200; ++i)
+                           text += "\u0151";
+                       return text;
+                   }(),
+                   std::string(130, 'a') + Bytes({0xFF}), std::string(127, 'a') + Bytes({0xF0, 0x9F, 0x98}),
+                   "abcdefgh\u0151", "abcdefg\u0151hijklmnop", "abcdefghijklmnopq",
+                   Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0xFF}),
+                   Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0xC3})};
     // The decoded text, or the name of the exception's type.
     const auto outcome = [](auto decode) -> std::pair<std::u16string, std::string> {
         try {
@@ -167,7 +151,8 @@ TEST(HasChildren, UniqueFindsChildrenThatComeBack) {
         EXPECT_EQ(second->AddChild(items[i], true), i != 1 && i != 3);
     }
     EXPECT_EQ(first->children, items);
-    EXPECT_EQ(second->children, (std::vector<std::shared_ptr<Item>>{items[3], items[1], items[0], items[2], items[4]}));
+    EXPECT_EQ(second->children,
+              (std::vector<std::shared_ptr<Item>>{items[3], items[1], items[0], items[2], items[4]}));
 
     // Shortened and emptied from outside: what is there now counts.
     first->children = {items[4]};

@@ -42,7 +42,8 @@ TEST(IdIndex, FindsEveryTextThroughManyGrowthsAndKeepsTheFirstOfEach) {
         for (int i = 0; i < 5000; ++i)
             ASSERT_EQ(texts.Add(Id(i)), static_cast<std::size_t>(i));
         for (int i = 0; i < 5000; i += 7)
-            EXPECT_EQ(texts.Add(Id(i)), static_cast<std::size_t>(i)) << "a repeated text keeps its first place";
+            EXPECT_EQ(texts.Add(Id(i)), static_cast<std::size_t>(i))
+                << "a repeated text keeps its first place";
         EXPECT_EQ(texts.index.Size(), 5000u);
         for (int i = 0; i < 5000; ++i)
             ASSERT_EQ(texts.Find(Id(i)), static_cast<std::size_t>(i));
@@ -53,9 +54,19 @@ TEST(IdIndex, FindsEveryTextThroughManyGrowthsAndKeepsTheFirstOfEach) {
 
 TEST(IdIndex, TextsThatDifferOnlyInLengthOrTheirLastUnitAreApart) {
     // Around the eight bytes that the hash takes at a time, and the empty text.
-    const std::u16string cases[] = {u"",     u"a",       u"ab",       u"abc",       u"abcd",      u"abce",
-                                    u"abcde", u"abcdefgh", u"abcdefghi", u"abcdefghj", std::u16string(u"abcd\0", 5),
-                                    u"\u0151", u"\u0150"};
+    const std::u16string cases[] = {u"",
+                                    u"a",
+                                    u"ab",
+                                    u"abc",
+                                    u"abcd",
+                                    u"abce",
+                                    u"abcde",
+                                    u"abcdefgh",
+                                    u"abcdefghi",
+                                    u"abcdefghj",
+                                    std::u16string(u"abcd\0", 5),
+                                    u"\u0151",
+                                    u"\u0150"};
     Texts texts;
     for (const auto& text : cases)
         texts.Add(text);

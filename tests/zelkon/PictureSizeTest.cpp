@@ -27,7 +27,8 @@ std::string Jpeg(int frame, int width, int height, std::size_t padding = 14) {
     std::string out = Bytes({0xFF, 0xD8, 0xFF, 0xE0});
     out += Bytes({int((padding + 2) >> 8), int((padding + 2) & 0xFF)});
     out += std::string(padding, 'j');
-    out += Bytes({0xFF, 0xFF, frame, 0x00, 0x11, 0x08, height >> 8, height & 0xFF, width >> 8, width & 0xFF, 3});
+    out +=
+        Bytes({0xFF, 0xFF, frame, 0x00, 0x11, 0x08, height >> 8, height & 0xFF, width >> 8, width & 0xFF, 3});
     out += std::string(9, '\x01');
     return out;
 }
@@ -66,15 +67,16 @@ TEST(PictureSize, TheHeaderGivesTheSizeOfTheFourFormats) {
         {"jpeg whose height comes later", Jpeg(0xC0, 640, 0), std::nullopt},
         {"jpeg segment running past the end", Jpeg(0xC0, 640, 480, 14).substr(0, 10), std::nullopt},
         {"jpeg scan before any frame", Bytes({0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x04, 1, 2}), std::nullopt},
-        {"jpeg huffman table is no frame", Bytes({0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x07, 0, 0, 9, 0, 9}), std::nullopt},
+        {"jpeg huffman table is no frame", Bytes({0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x07, 0, 0, 9, 0, 9}),
+         std::nullopt},
         {"gif87a", "GIF87a" + Bytes({0x20, 0x4E, 0x10, 0x00, 0, 0}), PictureSize{20000, 16}},
         {"gif89a", "GIF89a" + Bytes({3, 0, 2, 0}), PictureSize{3, 2}},
         {"gif cut short", "GIF89a" + Bytes({3, 0}), std::nullopt},
         {"bmp", Bmp(40, 300, 200), PictureSize{300, 200}},
         {"bmp stored top down", Bmp(124, 300, -200), PictureSize{300, 200}},
         {"bmp of the core form", Bmp(12, 258, 2), PictureSize{258, 2}},
-        {"bmp of an unknown header", Bmp(40, 300, 200).substr(0, 14) + Bytes({20, 0, 0, 0}) + std::string(16, '\0'),
-         std::nullopt},
+        {"bmp of an unknown header",
+         Bmp(40, 300, 200).substr(0, 14) + Bytes({20, 0, 0, 0}) + std::string(16, '\0'), std::nullopt},
         {"tiff", Bytes({'I', 'I', 42, 0, 8, 0, 0, 0}), std::nullopt},
         {"text", "png", std::nullopt},
         {"nothing", "", std::nullopt},

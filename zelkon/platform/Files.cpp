@@ -40,7 +40,8 @@ bool SameFileContent(const boost::filesystem::path& a, const boost::filesystem::
     while (left && right) {
         left.read(one.data(), std::streamsize(one.size()));
         right.read(other.data(), std::streamsize(other.size()));
-        if (left.gcount() != right.gcount() || !std::equal(one.begin(), one.begin() + left.gcount(), other.begin()))
+        if (left.gcount() != right.gcount() ||
+            !std::equal(one.begin(), one.begin() + left.gcount(), other.begin()))
             return false;
     }
     return left.eof() && right.eof();

@@ -1,6 +1,6 @@
-#include "DialogResources.hpp"
-#include "Resources.hpp"
-#include "Text.hpp"
+#include "host/src/dialogs/DialogResources.hpp"
+#include "host/src/Resources.hpp"
+#include "host/src/dialogs/Text.hpp"
 
 #include <pugixml.hpp>
 

@@ -1,7 +1,7 @@
 // The drawing contexts, images and their cairo painting.
-#include "Drawing.hpp"
+#include "host/src/dialogs/Drawing.hpp"
 #include "DGEvent.hpp"
-#include "Text.hpp"
+#include "host/src/dialogs/Text.hpp"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>

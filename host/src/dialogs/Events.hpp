@@ -1,7 +1,7 @@
 // Sending events to the observers of an item or panel.
 #pragma once
 
-#include "World.hpp"
+#include "host/src/dialogs/World.hpp"
 
 #include <algorithm>
 

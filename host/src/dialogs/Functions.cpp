@@ -1,10 +1,10 @@
 // The dialog library's plain functions, the user controls and their registration ('SUCC'), and
 // the text engine.
-#include "Environment.hpp"
-#include "HostState.hpp"
-#include "ItemAccess.hpp"
-#include "Report.hpp"
 #include "UC.h"
+#include "host/src/Environment.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/Report.hpp"
+#include "host/src/dialogs/ItemAccess.hpp"
 
 #include "APIErrors.h"
 

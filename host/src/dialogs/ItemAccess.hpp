@@ -1,7 +1,7 @@
 // What the item handles share: their record, found through the current World.
 #pragma once
 
-#include "World.hpp"
+#include "host/src/dialogs/World.hpp"
 
 namespace Host {
 namespace Dialogs {

@@ -1,7 +1,7 @@
 // DG item handles. Calls on an item of a destroyed tab page do nothing and read empty values.
-#include "HostState.hpp"
-#include "ItemAccess.hpp"
-#include "Text.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/dialogs/ItemAccess.hpp"
+#include "host/src/dialogs/Text.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Pop-ups, tab controls and list boxes.
-#include "ItemAccess.hpp"
+#include "host/src/dialogs/ItemAccess.hpp"
 
 #include <algorithm>
 

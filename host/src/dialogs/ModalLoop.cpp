@@ -1,5 +1,5 @@
 // DG::ModalDialog::Invoke: the modal loop over the script's steps.
-#include "Events.hpp"
+#include "host/src/dialogs/Events.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Panels, dialogs, modal dialogs and tab pages; the observers' base methods.
-#include "Events.hpp"
-#include "HostState.hpp"
-#include "ItemAccess.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/dialogs/Events.hpp"
+#include "host/src/dialogs/ItemAccess.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "Render.hpp"
-#include "Attributes.hpp"
-#include "Text.hpp"
+#include "host/src/dialogs/Render.hpp"
 #include "UC.h"
-#include "World.hpp"
+#include "host/src/Attributes.hpp"
+#include "host/src/dialogs/Text.hpp"
+#include "host/src/dialogs/World.hpp"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>

@@ -1,7 +1,7 @@
 // The text form of a script: one step a line.
-#include "Script.hpp"
-#include "Text.hpp"
 #include "UniString.hpp"
+#include "host/src/dialogs/Script.hpp"
+#include "host/src/dialogs/Text.hpp"
 
 #include <cstdlib>
 #include <sstream>

@@ -1,6 +1,6 @@
 // One step of the scripted user: its state change, then its events in a fixed order.
-#include "Events.hpp"
-#include "Text.hpp"
+#include "host/src/dialogs/Events.hpp"
+#include "host/src/dialogs/Text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -195,8 +195,8 @@ void RunNumber(const StepRun& run) {
     // A host's number edit takes only what can be typed as a number.
     if ((t.item->type == DG::ItemType::RealEdit || t.item->type == DG::ItemType::PosIntEdit) &&
         !std::isfinite(run.step.number))
-        run.world.Fail("edit " + std::to_string(t.item->id) + " takes finite numbers only; expected a number, not " +
-                       Number(run.step.number));
+        run.world.Fail("edit " + std::to_string(t.item->id) +
+                       " takes finite numbers only; expected a number, not " + Number(run.step.number));
     if (t.item->type == DG::ItemType::RealEdit)
         t.item->value = t.item->Clamp(run.step.number);
     else if (t.item->type == DG::ItemType::PosIntEdit)

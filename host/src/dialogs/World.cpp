@@ -1,7 +1,7 @@
-#include "World.hpp"
-#include "HostState.hpp"
-#include "Render.hpp"
-#include "Text.hpp"
+#include "host/src/dialogs/World.hpp"
+#include "host/src/HostState.hpp"
+#include "host/src/dialogs/Render.hpp"
+#include "host/src/dialogs/Text.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "DG.h"
-#include "DialogResources.hpp"
-#include "Drawing.hpp"
-#include "Script.hpp"
+#include "host/src/dialogs/DialogResources.hpp"
+#include "host/src/dialogs/Drawing.hpp"
+#include "host/src/dialogs/Script.hpp"
 
 #include <deque>
 #include <map>

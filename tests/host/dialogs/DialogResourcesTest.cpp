@@ -1,7 +1,7 @@
 // Dialogs, tab pages, icons and alerts of the resource file.
-#include "EventLog.hpp"
+#include "tests/host/dialogs/EventLog.hpp"
 
-#include "Resources.hpp"
+#include "host/src/Resources.hpp"
 
 #include <pugixml.hpp>
 

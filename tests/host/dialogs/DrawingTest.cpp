@@ -1,8 +1,8 @@
 // Drawing: the recording of user-item updates, images, text metrics and the PNG pictures.
-#include "EventLog.hpp"
+#include "tests/host/dialogs/EventLog.hpp"
 
 #include "GXImage.hpp"
-#include "dialogs/Render.hpp"
+#include "host/src/dialogs/Render.hpp"
 
 #include <cairo.h>
 #include <stb_image_write.h>
@@ -223,7 +223,7 @@ TEST_F(DrawingTest, ATabPageIsPaintedClippedToItsTabControl) {
     } spill;
     DG::UserItem item(page, 3); // at 10, 70 of the page, 150 x 60
     item.Attach(spill);
-    page.MoveItems(0, 60);      // now from 230 to 290 of the dialog
+    page.MoveItems(0, 60); // now from 230 to 290 of the dialog
     std::shared_ptr<Host::Dialogs::ImageBuffer> picture;
     Script s;
     s.In(32700).Check([&] {

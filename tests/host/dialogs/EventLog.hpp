@@ -3,9 +3,9 @@
 #pragma once
 
 #include "DG.h"
-#include "DialogTest.hpp"
-#include "Report.hpp"
 #include "UC.h"
+#include "host/src/Report.hpp"
+#include "host/testing/DialogTest.hpp"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // Item handles and the item state the host keeps, with the host's decisions for pop-ups, lists,
 // on-tab editors and destroyed tab pages.
-#include "EventLog.hpp"
+#include "tests/host/dialogs/EventLog.hpp"
 
 #include "APIErrors.h"
 #include "API_Environment.h"
@@ -88,7 +88,8 @@ TEST_F(ItemsTest, ANumberEditRefusesWhatIsNotAFiniteNumber) {
         EXPECT_EQ(real.GetMin(), 0);
         EXPECT_EQ(real.GetMax(), 1000);
         ASSERT_EQ(Host::Misuses().size(), 1u);
-        EXPECT_NE(Host::Misuses()[0].find("which is not a finite number"), std::string::npos) << Host::Misuses()[0];
+        EXPECT_NE(Host::Misuses()[0].find("which is not a finite number"), std::string::npos)
+            << Host::Misuses()[0];
         Host::Misuses().clear();
     }
 }
@@ -152,10 +153,13 @@ TEST_F(ItemsTest, ListCallsOnRowsOrColumnsThatDoNotExistAreMisuseAndReadEmpty) {
     };
     std::vector<Case> cases;
     for (short row : {short(0), short(2), short(-2), short(99)}) {
-        cases.push_back({"text", [&list, row] { list.SetTabItemText(row, 1, "written"); }, "SetTabItemText of row"});
-        cases.push_back({"icon", [&list, row] { list.SetTabItemIcon(row, 2, DG::Icon(DG::SystemResModule, -3)); },
+        cases.push_back(
+            {"text", [&list, row] { list.SetTabItemText(row, 1, "written"); }, "SetTabItemText of row"});
+        cases.push_back({"icon",
+                         [&list, row] { list.SetTabItemIcon(row, 2, DG::Icon(DG::SystemResModule, -3)); },
                          "SetTabItemIcon of row"});
-        cases.push_back({"style", [&list, row] { list.SetItemFontStyle(row, 16); }, "SetItemFontStyle of row"});
+        cases.push_back(
+            {"style", [&list, row] { list.SetItemFontStyle(row, 16); }, "SetItemFontStyle of row"});
         cases.push_back({"select", [&list, row] { list.SelectItem(row); }, "SelectItem of row"});
         if (row != DG::ListBox::AllItems) {
             cases.push_back({"delete", [&list, row] { list.DeleteItem(row); }, "DeleteItem of row"});
@@ -168,14 +172,15 @@ TEST_F(ItemsTest, ListCallsOnRowsOrColumnsThatDoNotExistAreMisuseAndReadEmpty) {
     for (short column : {short(0), short(3)}) {
         cases.push_back({"cell text", [&list, column] { list.SetTabItemText(1, column, "written"); },
                          "SetTabItemText of column"});
-        cases.push_back({"cell icon", [&list, column] { list.SetTabItemIcon(1, column, DG::Icon(Own(), 32508)); },
+        cases.push_back({"cell icon",
+                         [&list, column] { list.SetTabItemIcon(1, column, DG::Icon(Own(), 32508)); },
                          "SetTabItemIcon of column"});
         cases.push_back({"field", [&list, column] { list.SetTabFieldBeginEndPosition(column, 0, 10); },
                          "SetTabFieldBeginEndPosition of column"});
         cases.push_back({"field properties",
                          [&list, column] {
-                             list.SetTabFieldProperties(column, 0, 10, DG::ListBox::Left, DG::ListBox::NoTruncate,
-                                                        false, true);
+                             list.SetTabFieldProperties(column, 0, 10, DG::ListBox::Left,
+                                                        DG::ListBox::NoTruncate, false, true);
                          },
                          "SetTabFieldProperties of column"});
         cases.push_back({"header", [&list, column] { list.SetHeaderItemText(column, "written"); },
@@ -326,7 +331,8 @@ TEST_F(ItemsTest, ADestroyedTabPageKeepsItsHandlesButTheirCallsDoNothing) {
     // The page went with DGDestroyTabPage: its handle's deletion destroys it a second time.
     first.reset();
     ASSERT_EQ(Host::Misuses().size(), 1u);
-    EXPECT_NE(Host::Misuses()[0].find("tab page 32701 destroyed twice"), std::string::npos) << Host::Misuses()[0];
+    EXPECT_NE(Host::Misuses()[0].find("tab page 32701 destroyed twice"), std::string::npos)
+        << Host::Misuses()[0];
     Host::Misuses().clear();
 }
 
@@ -345,8 +351,10 @@ TEST_F(ItemsTest, AnObserverAttachedTwiceIsMisuse) {
         const char* misuse;
     };
     const Case cases[] = {
-        {"item", [&] { ok.Attach(itemObserver); }, "item 32700/1: Attach of an observer that is attached already"},
-        {"panel", [&] { dialog.Attach(panelObserver); }, "panel 32700: Attach of an observer that is attached already"},
+        {"item", [&] { ok.Attach(itemObserver); },
+         "item 32700/1: Attach of an observer that is attached already"},
+        {"panel", [&] { dialog.Attach(panelObserver); },
+         "panel 32700: Attach of an observer that is attached already"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
 // The modal loop: opening, the script's steps, close requests and what fails loudly.
 #include "DG.h"
-#include "DialogTest.hpp"
+#include "host/testing/DialogTest.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The scripted user: each action's state change and its events, in their fixed order.
-#include "EventLog.hpp"
+#include "tests/host/dialogs/EventLog.hpp"
 
 #include <cmath>
 #include <functional>

@@ -1,15 +1,15 @@
-#include "ControllerTest.hpp"
+#include "tests/src/controllers/ControllerTest.hpp"
 
-#include "Messages.hpp"
+#include "src/Messages.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "Environment.hpp"
-#include "ProjectBuilders.hpp"
-#include "PropertyBuilders.hpp"
-#include "Report.hpp"
-#include "SelectionBuilders.hpp"
+#include "host/src/Environment.hpp"
+#include "host/src/Report.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/ProjectBuilders.hpp"
+#include "host/testing/PropertyBuilders.hpp"
+#include "host/testing/SelectionBuilders.hpp"
 
-#include "support/ExceptionMessage.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -95,9 +95,10 @@ TEST_F(CompositeWritingTest, TheBuildUpGoesIntoTheProjectAndTheToolsAndElementsC
 
     const Host::AttributeEntry& composite = Composite(u"Wall and slab");
     EXPECT_EQ(composite.record.header.flags, APICWall_ForWall | APICWall_ForSlab);
-    EXPECT_EQ(SkinMaterials(composite),
-              (std::vector<std::u16string>{u"TG_Corvane Mészvakolat", u"TG_Corvane Blokk 30",
-                                           u"TG_Corvane Homlokzati lemez 150 mm", u"TG_Corvane Mészvakolat"}));
+    EXPECT_EQ(
+        SkinMaterials(composite),
+        (std::vector<std::u16string>{u"TG_Corvane Mészvakolat", u"TG_Corvane Blokk 30",
+                                     u"TG_Corvane Homlokzati lemez 150 mm", u"TG_Corvane Mészvakolat"}));
     std::vector<double> thicknesses;
     std::vector<Int16> flags;
     for (const auto& skin : composite.skins) {
@@ -111,7 +112,8 @@ TEST_F(CompositeWritingTest, TheBuildUpGoesIntoTheProjectAndTheToolsAndElementsC
     EXPECT_DOUBLE_EQ(composite.record.compWall.totalThickness, 0.48);
 
     // The materials carry the layers' values; the priority shown to the user is converted.
-    const Host::AttributeEntry* brick = HostTesting::AttributeNamed(API_BuildingMaterialID, u"TG_Corvane Blokk 30");
+    const Host::AttributeEntry* brick =
+        HostTesting::AttributeNamed(API_BuildingMaterialID, u"TG_Corvane Blokk 30");
     ASSERT_NE(brick, nullptr);
     Int32 shown = 800;
     Int32 expected = 0;
@@ -126,7 +128,8 @@ TEST_F(CompositeWritingTest, TheBuildUpGoesIntoTheProjectAndTheToolsAndElementsC
     for (API_ElemTypeID type : {API_WallID, API_SlabID}) {
         SCOPED_TRACE(type);
         const API_Element defaults = HostTesting::ToolDefaultsOf(type);
-        EXPECT_EQ(type == API_WallID ? defaults.wall.modelElemStructureType : defaults.slab.modelElemStructureType,
+        EXPECT_EQ(type == API_WallID ? defaults.wall.modelElemStructureType
+                                     : defaults.slab.modelElemStructureType,
                   API_CompositeStructure);
         EXPECT_EQ(type == API_WallID ? defaults.wall.composite : defaults.slab.composite, index);
     }
@@ -243,7 +246,8 @@ TEST_F(CompositeWritingTest, ALayerWithAChangedNameGetsACopyOfItsProductsMateria
     EXPECT_DOUBLE_EQ(copy->record.buildingMaterial.density, 900);
     EXPECT_EQ(copy->manufacturer.Units(), u"Corvane");
     EXPECT_EQ(copy->id.Units(), u"CV-BR30");
-    const Host::AttributeEntry* own = HostTesting::AttributeNamed(API_BuildingMaterialID, u"TG_Corvane Blokk 30");
+    const Host::AttributeEntry* own =
+        HostTesting::AttributeNamed(API_BuildingMaterialID, u"TG_Corvane Blokk 30");
     ASSERT_NE(own, nullptr);
     EXPECT_DOUBLE_EQ(own->record.buildingMaterial.thermalConductivity, 0.114);
     EXPECT_DOUBLE_EQ(own->record.buildingMaterial.density, 750);
@@ -255,11 +259,12 @@ TEST_F(CompositeWritingTest, UnsetLayerValuesDoNotReachTheProject) {
     ASSERT_LT(air->Density, 0);
     Work(u"Air", Corvane::Wall, 0, {air});
     Apply();
-    const Host::AttributeEntry* material = HostTesting::AttributeNamed(API_BuildingMaterialID, u"Átszellőztetett légrés");
+    const Host::AttributeEntry* material =
+        HostTesting::AttributeNamed(API_BuildingMaterialID, u"Átszellőztetett légrés");
     ASSERT_NE(material, nullptr);
     const auto& record = material->record.buildingMaterial;
-    for (double value : {record.thermalConductivity, record.density, record.heatCapacity, record.embodiedEnergy,
-                         record.embodiedCarbon})
+    for (double value : {record.thermalConductivity, record.density, record.heatCapacity,
+                         record.embodiedEnergy, record.embodiedCarbon})
         EXPECT_EQ(value, 0.0);
 }
 
@@ -274,7 +279,8 @@ TEST_F(CompositeWritingTest, AChosenOptionReplacesTheMaterialsSurface) {
     auto unchosen = LayerOf(Product(u"P_PLASTER_LIME"));
     Work(u"Grey tiles", Corvane::Roof, 0, {layer, unchosen});
     Apply();
-    const Host::AttributeEntry* material = HostTesting::AttributeNamed(API_BuildingMaterialID, u"TG_Corvane Klasszikus tetőcserép");
+    const Host::AttributeEntry* material =
+        HostTesting::AttributeNamed(API_BuildingMaterialID, u"TG_Corvane Klasszikus tetőcserép");
     ASSERT_NE(material, nullptr);
     const Host::AttributeEntry* surface =
         HostTesting::AttributeAt(API_MaterialID, material->record.buildingMaterial.cutSurface);
@@ -295,7 +301,8 @@ TEST_F(CompositeWritingTest, TheDefaultElementTypeChoosesTheToolAndTheFavouriteI
         {"a combination is no type", Corvane::Wall | Corvane::Roof, Corvane::Wall | Corvane::Roof, false,
          API_ZombieElemID},
         {"roof", Corvane::Roof | Corvane::Shell, Corvane::Roof, true, API_RoofID},
-        {"every tool", Corvane::Wall | Corvane::Slab | Corvane::Roof | Corvane::Shell, 0, true, API_ZombieElemID},
+        {"every tool", Corvane::Wall | Corvane::Slab | Corvane::Roof | Corvane::Shell, 0, true,
+         API_ZombieElemID},
         {"shell", Corvane::Shell, Corvane::Shell, false, API_ShellID},
     };
     for (const auto& c : cases) {
@@ -330,7 +337,8 @@ TEST_F(CompositeWritingTest, TheDefaultElementTypeChoosesTheToolAndTheFavouriteI
             stored.emplace_back(favorite.name, favorite.element.header.typeID);
         EXPECT_EQ(stored, expected);
         const Int32 index = Composite(zelkon::U(c.name)).Index();
-        EXPECT_EQ(HostTesting::ElementOf(shell).shell.shellBase.composite, (c.mask & Corvane::Shell) ? index : 0);
+        EXPECT_EQ(HostTesting::ElementOf(shell).shell.shellBase.composite,
+                  (c.mask & Corvane::Shell) ? index : 0);
     }
 }
 
@@ -393,7 +401,6 @@ TEST_F(CompositeWritingTest, ACompositeTheProjectDoesNotTakeChangesNoToolOrEleme
     }
 }
 
-
 // Mended: the priorities were converted inside the undoable command after the tool default had
 // changed, so a refused conversion left a half-written composite and no undo step.
 TEST_F(CompositeWritingTest, WhatCannotBeConvertedStopsTheWriteBeforeTheProjectChanges) {
@@ -424,8 +431,9 @@ TEST_F(CompositeWritingTest, WhatCannotBeConvertedStopsTheWriteBeforeTheProjectC
 // left out, and the user is told for which tools and why. A missing rules file gives none.
 TEST_F(CompositeWritingTest, ListingRulesThatCannotBeReadCostOnlyTheListingProperties) {
     const std::string file = (DataFolder() / "TG_listazasDB.xml").string();
-    const std::string wallRule = "<TGWallPropery DBTableRef=\"TGTexts\" DBpropertyRef=\"id:text_company\" "
-                                 "ACPropGroupRef=\"Corvane\" ACPropRef=\"Gy\xc3\xa1rt\xc3\xb3\" ConstCompatibility=\"all\"/>";
+    const std::string wallRule =
+        "<TGWallPropery DBTableRef=\"TGTexts\" DBpropertyRef=\"id:text_company\" "
+        "ACPropGroupRef=\"Corvane\" ACPropRef=\"Gy\xc3\xa1rt\xc3\xb3\" ConstCompatibility=\"all\"/>";
     struct Case {
         const char* name;
         std::string content; // empty: no rules file
@@ -435,13 +443,14 @@ TEST_F(CompositeWritingTest, ListingRulesThatCannotBeReadCostOnlyTheListingPrope
     const Case cases[] = {
         {"the sample rules", "sample", "", false},
         {"no rules file", "", "", false},
-        {"a damaged file", "<Root><TGWallProperies><TGWallPropery DBTableRef=", "Xml parse error in " + file, false},
+        {"a damaged file", "<Root><TGWallProperies><TGWallPropery DBTableRef=", "Xml parse error in " + file,
+         false},
         {"another root", "<Rules><TGWallProperies>" + wallRule + "</TGWallProperies></Rules>",
          "Xml object Root not found in " + file, false},
         {"text that is not UTF-8",
          "<Root><TGSlabProperies><TGSlabProperty DBTableRef=\"Calculated\" ACPropGroupRef=\"Corvane\" "
-         "ACPropRef=\"\xff\" ConstCompatibility=\"all\"/></TGSlabProperies><TGWallProperies>" + wallRule +
-             "</TGWallProperies></Root>",
+         "ACPropRef=\"\xff\" ConstCompatibility=\"all\"/></TGSlabProperies><TGWallProperies>" +
+             wallRule + "</TGWallProperies></Root>",
          file + ": text that is not UTF-8", true},
     };
     for (const Case& c : cases) {
@@ -454,7 +463,8 @@ TEST_F(CompositeWritingTest, ListingRulesThatCannotBeReadCostOnlyTheListingPrope
         else if (!c.content.empty())
             WriteData("TG_listazasDB.xml", c.content);
         const API_Guid group = HostTesting::AddPropertyGroup(u"Corvane");
-        const API_Guid maker = HostTesting::AddPropertyDefinition(HostTesting::NewDefinition(group, u"Gyártó"));
+        const API_Guid maker =
+            HostTesting::AddPropertyDefinition(HostTesting::NewDefinition(group, u"Gyártó"));
         const API_Guid wall = HostTesting::PlaceStructured(API_WallID, 0);
         controller_->SelectedElements = {wall};
         const std::u16string name = zelkon::U(c.name);
@@ -550,7 +560,8 @@ TEST_F(CompositeWritingTest, LayersOfOneProductWithOtherValuesGetMaterialsOfThei
                          {u"TG_Corvane Blokk 30 (3)", 0.114, 900}};
         for (const auto& m : materials) {
             SCOPED_TRACE(zelkon::S(m.name));
-            const Host::AttributeEntry* material = HostTesting::AttributeNamed(API_BuildingMaterialID, m.name);
+            const Host::AttributeEntry* material =
+                HostTesting::AttributeNamed(API_BuildingMaterialID, m.name);
             ASSERT_NE(material, nullptr);
             EXPECT_DOUBLE_EQ(material->record.buildingMaterial.thermalConductivity, m.lambda);
             EXPECT_DOUBLE_EQ(material->record.buildingMaterial.density, m.density);

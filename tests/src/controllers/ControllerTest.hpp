@@ -2,9 +2,9 @@
 // records what the controller asks of it.
 #pragma once
 
-#include "controllers/CorvaneController.hpp"
+#include "src/controllers/CorvaneController.hpp"
 
-#include "src/DataFolderTest.hpp"
+#include "tests/src/DataFolderTest.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,9 @@
 
 class ControllerTest : public DataFolderTest {
 protected:
-    static std::filesystem::path Samples() { return HostTesting::SourceDir() / "samples" / "appdata" / "Corvane"; }
+    static std::filesystem::path Samples() {
+        return HostTesting::SourceDir() / "samples" / "appdata" / "Corvane";
+    }
 
     void UseSample(const std::string& file) const {
         std::filesystem::copy_file(Samples() / file, DataFolder() / file,
@@ -30,8 +32,8 @@ protected:
 
     std::unique_ptr<Corvane::CorvaneController> Build() {
         return InCommand([] {
-            return std::make_unique<Corvane::CorvaneController>("Corvane/attributes.xml", "Corvane/Corvane_DB.xml",
-                                                                "Corvane/addon_data.xml");
+            return std::make_unique<Corvane::CorvaneController>(
+                "Corvane/attributes.xml", "Corvane/Corvane_DB.xml", "Corvane/addon_data.xml");
         });
     }
 };
@@ -48,14 +50,17 @@ public:
         surfaceResistances = resistances;
         uValue = u;
     }
-    void CloseWindow(bool accept) override { calls.push_back(accept ? "CloseWindow(OK)" : "CloseWindow(Cancel)"); }
+    void CloseWindow(bool accept) override {
+        calls.push_back(accept ? "CloseWindow(OK)" : "CloseWindow(Cancel)");
+    }
     void SetNavigationEnd(const std::shared_ptr<Corvane::BoxableEntity>& entity) override {
         calls.push_back("SetNavigationEnd(" + Name(entity) + ")");
     }
     void LoadSiblingsOfEntityToTopBoxes(const std::shared_ptr<Corvane::BoxableEntity>& entity) override {
         calls.push_back("LoadSiblingsOfEntityToTopBoxes(" + Name(entity) + ")");
     }
-    void LoadTabPagesForEntity(const std::shared_ptr<Corvane::BoxableEntity>& entity, bool selectFirst) override {
+    void LoadTabPagesForEntity(const std::shared_ptr<Corvane::BoxableEntity>& entity,
+                               bool selectFirst) override {
         calls.push_back("LoadTabPagesForEntity(" + Name(entity) + (selectFirst ? ", true)" : ")"));
     }
 
@@ -71,6 +76,7 @@ public:
     std::vector<std::string> calls;
     bool openSettings = true;
     bool favorite = true;
-    std::shared_ptr<Corvane::FeluletiEllenallas> resistances = std::make_shared<Corvane::FeluletiEllenallas>();
+    std::shared_ptr<Corvane::FeluletiEllenallas> resistances =
+        std::make_shared<Corvane::FeluletiEllenallas>();
     double u = 0.25;
 };

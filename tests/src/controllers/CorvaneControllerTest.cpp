@@ -1,12 +1,12 @@
-#include "ControllerTest.hpp"
+#include "tests/src/controllers/ControllerTest.hpp"
 
-#include "PropertyImport.hpp"
-#include "Report.hpp"
-#include "support/ExceptionMessage.hpp"
-#include "support/FileContent.hpp"
-#include "support/FileSizeLimit.hpp"
+#include "host/src/PropertyImport.hpp"
+#include "host/src/Report.hpp"
+#include "tests/support/ExceptionMessage.hpp"
+#include "tests/support/FileContent.hpp"
+#include "tests/support/FileSizeLimit.hpp"
 
-#include "Messages.hpp"
+#include "src/Messages.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -37,7 +37,8 @@ TEST_F(CorvaneControllerTest, TheSampleDataIsPreparedForTheDialogs) {
               (std::vector<std::u16string>{u"T_WALL_ETICS", u"T_WALL_BRICK"}));
     EXPECT_EQ(Ids(db.FindProdGroup(u"G_WALL_INSULATION")->Templates),
               (std::vector<std::u16string>{u"T_WALL_ETICS"}));
-    EXPECT_EQ(Ids(db.FindProdGroup(u"G_ROOF_TILES")->Templates), (std::vector<std::u16string>{u"T_ROOF_PITCHED"}));
+    EXPECT_EQ(Ids(db.FindProdGroup(u"G_ROOF_TILES")->Templates),
+              (std::vector<std::u16string>{u"T_ROOF_PITCHED"}));
     EXPECT_TRUE(db.FindProdGroup(u"G_PLASTERS")->Templates.empty());
     EXPECT_EQ(Ids(db.FindProduct(u"P_FACADE_100")->Templates),
               (std::vector<std::u16string>{u"T_WALL_ETICS", u"T_SLAB_FLOOR"}));
@@ -91,7 +92,8 @@ TEST_F(CorvaneControllerTest, TheSampleDataIsPreparedForTheDialogs) {
     }
     // The skylight gives no physical values: all are 0.
     const auto skylight = controller->buildingMaterials.Find(u"TG_Corvane Tetőablak 78×118");
-    for (double value : {skylight->density, skylight->heatCapacity, skylight->embodiedEnergy, skylight->embodiedCarbon})
+    for (double value :
+         {skylight->density, skylight->heatCapacity, skylight->embodiedEnergy, skylight->embodiedCarbon})
         EXPECT_EQ(value, 0.0);
 
     EXPECT_NE(controller->WorkingTemplate, nullptr);
@@ -315,7 +317,8 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
     EXPECT_EQ(TestSupport::FileContent(file), stale);
 
     Host::SessionReport().clear();
-    const std::string older = "<AddonData version=\"1.9\"><OwnProducts><Product id=\"mine\"/></OwnProducts></AddonData>";
+    const std::string older =
+        "<AddonData version=\"1.9\"><OwnProducts><Product id=\"mine\"/></OwnProducts></AddonData>";
     WriteData("addon_data.xml", older);
     controller = Build();
     EXPECT_FALSE(controller->DB.ContainsProduct(u"mine"));
@@ -342,7 +345,6 @@ TEST_F(CorvaneControllerTest, OwnDataThatCannotBeUsedIsReportedAndTheCommandGoes
     EXPECT_FALSE(fs::exists(file + ".bak3"));
 }
 
-
 // Mended: an own-data file that did not parse ended every command until it was mended by hand.
 // Now it is kept aside and the command goes on without own data; where it cannot be replaced it
 // stays as it is and nothing of the command reads or writes it.
@@ -351,7 +353,7 @@ TEST_F(CorvaneControllerTest, ADamagedOwnDataFileIsKeptAndTheCommandGoesOn) {
     const std::string damaged = "<AddonData version=\"1.11\"><OwnProducts><Product id=\"m";
     struct Case {
         const char* name;
-        rlim_t writable;       // bytes a file may have: none, the copy's, or any
+        rlim_t writable;            // bytes a file may have: none, the copy's, or any
         Corvane::MessageId message; // the alert, naming where the user's data is
         bool copied;
         bool replaced;
@@ -426,7 +428,6 @@ TEST_F(CorvaneControllerTest, APriorityTheHostCannotConvertEndsTheConstructionNa
                                                             zelkon::S(product->Name));
     EXPECT_TRUE(named) << message;
 }
-
 
 // Mended: every command wrote the own-data file back, so its comments and form were lost, and on
 // a full disk or in a folder that could not be written the read itself failed the command.

@@ -1,10 +1,10 @@
-#include "ControllerTest.hpp"
+#include "tests/src/controllers/ControllerTest.hpp"
 
-#include "StringLists.hpp"
+#include "src/StringLists.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "Report.hpp"
-#include "support/FileContent.hpp"
+#include "host/src/Report.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "tests/support/FileContent.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -29,7 +29,8 @@ protected:
     std::shared_ptr<Corvane::BoxableEntity> Product(const std::u16string& id) const {
         return controller_->DB.FindProduct(id);
     }
-    std::shared_ptr<Template::TLayer> LayerOf(const std::u16string& productId, const std::u16string& name) const {
+    std::shared_ptr<Template::TLayer> LayerOf(const std::u16string& productId,
+                                              const std::u16string& name) const {
         auto layer = std::make_shared<Template::TLayer>();
         layer->SetProductData(controller_->DB.FindProduct(productId));
         layer->Name = name;
@@ -52,29 +53,58 @@ TEST_F(DialogOperationsTest, TopEntityChangedTellsTheViewWhatChanged) {
         std::string top;
     };
     const Case cases[] = {
-        {"an empty root group, descending", nullptr, empty, true,
-         {"SetNavigationEnd(none)", "LoadSiblingsOfEntityToTopBoxes(none)", "LoadTabPagesForEntity(none)"}, "none"},
-        {"an empty root group stays", nullptr, empty, false,
+        {"an empty root group, descending",
+         nullptr,
+         empty,
+         true,
+         {"SetNavigationEnd(none)", "LoadSiblingsOfEntityToTopBoxes(none)", "LoadTabPagesForEntity(none)"},
+         "none"},
+        {"an empty root group stays",
+         nullptr,
+         empty,
+         false,
          {"SetNavigationEnd(EMPTY)", "LoadSiblingsOfEntityToTopBoxes(EMPTY)", "LoadTabPagesForEntity(EMPTY)"},
          "EMPTY"},
-        {"a leaf group gives its parent", nullptr, Group(u"G_WALL_BRICKS"), true,
-         {"SetNavigationEnd(G_WALLS)", "LoadSiblingsOfEntityToTopBoxes(G_WALLS)", "LoadTabPagesForEntity(G_WALLS)"},
+        {"a leaf group gives its parent",
+         nullptr,
+         Group(u"G_WALL_BRICKS"),
+         true,
+         {"SetNavigationEnd(G_WALLS)", "LoadSiblingsOfEntityToTopBoxes(G_WALLS)",
+          "LoadTabPagesForEntity(G_WALLS)"},
          "G_WALLS"},
-        {"a root leaf group descends to its first product", nullptr, Group(u"G_PLASTERS"), true,
+        {"a root leaf group descends to its first product",
+         nullptr,
+         Group(u"G_PLASTERS"),
+         true,
          {"SetNavigationEnd(P_PLASTER_LIME)", "LoadSiblingsOfEntityToTopBoxes(P_PLASTER_LIME)",
           "LoadTabPagesForEntity(P_PLASTER_LIME)"},
          "P_PLASTER_LIME"},
-        {"a product of the same group", Product(u"P_BRICK_30"), Product(u"P_BRICK_38"), false,
-         {"SetNavigationEnd(P_BRICK_38)", "LoadTabPagesForEntity(P_BRICK_38)"}, "P_BRICK_38"},
-        {"a product of another group", Product(u"P_BRICK_30"), Product(u"P_FACADE_100"), false,
+        {"a product of the same group",
+         Product(u"P_BRICK_30"),
+         Product(u"P_BRICK_38"),
+         false,
+         {"SetNavigationEnd(P_BRICK_38)", "LoadTabPagesForEntity(P_BRICK_38)"},
+         "P_BRICK_38"},
+        {"a product of another group",
+         Product(u"P_BRICK_30"),
+         Product(u"P_FACADE_100"),
+         false,
          {"SetNavigationEnd(P_FACADE_100)", "LoadSiblingsOfEntityToTopBoxes(P_FACADE_100)",
           "LoadTabPagesForEntity(P_FACADE_100)"},
          "P_FACADE_100"},
-        {"from a product to a group", Product(u"P_BRICK_30"), Group(u"G_ROOFS"), false,
-         {"SetNavigationEnd(G_ROOFS)", "LoadSiblingsOfEntityToTopBoxes(G_ROOFS)", "LoadTabPagesForEntity(G_ROOFS)"},
+        {"from a product to a group",
+         Product(u"P_BRICK_30"),
+         Group(u"G_ROOFS"),
+         false,
+         {"SetNavigationEnd(G_ROOFS)", "LoadSiblingsOfEntityToTopBoxes(G_ROOFS)",
+          "LoadTabPagesForEntity(G_ROOFS)"},
          "G_ROOFS"},
-        {"two root groups", Group(u"G_WALLS"), Group(u"G_ROOFS"), false,
-         {"SetNavigationEnd(G_ROOFS)", "LoadTabPagesForEntity(G_ROOFS)"}, "G_ROOFS"},
+        {"two root groups",
+         Group(u"G_WALLS"),
+         Group(u"G_ROOFS"),
+         false,
+         {"SetNavigationEnd(G_ROOFS)", "LoadTabPagesForEntity(G_ROOFS)"},
+         "G_ROOFS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +129,8 @@ TEST_F(DialogOperationsTest, TheDefaultCompositeName) {
         std::u16string result;
     };
     const Case cases[] = {
-        {"name and catalogue layers", u"Wall",
+        {"name and catalogue layers",
+         u"Wall",
          {LayerOf(u"P_BRICK_30", u"A"), LayerOf(u"GL_CONCRETE", u"C"), LayerOf(u"P_FACADE_100", u"B")},
          u"Wall - A - B"},
         {"no name", u"", {LayerOf(u"P_BRICK_30", u"A"), LayerOf(u"P_FACADE_100", u"B")}, u"A - B"},
@@ -129,12 +160,21 @@ TEST_F(DialogOperationsTest, CreateChecksChangedLayerNamesAgainstTheMaterials) {
         {"a blank name", u" \t ", {LayerOf(u"P_BRICK_30", u"x")}, {}, 1},
         {"no layers", u"T", {}, {"GetGeneralCompositeInfo", "CloseWindow(OK)"}, 0},
         // The layer keeps its product's name although a material of that name exists.
-        {"unchanged names", u"T", {LayerOf(u"GL_CONCRETE", u"Vasbeton")}, {"GetGeneralCompositeInfo", "CloseWindow(OK)"},
+        {"unchanged names",
+         u"T",
+         {LayerOf(u"GL_CONCRETE", u"Vasbeton")},
+         {"GetGeneralCompositeInfo", "CloseWindow(OK)"},
          0},
-        {"a new name", u"T", {LayerOf(u"P_BRICK_30", u"Brick B")}, {"GetGeneralCompositeInfo", "CloseWindow(OK)"}, 0},
-        {"two clashes, one alert", u"T",
+        {"a new name",
+         u"T",
+         {LayerOf(u"P_BRICK_30", u"Brick B")},
+         {"GetGeneralCompositeInfo", "CloseWindow(OK)"},
+         0},
+        {"two clashes, one alert",
+         u"T",
          {LayerOf(u"P_BRICK_30", u"Corvane Brick 30"), LayerOf(u"P_FACADE_100", u"Corvane EPS 80")},
-         {"GetGeneralCompositeInfo"}, 1},
+         {"GetGeneralCompositeInfo"},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,8 +194,9 @@ TEST_F(DialogOperationsTest, CreateChecksChangedLayerNamesAgainstTheMaterials) {
         if (c.alerts > 0) {
             ASSERT_EQ(Host::SessionReport().size(), 1u);
             EXPECT_EQ(zelkon::S(Host::SessionReport().at(0).text),
-                      c.templateName == u"T" ? "A réteg módosított neve már használatban van, kérjük adjon meg másikat!"
-                                             : "The composite structure needs a name.");
+                      c.templateName == u"T"
+                          ? "A réteg módosított neve már használatban van, kérjük adjon meg másikat!"
+                          : "The composite structure needs a name.");
             EXPECT_TRUE(Host::SessionReport().at(0).alert);
         }
     }
@@ -172,7 +213,10 @@ TEST_F(DialogOperationsTest, CreateKeepsTheEditorOpenWhenTheWriteWouldBeRefused)
         std::string told;  // the start of the alert; closed with OK when empty
     };
     const Case cases[] = {
-        {"a blank layer name", u"T", {LayerOf(u"P_BRICK_30", u"Brick"), LayerOf(u"GL_CONCRETE", u"  ")}, "",
+        {"a blank layer name",
+         u"T",
+         {LayerOf(u"P_BRICK_30", u"Brick"), LayerOf(u"GL_CONCRETE", u"  ")},
+         "",
          "The composite structure cannot be written: the building material of layer 2 has no name."},
         {"the host refuses a layer's priority", u"T", {LayerOf(u"GL_CONCRETE", u"Vasbeton")}, "U2EP", "?"},
         {"nothing to refuse", u"T", {LayerOf(u"GL_CONCRETE", u"Concrete B")}, "", ""},
@@ -273,7 +317,8 @@ TEST_F(DialogOperationsTest, ALayerNameWithABarIsRefusedAndNothingIsSaved) {
     EXPECT_EQ(controller_->WorkingTemplate, saved) << "the build-up stays to be renamed";
     EXPECT_EQ(controller_->DB.Templates().size(), templates);
     ASSERT_EQ(Host::SessionReport().size(), 1u);
-    EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text), Corvane::OwnXmlHandler::LayerNameMessage(u"Brick | outer"));
+    EXPECT_EQ(zelkon::S(Host::SessionReport()[0].text),
+              Corvane::OwnXmlHandler::LayerNameMessage(u"Brick | outer"));
     EXPECT_TRUE(Host::SessionReport()[0].alert);
     EXPECT_EQ(TestSupport::FileContent(file), content);
 }
@@ -289,8 +334,10 @@ TEST_F(DialogOperationsTest, PlacingAnObjectNeedsAnObjectOnlyProductWithALibrary
         bool placed;
     };
     const Case cases[] = {
-        {"the skylight", Product(u"P_SKYLIGHT"), true}, {"object and wall", mixed, false},
-        {"no library part", unnamed, false},          {"a group", Group(u"G_ROOF_WINDOWS"), false},
+        {"the skylight", Product(u"P_SKYLIGHT"), true},
+        {"object and wall", mixed, false},
+        {"no library part", unnamed, false},
+        {"a group", Group(u"G_ROOF_WINDOWS"), false},
         {"nothing", nullptr, false},
     };
     for (const auto& c : cases) {

@@ -1,14 +1,14 @@
 // The main command's road against a host that refuses one call: reading the data and the
 // selection, writing the composite, and applying it to the tools and the selected elements.
-#include "ControllerTest.hpp"
+#include "tests/src/controllers/ControllerTest.hpp"
 
-#include "Messages.hpp"
+#include "src/Messages.hpp"
 
-#include "AttributeBuilders.hpp"
 #include "Location.hpp"
-#include "ProjectBuilders.hpp"
-#include "Report.hpp"
-#include "SelectionBuilders.hpp"
+#include "host/src/Report.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/ProjectBuilders.hpp"
+#include "host/testing/SelectionBuilders.hpp"
 
 #include "zelkon/Strings.hpp"
 

@@ -1,12 +1,12 @@
-#include "ControllerTest.hpp"
+#include "tests/src/controllers/ControllerTest.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "ProjectBuilders.hpp"
-#include "Report.hpp"
-#include "support/ExceptionMessage.hpp"
-#include "SelectionBuilders.hpp"
+#include "host/src/Report.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/ProjectBuilders.hpp"
+#include "host/testing/SelectionBuilders.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 
-#include "Messages.hpp"
+#include "src/Messages.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -40,11 +40,15 @@ TEST_F(SelectionReadingTest, OnlyWallsSlabsRoofsAndShellsOfOneCompositeAreCounte
         {"nothing selected", {}, true, {}},
         {"a basic wall and an object", {{API_WallID, 0}, {API_ObjectID, 0}}, true, {}},
         {"a composite wall and a basic wall", {{API_WallID, 0}, {API_WallID, 2}}, true, {1}},
-        {"every kind of one composite", {{API_ShellID, 2}, {API_WallID, 2}, {API_SlabID, 2}, {API_RoofID, 2}},
-         true, {0, 1, 2, 3}},
+        {"every kind of one composite",
+         {{API_ShellID, 2}, {API_WallID, 2}, {API_SlabID, 2}, {API_RoofID, 2}},
+         true,
+         {0, 1, 2, 3}},
         {"two composites", {{API_WallID, 1}, {API_SlabID, 2}}, false, {}},
-        {"two composites among others", {{API_ObjectID, 0}, {API_RoofID, 2}, {API_WallID, 0}, {API_ShellID, 1}},
-         false, {}},
+        {"two composites among others",
+         {{API_ObjectID, 0}, {API_RoofID, 2}, {API_WallID, 0}, {API_ShellID, 1}},
+         false,
+         {}},
     };
     for (bool marquee : {false, true})
         for (const auto& c : cases) {
@@ -55,8 +59,9 @@ TEST_F(SelectionReadingTest, OnlyWallsSlabsRoofsAndShellsOfOneCompositeAreCounte
                 if (type == API_ObjectID)
                     guids.push_back(HostTesting::PlaceElement(HostTesting::NewElement(API_ObjectID)));
                 else
-                    guids.push_back(
-                        HostTesting::PlaceStructured(type, composite == 0 ? 0 : composite == 1 ? first_ : second_));
+                    guids.push_back(HostTesting::PlaceStructured(type, composite == 0   ? 0
+                                                                       : composite == 1 ? first_
+                                                                                        : second_));
             }
             HostTesting::SelectElements(guids, marquee);
             auto controller = Build();
@@ -82,9 +87,11 @@ TEST_F(SelectionReadingTest, TheCompositeBecomesTheWorkingTemplate) {
     foreign.id = GS::UniString("FB-1");
     const API_AttributeIndex foreignIndex = HostTesting::AddAttribute(foreign);
     Host::FindAttribute(API_BuildingMaterialID, brick)->record.buildingMaterial.thermalConductivity = 0.2;
-    const API_AttributeIndex composite = HostTesting::AddComposite(
-        u"Mixed", APICWall_ForWall | APICWall_ForShell,
-        {{brick, 0.3, APICWallComp_Core, 3}, {foreignIndex, 0.0125, APICWallComp_Finish, 4}, {brick, 0.05, 6, 5}});
+    const API_AttributeIndex composite =
+        HostTesting::AddComposite(u"Mixed", APICWall_ForWall | APICWall_ForShell,
+                                  {{brick, 0.3, APICWallComp_Core, 3},
+                                   {foreignIndex, 0.0125, APICWallComp_Finish, 4},
+                                   {brick, 0.05, 6, 5}});
     HostTesting::SelectElements({HostTesting::PlaceStructured(API_WallID, composite)});
     auto controller = Build();
     ASSERT_TRUE(controller->CheckSelection());
@@ -267,7 +274,8 @@ TEST_F(SelectionReadingTest, ASelectionThatCannotBeReadWholeIsReportedAndNothing
 }
 
 TEST_F(SelectionReadingTest, APriorityTheHostCannotConvertStopsTheReading) {
-    const API_AttributeIndex composite = HostTesting::AddComposite(u"Boards", APICWall_ForWall, {{board_, 0.1}});
+    const API_AttributeIndex composite =
+        HostTesting::AddComposite(u"Boards", APICWall_ForWall, {{board_, 0.1}});
     HostTesting::SelectElements({HostTesting::PlaceStructured(API_WallID, composite)});
     auto controller = Build();
     Host::InjectFault("ACAPI_Goodies", "E2UP", APIERR_GENERAL);

@@ -1,8 +1,8 @@
-#include "db/CorvaneDB.hpp"
+#include "src/db/CorvaneDB.hpp"
 
 #include "zelkon/ZelkonException.hpp"
 
-#include "support/ExceptionMessage.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 
 #include <gtest/gtest.h>
 

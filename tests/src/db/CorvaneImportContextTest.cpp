@@ -1,11 +1,11 @@
-#include "db/CorvaneImportContext.hpp"
+#include "src/db/CorvaneImportContext.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/importers/ImportFromXmlFile.hpp"
 
-#include "HostTest.hpp"
-#include "Report.hpp"
+#include "host/src/Report.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,9 @@ const char* const ReadError = "An error has occured while reading the database!"
 // The catalogue errors' texts in the add-on's resource file.
 const std::map<int, std::string> CatalogueErrors = {
     // Shared with the own-data file.
-    {2, "A layer build-up of the catalogue or of your own data (addon_data.xml) does not give one thickness for "
-        "each of its layers. The file was left unchanged."},
+    {2,
+     "A layer build-up of the catalogue or of your own data (addon_data.xml) does not give one thickness for "
+     "each of its layers. The file was left unchanged."},
     {4,
      "The catalogue is damaged: a layer build-up does not give one default for each of its product and layer "
      "group layers."},
@@ -616,9 +617,10 @@ TEST_F(CatalogueReader, ALargeCatalogueReadsWholeWhileItsReadTextIsHandedBack) {
     const auto name = [](int i) { return "Kőzetgyapot " + std::to_string(i) + " " + std::string(120, 'x'); };
     std::string products;
     for (int i = 0; i < count; ++i) {
-        products += Prod("id=\"P" + std::to_string(i) + "\" nameHun=\"" + name(i) + "\" AC_ID=\"CV-" +
-                         std::to_string(i) + "\" Thickness=\"" + std::to_string(10 + i % 90) +
-                         "\" ProductGroup=\"G" + std::to_string(i % 3) + "\" DescHun=\"" + std::string(200, 'd') + "\"");
+        products +=
+            Prod("id=\"P" + std::to_string(i) + "\" nameHun=\"" + name(i) + "\" AC_ID=\"CV-" +
+                 std::to_string(i) + "\" Thickness=\"" + std::to_string(10 + i % 90) + "\" ProductGroup=\"G" +
+                 std::to_string(i % 3) + "\" DescHun=\"" + std::string(200, 'd') + "\"");
         if (i % 100 == 7)
             products += "<!-- a comment between records -->";
         if (i == 2500)
@@ -629,11 +631,11 @@ TEST_F(CatalogueReader, ALargeCatalogueReadsWholeWhileItsReadTextIsHandedBack) {
     std::string templates;
     for (int i = 0; i < 50; ++i)
         templates += Tmpl("id=\"T" + std::to_string(i) + "\" nameHun=\"Rétegrend " + std::to_string(i) +
-                          "\" layerRefs=\"P" + std::to_string(i * 97 % count) + ";P" + std::to_string(count - 1 - i) +
-                          "\" productRef=\"P" + std::to_string(i) + "\"");
-    const CorvaneDB db = ReadOk(Groups(Group("G0", "") + Group("G1", "") + Group("G2", "")) + Products(products) +
-                                Resistances(Record("FeluletiEllenall", "id=\"FE\" nameHun=\"Set\"")) +
-                                Templates(templates));
+                          "\" layerRefs=\"P" + std::to_string(i * 97 % count) + ";P" +
+                          std::to_string(count - 1 - i) + "\" productRef=\"P" + std::to_string(i) + "\"");
+    const CorvaneDB db =
+        ReadOk(Groups(Group("G0", "") + Group("G1", "") + Group("G2", "")) + Products(products) +
+               Resistances(Record("FeluletiEllenall", "id=\"FE\" nameHun=\"Set\"")) + Templates(templates));
     ASSERT_EQ(db.Products().size(), static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const auto& product = db.Products()[static_cast<std::size_t>(i)];

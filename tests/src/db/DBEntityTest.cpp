@@ -1,4 +1,4 @@
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include "zelkon/Strings.hpp"
 
@@ -103,8 +103,8 @@ TEST(DBEntity, AProductsBuildingMaterialNameAndBack) {
         bool general;
         std::u16string material;
     };
-    for (const Case& c : {Case{u"Corvane Blokk 30", false, u"TG_Corvane Blokk 30"}, Case{u"Beton", true, u"Beton"},
-                          Case{u"TG_x", false, u"TG_TG_x"}}) {
+    for (const Case& c : {Case{u"Corvane Blokk 30", false, u"TG_Corvane Blokk 30"},
+                          Case{u"Beton", true, u"Beton"}, Case{u"TG_x", false, u"TG_TG_x"}}) {
         SCOPED_TRACE(zelkon::S(c.product));
         Product product;
         product.Name = c.product;
@@ -388,13 +388,23 @@ TEST(DBEntity, FinalConductivityText) {
         bool ignore;
         std::u16string text;
     } cases[] = {
-        {-1.0, 0.04, false, u"0.04"},   {0.000999, 1, false, u"-"},      {999.9, 1, false, u"-"},
-        {0.00125, 1, false, u"0.0012"}, {999.89999, 1, false, u"999.9"}, {1.0, 5, false, u"1"},
-        {0.035, 1, false, u"0.035"},    {0.12345, 1, false, u"0.1234"},  {123.45678, 1, false, u"123.457"},
-        {0.04, 0.04, true, u"-"},       {0, -1.0, false, u"-"},
+        {-1.0, 0.04, false, u"0.04"},
+        {0.000999, 1, false, u"-"},
+        {999.9, 1, false, u"-"},
+        {0.00125, 1, false, u"0.0012"},
+        {999.89999, 1, false, u"999.9"},
+        {1.0, 5, false, u"1"},
+        {0.035, 1, false, u"0.035"},
+        {0.12345, 1, false, u"0.1234"},
+        {123.45678, 1, false, u"123.457"},
+        {0.04, 0.04, true, u"-"},
+        {0, -1.0, false, u"-"},
         // Exact values of four decimals are shown as they are.
-        {0.69, 1, false, u"0.69"},      {-1.0, 0.57, false, u"0.57"},    {0.6899, 1, false, u"0.6899"},
-        {0.68999, 1, false, u"0.6899"}, {0.0029, 1, false, u"0.0029"},
+        {0.69, 1, false, u"0.69"},
+        {-1.0, 0.57, false, u"0.57"},
+        {0.6899, 1, false, u"0.6899"},
+        {0.68999, 1, false, u"0.6899"},
+        {0.0029, 1, false, u"0.0029"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lambda);

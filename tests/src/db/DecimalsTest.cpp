@@ -1,4 +1,4 @@
-#include "db/Decimals.hpp"
+#include "src/db/Decimals.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "db/ListXmlHandler.hpp"
+#include "src/db/ListXmlHandler.hpp"
 
-#include "db/CorvaneImportContext.hpp"
+#include "src/db/CorvaneImportContext.hpp"
 #include "zelkon/importers/ImportFromXmlFile.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
 
-#include "HostTest.hpp"
-#include "support/FileSizeLimit.hpp"
+#include "host/testing/HostTest.hpp"
+#include "tests/support/FileSizeLimit.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -298,9 +298,11 @@ TEST_F(ListXmlHandlerTest, AFileThatDoesNotParseIsReportedAndLeftAsItIs) {
 // never read.
 TEST_F(ListXmlHandlerTest, EveryRuleIsReadAndTheFileIsNotWritten) {
     const std::size_t count = 40000;
-    std::vector<std::string> records(count, R"(DBTableRef="Calculated" ConstCompatibility="all" ACPropGroupRef="G" )"
-                                            R"(ACPropRef="U")");
-    records.back() = R"(DBTableRef="Calculated" ConstCompatibility="all" ACPropGroupRef="G" ACPropRef="Last")";
+    std::vector<std::string> records(count,
+                                     R"(DBTableRef="Calculated" ConstCompatibility="all" ACPropGroupRef="G" )"
+                                     R"(ACPropRef="U")");
+    records.back() =
+        R"(DBTableRef="Calculated" ConstCompatibility="all" ACPropGroupRef="G" ACPropRef="Last")";
     const std::string path = WriteRules(Wall, WallRecord, records);
     std::ifstream before(path);
     std::stringstream old;

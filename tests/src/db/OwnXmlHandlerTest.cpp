@@ -1,14 +1,14 @@
-#include "db/OwnXmlHandler.hpp"
+#include "src/db/OwnXmlHandler.hpp"
 
-#include "db/CorvaneImportContext.hpp"
+#include "src/db/CorvaneImportContext.hpp"
 
-#include "Messages.hpp"
+#include "src/Messages.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "HostTest.hpp"
-#include "support/ExceptionMessage.hpp"
-#include "support/FileSizeLimit.hpp"
-#include "support/FileContent.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/HostTest.hpp"
+#include "tests/support/ExceptionMessage.hpp"
+#include "tests/support/FileContent.hpp"
+#include "tests/support/FileSizeLimit.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ZelkonException.hpp"
@@ -521,8 +521,9 @@ TEST_F(OwnXmlHandlerTest, DeletedTemplateIsGone) {
     ASSERT_EQ(Records("Template", "OwnTemplates").size(), 1u);
 
     // An id the file does not hold changes nothing, and the file is not written.
-    const std::string spaced = "<AddonData version=\"1.11\">\n    <OwnTemplates>\n        <Template id=\"T2\"/>\n"
-                               "    </OwnTemplates>\n</AddonData>\n";
+    const std::string spaced =
+        "<AddonData version=\"1.11\">\n    <OwnTemplates>\n        <Template id=\"T2\"/>\n"
+        "    </OwnTemplates>\n</AddonData>\n";
     WriteOwnData(spaced);
     store.DeleteTemplate("T9");
     store.DeleteProduct("own9");
@@ -554,10 +555,10 @@ TEST_F(OwnXmlHandlerTest, AFileOfAnOlderVersionIsCopiedAsideBeforeItIsReset) {
         SCOPED_TRACE(c.root);
         for (const auto& entry : std::filesystem::directory_iterator(TempDir() / "Corvane"))
             std::filesystem::remove(entry.path());
-        const std::string content =
-            "<!-- mine -->\n" + std::string(c.root) +
-            "<OwnProducts><Product id=\"own1\" nameHun=\"Mine\"/></OwnProducts>"
-            "<GUIstate><MainDialog open_settings_dialog=\"true\"/></GUIstate>" + c.end;
+        const std::string content = "<!-- mine -->\n" + std::string(c.root) +
+                                    "<OwnProducts><Product id=\"own1\" nameHun=\"Mine\"/></OwnProducts>"
+                                    "<GUIstate><MainDialog open_settings_dialog=\"true\"/></GUIstate>" +
+                                    c.end;
         WriteOwnData(content);
         auto loaded = Reload();
         EXPECT_EQ(loaded->db.ContainsProduct(u"own1"), c.kept);
@@ -578,7 +579,8 @@ TEST_F(OwnXmlHandlerTest, AFileOfAnOlderVersionIsCopiedAsideBeforeItIsReset) {
 
     // A second reset keeps the first copy; the same file again (a reset whose save failed) reuses
     // its copy.
-    const std::pair<const char*, const char*> resets[] = {{"own1", ".bak"}, {"own2", ".bak2"}, {"own1", ".bak"}};
+    const std::pair<const char*, const char*> resets[] = {
+        {"own1", ".bak"}, {"own2", ".bak2"}, {"own1", ".bak"}};
     for (const auto& [id, backup] : resets) {
         SCOPED_TRACE(id);
         WriteOwnData("<AddonData version=\"1.0\"><OwnProducts><Product id=\"" + std::string(id) +
@@ -587,13 +589,13 @@ TEST_F(OwnXmlHandlerTest, AFileOfAnOlderVersionIsCopiedAsideBeforeItIsReset) {
     }
     EXPECT_NE(TestSupport::FileContent(path + ".bak").find("own1"), std::string::npos);
     EXPECT_NE(TestSupport::FileContent(path + ".bak2").find("own2"), std::string::npos);
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"addon_data.xml", "addon_data.xml.bak", "addon_data.xml.bak2"}));
+    EXPECT_EQ(FolderEntries(),
+              (std::vector<std::string>{"addon_data.xml", "addon_data.xml.bak", "addon_data.xml.bak2"}));
 }
 
 TEST_F(OwnXmlHandlerTest, AnOlderFileThatCannotBeCopiedAsideIsLeftAsItIsAndNotUsed) {
-    const std::string content =
-        "<AddonData version=\"1.10\"><OwnProducts><Product id=\"own1\" nameHun=\"" + std::string(200, 'x') +
-        "\"/></OwnProducts></AddonData>";
+    const std::string content = "<AddonData version=\"1.10\"><OwnProducts><Product id=\"own1\" nameHun=\"" +
+                                std::string(200, 'x') + "\"/></OwnProducts></AddonData>";
     WriteOwnData(content);
     std::unique_ptr<Loaded> loaded;
     // A full disk: the copy cannot be written whole.
@@ -784,10 +786,10 @@ TEST_F(OwnXmlHandlerTest, UnsaveableTemplateWritesNothing) {
         std::shared_ptr<Template::TLayer> layer;
         std::string message;
     };
-    for (const Case& c : {Case{badDirection, "Unknown fill direction!"},
-                          Case{noProduct, "Template layer without product!"},
-                          Case{noId, "Template layer whose product has no id: Board"},
-                          Case{barred, OwnXmlHandler::LayerNameMessage(u"Air | gap")}}) {
+    for (const Case& c :
+         {Case{badDirection, "Unknown fill direction!"}, Case{noProduct, "Template layer without product!"},
+          Case{noId, "Template layer whose product has no id: Board"},
+          Case{barred, OwnXmlHandler::LayerNameMessage(u"Air | gap")}}) {
         SCOPED_TRACE(c.message);
         auto tmpl = Entity<Template>(u"T1", u"Wall");
         tmpl->Layers = {Layer(db.FindProduct(u"P1")), c.layer};

@@ -1,9 +1,9 @@
 // The tile browser on the product manager's top row (item 6 of dialog 32501, 1100 x 230 pixels).
-#include "src/dialogs/ProductManagerItemTest.hpp"
+#include "tests/src/dialogs/ProductManagerItemTest.hpp"
 
-#include "dialogs/BoxedTilesUserItem.hpp"
+#include "src/dialogs/BoxedTilesUserItem.hpp"
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include <chrono>
 #include <filesystem>

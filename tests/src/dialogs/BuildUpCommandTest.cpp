@@ -2,18 +2,18 @@
 // copy of the sample data folder: the scripted user edits the catalogue template the dialog
 // opens with, saves it as an own template, creates the composite, and a second command finds the
 // own template as saved.
-#include "dialogs/DialogIds.hpp"
-#include "src/dialogs/MenuCommandTest.hpp"
+#include "src/dialogs/DialogIds.hpp"
+#include "tests/src/dialogs/MenuCommandTest.hpp"
 
-#include "AddOnState.hpp"
-#include "AttributeBuilders.hpp"
-#include "DialogScript.hpp"
-#include "Main.hpp"
-#include "ProjectBuilders.hpp"
-#include "PropertyBuilders.hpp"
-#include "SelectionBuilders.hpp"
-#include "Report.hpp"
-#include "Undo.hpp"
+#include "host/src/AddOnState.hpp"
+#include "host/src/Report.hpp"
+#include "host/src/Undo.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/DialogScript.hpp"
+#include "host/testing/ProjectBuilders.hpp"
+#include "host/testing/PropertyBuilders.hpp"
+#include "host/testing/SelectionBuilders.hpp"
+#include "src/Main.hpp"
 
 #include "zelkon/Strings.hpp"
 
@@ -36,7 +36,9 @@ protected:
         return texts;
     }
     static std::u16string Totals() { return Item(Editor, 17).text + u" / " + Item(Editor, 19).text; }
-    static std::vector<std::u16string> Names(API_AttrTypeID type) { return HostTesting::AttributeNames(type); }
+    static std::vector<std::u16string> Names(API_AttrTypeID type) {
+        return HostTesting::AttributeNames(type);
+    }
 };
 
 // Keeping the project's composite of the chosen name, or giving no name, returns the user to the
@@ -46,7 +48,7 @@ TEST_F(BuildUpCommand, DecliningTheNameReturnsToTheEditorWithTheBuildUp) {
     struct Case {
         const char* name;
         const char16_t* typed;
-        Int32 answer; // to the existing composite's alert; 0: no alert
+        Int32 answer;     // to the existing composite's alert; 0: no alert
         const char* told; // an alert of the add-on; none when empty
     };
     const Case cases[] = {
@@ -61,7 +63,8 @@ TEST_F(BuildUpCommand, DecliningTheNameReturnsToTheEditorWithTheBuildUp) {
         const auto materials = Names(API_BuildingMaterialID);
         HostTesting::Script s;
         std::vector<std::u16string> rows;
-        s.In(Manager).SelectTab(8, 2).Page(Editor).SelectRow(14, 3).Choose(11, u"Corvane Homlokzati lemez 100 mm");
+        s.In(Manager).SelectTab(8, 2).Page(Editor).SelectRow(14, 3).Choose(
+            11, u"Corvane Homlokzati lemez 100 mm");
         s.Check([&] { rows = Column(Editor, 14, 2); });
         s.Click(21).In(CompositeName).Type(3, c.typed).Click(1);
         if (c.answer != 0)
@@ -103,9 +106,9 @@ TEST_F(BuildUpCommand, AnEditedBuildUpBecomesTheProjectsCompositeInOneUndoStep) 
     HostTesting::Script s;
     s.In(Manager).SelectTab(8, 2).Page(Editor).Check([] {
         // The walls' group opens with its first template, with the layer groups' defaults.
-        EXPECT_EQ(Column(Editor, 14, 2), (std::vector<std::u16string>{u"Corvane Mészvakolat", u"Corvane Blokk 30",
-                                                                      u"Corvane Homlokzati lemez 150 mm",
-                                                                      u"Corvane Mészvakolat"}));
+        EXPECT_EQ(Column(Editor, 14, 2),
+                  (std::vector<std::u16string>{u"Corvane Mészvakolat", u"Corvane Blokk 30",
+                                               u"Corvane Homlokzati lemez 150 mm", u"Corvane Mészvakolat"}));
         EXPECT_EQ(Totals(), u"480 mm / 0.14 W/m²K");
     });
     // The facade board swapped in its row; a brick from the chooser's catalogue view; a general
@@ -114,12 +117,15 @@ TEST_F(BuildUpCommand, AnEditedBuildUpBecomesTheProjectsCompositeInOneUndoStep) 
         EXPECT_EQ(Totals(), u"430 mm / 0.175 W/m²K");
     });
     s.Click(34).In(Chooser).Click(5).Check([] {
-        EXPECT_EQ(Column(Chooser, 4, 1), (std::vector<std::u16string>{u"Corvane Blokk 30", u"Corvane Blokk 38 hőszigetelő",
-                                                                      u"Corvane Blokk 25 (kifutó)"}));
+        EXPECT_EQ(Column(Chooser, 4, 1),
+                  (std::vector<std::u16string>{u"Corvane Blokk 30", u"Corvane Blokk 38 hőszigetelő",
+                                               u"Corvane Blokk 25 (kifutó)"}));
     });
-    s.SelectRow(4, 2).Click(1).In(Manager).Page(Editor).Check([] { EXPECT_EQ(Totals(), u"810 mm / 0.09 W/m²K"); });
+    s.SelectRow(4, 2).Click(1).In(Manager).Page(Editor).Check(
+        [] { EXPECT_EQ(Totals(), u"810 mm / 0.09 W/m²K"); });
     s.Click(34).In(Chooser).Type(15, u"vasb").SelectRow(4, 1).Click(1).In(Manager).Page(Editor);
-    s.SelectRow(14, 6).Number(8, 250).Number(12, 1.2).Check([] { EXPECT_EQ(Totals(), u"1060 mm / 0.088 W/m²K"); });
+    s.SelectRow(14, 6).Number(8, 250).Number(12, 1.2).Check(
+        [] { EXPECT_EQ(Totals(), u"1060 mm / 0.088 W/m²K"); });
     // Moved to the top; the brick, now last, deleted.
     s.DragRow(14, 6, 1).SelectRow(14, 6).Click(36).Check([] {
         EXPECT_EQ(Column(Editor, 14, 2).front(), u"Vasbeton");
@@ -127,9 +133,8 @@ TEST_F(BuildUpCommand, AnEditedBuildUpBecomesTheProjectsCompositeInOneUndoStep) 
         EXPECT_EQ(Totals(), u"680 mm / 0.169 W/m²K");
     });
     // The layer settings opened and cancelled leave the project's attributes as they were.
-    s.SelectRow(14, 3).Click(40).In(Settings).Check([&] {
-        EXPECT_GT(Names(API_FilltypeID).size(), fillsBefore.size());
-    });
+    s.SelectRow(14, 3).Click(40).In(Settings).Check(
+        [&] { EXPECT_GT(Names(API_FilltypeID).size(), fillsBefore.size()); });
     s.Click(2).In(Manager).Page(Editor).Check([&] {
         EXPECT_EQ(Names(API_FilltypeID), fillsBefore);
         EXPECT_EQ(Names(API_MaterialID), surfacesBefore);
@@ -152,21 +157,25 @@ TEST_F(BuildUpCommand, AnEditedBuildUpBecomesTheProjectsCompositeInOneUndoStep) 
     std::vector<std::u16string> materials;
     std::vector<double> thicknesses;
     for (const auto& skin : composite->skins) {
-        const Host::AttributeEntry* material = HostTesting::AttributeAt(API_BuildingMaterialID, skin.buildingMaterial);
+        const Host::AttributeEntry* material =
+            HostTesting::AttributeAt(API_BuildingMaterialID, skin.buildingMaterial);
         ASSERT_NE(material, nullptr);
         materials.push_back(material->name.Units());
         thicknesses.push_back(skin.thickness);
         // Each material's fill and surface are the project's own.
         if (material->record.buildingMaterial.cutFill != 0) {
-            EXPECT_NE(HostTesting::AttributeAt(API_FilltypeID, material->record.buildingMaterial.cutFill), nullptr);
+            EXPECT_NE(HostTesting::AttributeAt(API_FilltypeID, material->record.buildingMaterial.cutFill),
+                      nullptr);
         }
         if (material->record.buildingMaterial.cutSurface != 0) {
-            EXPECT_NE(HostTesting::AttributeAt(API_MaterialID, material->record.buildingMaterial.cutSurface), nullptr);
+            EXPECT_NE(HostTesting::AttributeAt(API_MaterialID, material->record.buildingMaterial.cutSurface),
+                      nullptr);
         }
     }
-    EXPECT_EQ(materials, (std::vector<std::u16string>{u"Vasbeton", u"TG_Corvane Mészvakolat", u"TG_Corvane Blokk 30",
-                                                      u"TG_Corvane Homlokzati lemez 100 mm", u"TG_Corvane Mészvakolat",
-                                                      u"Saját lemez"}));
+    EXPECT_EQ(materials,
+              (std::vector<std::u16string>{u"Vasbeton", u"TG_Corvane Mészvakolat", u"TG_Corvane Blokk 30",
+                                           u"TG_Corvane Homlokzati lemez 100 mm", u"TG_Corvane Mészvakolat",
+                                           u"Saját lemez"}));
     EXPECT_THAT(thicknesses, testing::ElementsAre(testing::DoubleEq(0.25), testing::DoubleEq(0.015),
                                                   testing::DoubleEq(0.3), testing::DoubleEq(0.1),
                                                   testing::DoubleEq(0.015), testing::DoubleEq(0.03)));
@@ -205,9 +214,7 @@ TEST_F(BuildUpCommand, AnEditedBuildUpBecomesTheProjectsCompositeInOneUndoStep) 
 // The small dialogs show pictures of the add-on's own folder: when the host does not give that
 // folder they open without them, and the product manager goes on.
 TEST_F(BuildUpCommand, ASmallDialogOpensWhenTheHostDoesNotGiveTheAddOnsFolder) {
-    const auto refuseOwnLocation = [] {
-        Host::InjectFault("ACAPI_GetOwnLocation", "", APIERR_GENERAL);
-    };
+    const auto refuseOwnLocation = [] { Host::InjectFault("ACAPI_GetOwnLocation", "", APIERR_GENERAL); };
     struct Case {
         const char* name;
         std::function<void(HostTesting::Script&)> open;
@@ -224,7 +231,8 @@ TEST_F(BuildUpCommand, ASmallDialogOpensWhenTheHostDoesNotGiveTheAddOnsFolder) {
         HostTesting::Script s;
         s.In(Manager).SelectTab(8, 2).Page(Editor);
         c.open(s);
-        s.In(c.dialog).Click(2).In(Manager).Page(Editor).Check([] { EXPECT_EQ(Item(Editor, 14).rows.size(), 4u); });
+        s.In(c.dialog).Click(2).In(Manager).Page(Editor).Check(
+            [] { EXPECT_EQ(Item(Editor, 14).rows.size(), 4u); });
         s.In(Manager).CloseBox();
         EXPECT_EQ(RunMenu(s), NoError);
         ExpectScriptPlayed();

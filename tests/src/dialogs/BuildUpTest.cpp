@@ -1,4 +1,4 @@
-#include "dialogs/BuildUp.hpp"
+#include "src/dialogs/BuildUp.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +56,8 @@ TEST(BuildUpTest, MatchingTemplatesOfferTheGroupsThenTheProductsOwnOnce) {
 TEST(BuildUpTest, OwnTemplatesAndThePlaceholderAreFoundByIdInCatalogueOrder) {
     CorvaneDB db;
     EXPECT_EQ(nullptr, dialogs::PlaceholderTemplate(db));
-    const std::u16string ids[] = {u"OwnTemplate", u"dummy_template", u"OwnTemplat", u"OwnTemplate10",
-                                  u"XOwnTemplate1", u"ownTemplate2", u"OwnTemplate9"};
+    const std::u16string ids[] = {u"OwnTemplate",   u"dummy_template", u"OwnTemplat",  u"OwnTemplate10",
+                                  u"XOwnTemplate1", u"ownTemplate2",   u"OwnTemplate9"};
     for (const auto& id : ids)
         db.AddTemplate(NewTemplate(id));
     EXPECT_EQ(&*db.FindTemplate(u"dummy_template"), dialogs::PlaceholderTemplate(db).get());

@@ -1,11 +1,11 @@
 // The build-up preview, the colour button and the product picture on user items of dialog 32501.
-#include "src/dialogs/ProductManagerItemTest.hpp"
+#include "tests/src/dialogs/ProductManagerItemTest.hpp"
 
-#include "dialogs/ColorButtonUserItem.hpp"
-#include "dialogs/CompositeUserItem.hpp"
-#include "dialogs/PictureAndDescriptionUserItem.hpp"
+#include "src/dialogs/ColorButtonUserItem.hpp"
+#include "src/dialogs/CompositeUserItem.hpp"
+#include "src/dialogs/PictureAndDescriptionUserItem.hpp"
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 namespace {
 

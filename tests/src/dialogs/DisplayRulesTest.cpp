@@ -1,12 +1,12 @@
 // What the dialogs show of each entity type.
-#include "src/dialogs/ProductManagerItemTest.hpp"
+#include "tests/src/dialogs/ProductManagerItemTest.hpp"
 
-#include "StringLists.hpp"
-#include "dialogs/DialogIds.hpp"
-#include "dialogs/DisplayRules.hpp"
+#include "src/StringLists.hpp"
+#include "src/dialogs/DialogIds.hpp"
+#include "src/dialogs/DisplayRules.hpp"
 
-#include "Resources.hpp"
-#include "support/ExceptionMessage.hpp"
+#include "host/src/Resources.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 #include "zelkon/Strings.hpp"
 
 #include "zelkon/ZelkonException.hpp"
@@ -110,7 +110,7 @@ TEST_F(DisplayRules, LayerRowsShareTheirColumnVectors) {
     EXPECT_EQ(TestSupport::MessageOf<zelkon::ZelkonException>(
                   [&] { rows.GetComponentIcons(second, std::nullopt, Cache()); }),
               "Unknown layer type!");
-    EXPECT_NE(icons[0], previousFirst); // replaced before the refusal
+    EXPECT_NE(icons[0], previousFirst);                                      // replaced before the refusal
     EXPECT_EQ(IconId(icons[4]), Corvane::DialogIds::FirstLayerTypeIcon + 1); // finish
 
     CompositeEntityBinding<std::shared_ptr<Corvane::Product>, 1> products;

@@ -2,12 +2,12 @@
 // folder; the scripted user's steps are checked at the end.
 #pragma once
 
-#include "src/DataFolderTest.hpp"
-#include "src/dialogs/ScriptPlayed.hpp"
+#include "tests/src/DataFolderTest.hpp"
+#include "tests/src/dialogs/ScriptPlayed.hpp"
 
-#include "AddOnState.hpp"
-#include "DialogScript.hpp"
-#include "Main.hpp"
+#include "host/src/AddOnState.hpp"
+#include "host/testing/DialogScript.hpp"
+#include "src/Main.hpp"
 
 #include <filesystem>
 

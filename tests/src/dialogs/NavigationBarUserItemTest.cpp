@@ -1,10 +1,10 @@
 // The breadcrumb (item 4 of dialog 32501, 40 pixels high) and the footer (item 9). The host's
 // text metrics are fixed: a code unit is half the font size wide, 9 pixels at size 18.
-#include "src/dialogs/ProductManagerItemTest.hpp"
+#include "tests/src/dialogs/ProductManagerItemTest.hpp"
 
-#include "dialogs/NavigationBarUserItem.hpp"
+#include "src/dialogs/NavigationBarUserItem.hpp"
 
-#include "db/DBEntity.hpp"
+#include "src/db/DBEntity.hpp"
 
 #include <functional>
 

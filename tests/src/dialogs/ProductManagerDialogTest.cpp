@@ -2,27 +2,27 @@
 // scripted user browses, opens information and downloads, places a library object, cancels, or
 // modifies the composite of the selected elements. The checks read the dialog's items and the
 // recorded drawings of its user items, the stand-in project and the data folder.
-#include "dialogs/DialogIds.hpp"
-#include "src/dialogs/MenuCommandTest.hpp"
+#include "src/dialogs/DialogIds.hpp"
+#include "tests/src/dialogs/MenuCommandTest.hpp"
 
-#include "Messages.hpp"
-#include "controllers/CorvaneController.hpp"
-#include "dialogs/ProductManagerDialog.hpp"
+#include "src/Messages.hpp"
+#include "src/controllers/CorvaneController.hpp"
+#include "src/dialogs/ProductManagerDialog.hpp"
 
-#include "AddOnState.hpp"
-#include "AttributeBuilders.hpp"
-#include "DialogScript.hpp"
-#include "Environment.hpp"
-#include "LibParts.hpp"
-#include "Main.hpp"
-#include "ProjectBuilders.hpp"
-#include "Report.hpp"
-#include "Resources.hpp"
-#include "SelectionBuilders.hpp"
+#include "host/src/AddOnState.hpp"
+#include "host/src/Environment.hpp"
+#include "host/src/LibParts.hpp"
+#include "host/src/Report.hpp"
+#include "host/src/Resources.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/DialogScript.hpp"
+#include "host/testing/ProjectBuilders.hpp"
+#include "host/testing/SelectionBuilders.hpp"
+#include "src/Main.hpp"
 
 #include "zelkon/Strings.hpp"
 
-#include "support/FileSizeLimit.hpp"
+#include "tests/support/FileSizeLimit.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -350,10 +350,12 @@ TEST_F(ProductManager, ADataFolderThatCannotBeWrittenCostsNeitherCreateNorCancel
         const auto report = SessionReportTexts();
         for (const auto& text : report)
             EXPECT_EQ(text.find("LOAD FAILED"), std::string::npos) << text;
-        const bool noted = std::any_of(report.begin(), report.end(),
-                                       [&](const std::string& text) { return text.find(lost) != std::string::npos; });
+        const bool noted = std::any_of(report.begin(), report.end(), [&](const std::string& text) {
+            return text.find(lost) != std::string::npos;
+        });
         EXPECT_EQ(noted, c.changeBox);
-        EXPECT_EQ(HostTesting::AttributeNamed(API_CompWallID, u"Unwritable folder wall") != nullptr, c.create);
+        EXPECT_EQ(HostTesting::AttributeNamed(API_CompWallID, u"Unwritable folder wall") != nullptr,
+                  c.create);
         EXPECT_TRUE(HostTesting::Dialogs().modalStack.empty());
         EXPECT_EQ(ReadAll(ownData), stored);
     }
@@ -376,9 +378,8 @@ TEST_F(ProductManager, ADamagedOwnDataFileLeavesTheProductManagerWorking) {
         fs::remove(ownData.string() + ".bak");
         std::ofstream(ownData, std::ios::binary) << damaged;
         HostTesting::Script s;
-        s.In(Manager).SelectTab(8, 2).Page(Editor).Check([] {
-            EXPECT_FALSE(Item(Editor, 22).checked) << "no state is read from the damaged file";
-        });
+        s.In(Manager).SelectTab(8, 2).Page(Editor).Check(
+            [] { EXPECT_FALSE(Item(Editor, 22).checked) << "no state is read from the damaged file"; });
         s.Click(22).Click(21).In(CompositeName).Type(3, u"After a damaged file").Click(1);
 
         GSErrCode result = APIERR_GENERAL;
@@ -417,7 +418,13 @@ TEST_F(ProductManager, CreateWithDamagedListingRulesWritesTheCompositeAndSaysWha
     const fs::path rules = DataFolder() / "TG_listazasDB.xml";
     std::ofstream(rules, std::ios::binary) << "<Root><TGWallProperies><TGWallPropery";
     HostTesting::Script s;
-    s.In(Manager).SelectTab(8, 2).Page(Editor).Click(21).In(CompositeName).Type(3, u"Without listing").Click(1);
+    s.In(Manager)
+        .SelectTab(8, 2)
+        .Page(Editor)
+        .Click(21)
+        .In(CompositeName)
+        .Type(3, u"Without listing")
+        .Click(1);
 
     EXPECT_EQ(RunMenu(s), NoError);
     EXPECT_NE(HostTesting::AttributeNamed(API_CompWallID, u"Without listing"), nullptr);
@@ -447,7 +454,8 @@ TEST_F(ProductManager, AnOwnDataFileDamagedWhileOpenDoesNotStopTheClose) {
     EXPECT_EQ(RunMenu(s), NoError);
     const auto report = SessionReportTexts();
     ASSERT_EQ(report.size(), 1u);
-    EXPECT_EQ(report[0].rfind("The product manager's check boxes could not be remembered: ", 0), 0u) << report[0];
+    EXPECT_EQ(report[0].rfind("The product manager's check boxes could not be remembered: ", 0), 0u)
+        << report[0];
     EXPECT_NE(report[0].find("addon_data.xml"), std::string::npos) << report[0];
     EXPECT_TRUE(HostTesting::Dialogs().modalStack.empty());
     EXPECT_TRUE(fs::is_directory(ownData / "blocked"));
@@ -638,10 +646,9 @@ TEST_F(ProductManagerView, EachTileGridPlacesItsTilesAsItsLayoutSays) {
     }
     // The first tab's child groups and the downloads, 880 x 380.
     ExpectTileGeometry<Tile>(Dialog().InformationPage.ChildTiles,
-                               {"child groups", 50, 34, 151, 327, 187, 351, 4, 1}, group);
-    ExpectTileGeometry<std::shared_ptr<Corvane::Download>>(Dialog().DownloadsPage.DownloadTiles,
-                                                           {"downloads", 49, 15, 143, 150, 173, 180, 4, 2},
-                                                           download);
+                             {"child groups", 50, 34, 151, 327, 187, 351, 4, 1}, group);
+    ExpectTileGeometry<std::shared_ptr<Corvane::Download>>(
+        Dialog().DownloadsPage.DownloadTiles, {"downloads", 49, 15, 143, 150, 173, 180, 4, 2}, download);
 }
 
 // The path is kept down to the entry that has the parent's id, whichever object that entry is: a

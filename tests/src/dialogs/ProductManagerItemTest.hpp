@@ -2,12 +2,12 @@
 // data folder: the events a user item gets are handed to it directly, its drawing is recorded.
 #pragma once
 
-#include "src/DataFolderTest.hpp"
+#include "tests/src/DataFolderTest.hpp"
 
 #include "DG.h"
-#include "dialogs/DialogIds.hpp"
-#include "dialogs/Drawing.hpp"
-#include "dialogs/World.hpp"
+#include "host/src/dialogs/World.hpp"
+#include "src/dialogs/DialogIds.hpp"
+#include "src/dialogs/Drawing.hpp"
 
 #include "zelkon/ApplicationContentCache.hpp"
 #include "zelkon/Strings.hpp"
@@ -26,7 +26,7 @@ protected:
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
         dialog_ = std::make_unique<DG::ModalDialog>(ACAPI_GetOwnResModule(), Corvane::DialogIds::Manager,
-                                                  ACAPI_GetOwnResModule());
+                                                    ACAPI_GetOwnResModule());
         cache_.emplace(DataFolder().string());
     }
     void TearDown() override {

@@ -1,7 +1,7 @@
 // The check a dialog test ends with: the scripted user did all it was told and nothing failed.
 #pragma once
 
-#include "DialogScript.hpp"
+#include "host/testing/DialogScript.hpp"
 
 #include <gtest/gtest.h>
 

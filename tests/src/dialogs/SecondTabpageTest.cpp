@@ -1,17 +1,17 @@
-#include "dialogs/SecondTabpage.hpp"
+#include "src/dialogs/SecondTabpage.hpp"
 
-#include "StringLists.hpp"
-#include "dialogs/BuildUp.hpp"
-#include "dialogs/DialogIds.hpp"
-#include "dialogs/ThermalValues.hpp"
+#include "src/StringLists.hpp"
+#include "src/dialogs/BuildUp.hpp"
+#include "src/dialogs/DialogIds.hpp"
+#include "src/dialogs/ThermalValues.hpp"
 
-#include "src/controllers/ControllerTest.hpp"
-#include "src/dialogs/ScriptPlayed.hpp"
-#include "support/FileSizeLimit.hpp"
+#include "tests/src/controllers/ControllerTest.hpp"
+#include "tests/src/dialogs/ScriptPlayed.hpp"
+#include "tests/support/FileSizeLimit.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "DialogScript.hpp"
-#include "Report.hpp"
+#include "host/src/Report.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/DialogScript.hpp"
 
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
@@ -44,7 +44,8 @@ protected:
         ASSERT_TRUE(brickSurface);
         brickSurface->textureName = u"Corvane_Brick.jpg";
         brickSurface->textureStatus = 1;
-        dialog_ = std::make_unique<DG::ModalDialog>(ACAPI_GetOwnResModule(), Manager, ACAPI_GetOwnResModule());
+        dialog_ =
+            std::make_unique<DG::ModalDialog>(ACAPI_GetOwnResModule(), Manager, ACAPI_GetOwnResModule());
         tab_ = std::make_unique<DG::NormalTab>(*dialog_, 8);
         page_ = std::make_unique<SecondTabpage>(*tab_, 2, Editor, *controller_, cache_);
     }
@@ -69,7 +70,9 @@ protected:
         InCommand([this] { return dialog_->Invoke(); });
     }
 
-    std::shared_ptr<Template> TemplateOf(const std::u16string& id) const { return controller_->DB.FindTemplate(id); }
+    std::shared_ptr<Template> TemplateOf(const std::u16string& id) const {
+        return controller_->DB.FindTemplate(id);
+    }
     std::shared_ptr<Corvane::Product> ProductOf(const std::u16string& id) const {
         return controller_->DB.FindProduct(id);
     }
@@ -98,7 +101,9 @@ protected:
     // A y inside band `index` of the preview, as the preview lays its bands out.
     short BandMiddle(std::size_t index) const {
         const double ratio = page_->Preview.GetPixelRatio();
-        const auto height = [ratio](const auto& band) { return std::trunc(std::max(2.0, band.Thickness * ratio)); };
+        const auto height = [ratio](const auto& band) {
+            return std::trunc(std::max(2.0, band.Thickness * ratio));
+        };
         double top = 1;
         for (std::size_t i = 0; i < index; ++i)
             top += height(page_->Preview.Components[i]) + 1;
@@ -241,9 +246,8 @@ TEST_F(EditorTest, ABlankLayerNameIsRefusedWhereItIsTyped) {
             EXPECT_FALSE(Item(1, Settings).enabled);
         });
     script.Type(4, u"Beton C").Check([] { EXPECT_TRUE(Item(1, Settings).enabled); });
-    script.Type(4, u" ").Page(0).Click(2).In(Manager).Page(Editor).Check([this] {
-        EXPECT_EQ(u"Beton B", page_->Layers.Entities.back()->Name);
-    });
+    script.Type(4, u" ").Page(0).Click(2).In(Manager).Page(Editor).Check(
+        [this] { EXPECT_EQ(u"Beton B", page_->Layers.Entities.back()->Name); });
     Run(script);
 }
 
@@ -276,7 +280,8 @@ TEST_F(EditorTest, ARefusedDeletionOfTheLayerSettingsAttributesIsTold) {
                 alerts.push_back(zelkon::S(entry.text));
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_NE(alerts[0].find(c.told), std::string::npos) << alerts[0];
-        EXPECT_NE(alerts[0].find("could not be deleted again (host error 0x"), std::string::npos) << alerts[0];
+        EXPECT_NE(alerts[0].find("could not be deleted again (host error 0x"), std::string::npos)
+            << alerts[0];
     }
 }
 
@@ -296,14 +301,18 @@ TEST_F(EditorTest, TheLayerSettingsLeaveTheProjectsAttributesAsTheUserHasThem) {
     const auto unchanged = [&] {
         EXPECT_EQ(fillsBefore, HostTesting::AttributeNames(API_FilltypeID));
         EXPECT_EQ(surfacesBefore, HostTesting::AttributeNames(API_MaterialID));
-        EXPECT_EQ(APIFill_Solid, HostTesting::AttributeAt(API_FilltypeID, usersBrick)->record.filltype.subType);
+        EXPECT_EQ(APIFill_Solid,
+                  HostTesting::AttributeAt(API_FilltypeID, usersBrick)->record.filltype.subType);
     };
     const auto allThere = [&] {
         for (const auto& fill : controller_->fills.items)
-            EXPECT_NE(nullptr, HostTesting::AttributeNamed(API_FilltypeID, fill->name)) << zelkon::S(fill->name);
+            EXPECT_NE(nullptr, HostTesting::AttributeNamed(API_FilltypeID, fill->name))
+                << zelkon::S(fill->name);
         for (const auto& surface : controller_->surfaceMaterials.items)
-            EXPECT_NE(nullptr, HostTesting::AttributeNamed(API_MaterialID, surface->name)) << zelkon::S(surface->name);
-        EXPECT_EQ(APIFill_Solid, HostTesting::AttributeAt(API_FilltypeID, usersBrick)->record.filltype.subType);
+            EXPECT_NE(nullptr, HostTesting::AttributeNamed(API_MaterialID, surface->name))
+                << zelkon::S(surface->name);
+        EXPECT_EQ(APIFill_Solid,
+                  HostTesting::AttributeAt(API_FilltypeID, usersBrick)->record.filltype.subType);
         EXPECT_EQ(layerFill, Item(19, SettingsPage).value);
     };
     Script script = OnEditor();
@@ -437,7 +446,8 @@ TEST_F(EditorTest, AnOwnProductAndAnOwnTemplateAreSavedAsTheyWereWhenSaved) {
 // Mended: a refused save switched the own templates to the placeholder, and the typed name stayed
 // on the working template as the composite's proposed name.
 TEST_F(EditorTest, ARefusedOwnTemplateSaveChangesNothing) {
-    const std::pair<const char*, bool> cases[] = {{"a layer name holding a bar", true}, {"a full disk", false}};
+    const std::pair<const char*, bool> cases[] = {{"a layer name holding a bar", true},
+                                                  {"a full disk", false}};
     for (const auto& [name, barredLayer] : cases) {
         SCOPED_TRACE(name);
         Host::SessionReport().clear();
@@ -449,24 +459,18 @@ TEST_F(EditorTest, ARefusedOwnTemplateSaveChangesNothing) {
         Script script = OnEditor();
         if (barredLayer)
             script.SelectRow(14, 2).Type(10, u"Lég|rés");
-        script.Click(39)
-            .In(TemplateName)
-            .Type(3, u"Saját tető")
-            .Click(1)
-            .In(Manager)
-            .Page(Editor)
-            .Check([&] {
-                ASSERT_EQ(1u, Reports().size());
-                EXPECT_EQ(roof, page_->NormalTemplates.GetSelectedEntity());
-                EXPECT_EQ(u"dummy_template", page_->OwnTemplates.GetSelectedEntity()->Id);
-                EXPECT_EQ(ownBefore, page_->OwnTemplates.Entities);
-                EXPECT_EQ(roof, controller_->CurrentTemplate);
-                EXPECT_EQ(roof->Id, controller_->WorkingTemplate->Id);
-                EXPECT_EQ(roof->Name, controller_->WorkingTemplate->Name);
-                EXPECT_EQ(std::u16string::npos, controller_->GetDefaultCompositeName().find(u"Saját tető"));
-                for (const auto& tmpl : controller_->DB.Templates())
-                    EXPECT_NE(u"Saját tető", tmpl->Name);
-            });
+        script.Click(39).In(TemplateName).Type(3, u"Saját tető").Click(1).In(Manager).Page(Editor).Check([&] {
+            ASSERT_EQ(1u, Reports().size());
+            EXPECT_EQ(roof, page_->NormalTemplates.GetSelectedEntity());
+            EXPECT_EQ(u"dummy_template", page_->OwnTemplates.GetSelectedEntity()->Id);
+            EXPECT_EQ(ownBefore, page_->OwnTemplates.Entities);
+            EXPECT_EQ(roof, controller_->CurrentTemplate);
+            EXPECT_EQ(roof->Id, controller_->WorkingTemplate->Id);
+            EXPECT_EQ(roof->Name, controller_->WorkingTemplate->Name);
+            EXPECT_EQ(std::u16string::npos, controller_->GetDefaultCompositeName().find(u"Saját tető"));
+            for (const auto& tmpl : controller_->DB.Templates())
+                EXPECT_NE(u"Saját tető", tmpl->Name);
+        });
         if (barredLayer)
             Run(script);
         else
@@ -514,17 +518,14 @@ TEST_F(EditorTest, AFailingHandlerIsReportedAndLeavesThePageAsItWas) {
 TEST_F(EditorTest, CreateCollectsEachLayersOwnOptionChoiceAndAsksTheName) {
     LoadEtics(u"P_FACADE_100");
     Script script = OnEditor();
-    script.Choose(29, u"Durva (2 mm)")
-        .Click(21)
-        .In(CompositeName)
-        .Type(3, u"Saját homlokzat")
-        .Click(1);
+    script.Choose(29, u"Durva (2 mm)").Click(21).In(CompositeName).Type(3, u"Saját homlokzat").Click(1);
     Run(script);
 
     const Template& working = *controller_->WorkingTemplate;
     EXPECT_EQ(u"Saját homlokzat", working.Name);
     ASSERT_EQ(page_->Layers.Entities, working.Layers);
-    const std::vector<std::vector<std::string>> results = {{"FILL_PLASTER_COARSE"}, {}, {}, {"FILL_PLASTER_COARSE"}};
+    const std::vector<std::vector<std::string>> results = {
+        {"FILL_PLASTER_COARSE"}, {}, {}, {"FILL_PLASTER_COARSE"}};
     for (std::size_t i = 0; i < results.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(results[i], working.Layers[i]->ParameterResults);
@@ -571,9 +572,9 @@ TEST_F(EditorTest, EachRowOffersExactlyItsOwnEditorsHoweverItWasSelected) {
     };
     // In this order: each row follows one that had other editors.
     const Case cases[] = {
-        {By::List, 4, general},      {By::List, 1, catalogueNoU}, {By::List, 4, general},
-        {By::Preview, 1, catalogueNoU}, {By::List, 2, generalNoU}, {By::Preview, 3, catalogue},
-        {By::Preview, 4, general},   {By::Preview, 2, generalNoU}, {By::List, 3, catalogue},
+        {By::List, 4, general},         {By::List, 1, catalogueNoU},  {By::List, 4, general},
+        {By::Preview, 1, catalogueNoU}, {By::List, 2, generalNoU},    {By::Preview, 3, catalogue},
+        {By::Preview, 4, general},      {By::Preview, 2, generalNoU}, {By::List, 3, catalogue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + (c.by == By::List ? " from the list" : " from the preview"));
@@ -624,9 +625,9 @@ TEST_F(EditorTest, ACatalogueConductivityOfFourDecimalsIsOfferedAndShownAsItIs) 
         script.SelectRow(14, 3)
             .Choose(11, u"Corvane Homlokzati lemez 150 mm")
             .Check([&, offered = offered, shown = shown] {
-            EXPECT_EQ(offered, Item(12).value);
-            EXPECT_EQ(shown, Corvane::dialogs::Trimmed(Column(4)[2]));
-        });
+                EXPECT_EQ(offered, Item(12).value);
+                EXPECT_EQ(shown, Corvane::dialogs::Trimmed(Column(4)[2]));
+            });
         Run(script);
     }
 }
@@ -686,7 +687,8 @@ TEST_F(EditorTest, AfterADragTheListAndThePreviewSelectTheSameLayer) {
     };
     const Case cases[] = {{2, 4, 1}, {4, 4, 1}, {1, 2, 3}, {3, 1, 4}, {0, 1, 3}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.selected) + ": " + std::to_string(c.from) + " -> " + std::to_string(c.to));
+        SCOPED_TRACE(std::to_string(c.selected) + ": " + std::to_string(c.from) + " -> " +
+                     std::to_string(c.to));
         LoadEtics(u"P_FACADE_100");
         const std::shared_ptr<Template::TLayer> chosen =
             c.selected > 0 ? page_->Layers.Entities[c.selected - 1] : nullptr;
@@ -778,7 +780,8 @@ TEST_F(EditorTest, TheSamplesOwnBuildUpIsOffered) {
     std::vector<std::u16string> offered;
     for (const auto& tmpl : page_->OwnTemplates.Entities)
         offered.push_back(tmpl->Name);
-    EXPECT_NE(std::find(offered.begin(), offered.end(), u"Saját téglafal kenderszigeteléssel"), offered.end());
+    EXPECT_NE(std::find(offered.begin(), offered.end(), u"Saját téglafal kenderszigeteléssel"),
+              offered.end());
 }
 
 // The design text and the options share the page's lower left: with or without the drawing
@@ -800,7 +803,7 @@ TEST_F(EditorTest, TheDesignTextCoversNoOptionAndNoButton) {
         short bottom; // of the design text
     };
     const Case cases[] = {
-        {true, 0, 226 + 171}, {true, 1, 226 + 121}, {true, 2, 226 + 121},
+        {true, 0, 226 + 171},  {true, 1, 226 + 121},  {true, 2, 226 + 121},
         {false, 0, 182 + 215}, {false, 1, 182 + 165}, {false, 2, 182 + 165},
     };
     for (const Case& c : cases) {

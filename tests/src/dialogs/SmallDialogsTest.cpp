@@ -1,19 +1,19 @@
 // The editor's small dialogs run by themselves on a controller of the sample data: the layer
 // product chooser, the own product dialog, the composite-name check and the layer settings' page.
-#include "dialogs/DialogIds.hpp"
-#include "dialogs/LayerAddDialog.hpp"
-#include "dialogs/LayerSettingsDialog.hpp"
-#include "dialogs/NameDialogs.hpp"
-#include "dialogs/NewOwnLayerDialog.hpp"
+#include "src/dialogs/DialogIds.hpp"
+#include "src/dialogs/LayerAddDialog.hpp"
+#include "src/dialogs/LayerSettingsDialog.hpp"
+#include "src/dialogs/NameDialogs.hpp"
+#include "src/dialogs/NewOwnLayerDialog.hpp"
 
-#include "src/controllers/ControllerTest.hpp"
-#include "src/dialogs/ScriptPlayed.hpp"
-#include "support/FileSizeLimit.hpp"
+#include "tests/src/controllers/ControllerTest.hpp"
+#include "tests/src/dialogs/ScriptPlayed.hpp"
+#include "tests/support/FileSizeLimit.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "DialogScript.hpp"
-#include "Report.hpp"
-#include "SelectionBuilders.hpp"
+#include "host/src/Report.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/DialogScript.hpp"
+#include "host/testing/SelectionBuilders.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,9 @@ protected:
         HostTesting::Play(script);
         return InCommand([&] { return dialog.GetItem().Invoke(); });
     }
-    static Host::Dialogs::ItemRecord& Item(short panel, short item) { return HostTesting::Dialogs().Item(panel, item); }
+    static Host::Dialogs::ItemRecord& Item(short panel, short item) {
+        return HostTesting::Dialogs().Item(panel, item);
+    }
     static std::vector<std::u16string> Rows() {
         std::vector<std::u16string> names;
         for (const auto& row : Item(Chooser, 4).rows)
@@ -279,14 +281,15 @@ TEST_F(LargeCatalogueChooserTest, SearchesOverMoreProductsThanRowsKeepOnlyWhatMa
             general.push_back(product);
     for (std::size_t i = 1; i <= count; ++i)
         general.push_back(
-            AddProduct((i % 2 == 0 ? u"Páros réteg " : u"Páratlan réteg ") + zelkon::U(std::to_string(i)), nullptr,
-                       true));
+            AddProduct((i % 2 == 0 ? u"Páros réteg " : u"Páratlan réteg ") + zelkon::U(std::to_string(i)),
+                       nullptr, true));
     const auto entries = dialogs::SearchEntries(general);
     dialogs::LayerAddDialog chooser(*controller_);
     Script s;
     s.In(Chooser);
     std::shared_ptr<Product> last;
-    for (const char16_t* text : {u"", u"páratlan", u"PÁROS RÉTEG 1", u"páros réteg 2", u"réteg", u"", u"39999"}) {
+    for (const char16_t* text :
+         {u"", u"páratlan", u"PÁROS RÉTEG 1", u"páros réteg 2", u"réteg", u"", u"39999"}) {
         const auto found = dialogs::SearchProducts(entries, text);
         s.Type(15, text).Check([&, found, text] {
             SCOPED_TRACE(zelkon::S(text));
@@ -318,8 +321,9 @@ TEST_F(SmallDialogsTest, AnExistingCompositesNameIsStoredOnlyWhenConfirmed) {
         bool declined;
     };
     // Keeping the existing composite leaves the build-up's name as it was.
-    const Case cases[] = {
-        {u"Taken", 1, u"Taken", false}, {u"Taken", 2, u"before", true}, {u"Fill name", 0, u"Fill name", false}};
+    const Case cases[] = {{u"Taken", 1, u"Taken", false},
+                          {u"Taken", 2, u"before", true},
+                          {u"Fill name", 0, u"Fill name", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(zelkon::S(c.name));
         controller_->WorkingTemplate->Name = u"before";
@@ -486,14 +490,27 @@ TEST_F(SmallDialogsTest, ANumberThatIsNotFiniteIsRefusedByTheLayerSettingsAndThe
             const Template::TLayer before = *layer;
             controller_->StoreCurrentTLayer(layer);
             dialogs::LayerSettingsDialog dialog(*controller_);
-            s.In(Settings).Page(SettingsPage).Number(30, 777).Do(slipThrough).Page(0).Click(1).Check(refused).Click(2);
+            s.In(Settings)
+                .Page(SettingsPage)
+                .Number(30, 777)
+                .Do(slipThrough)
+                .Page(0)
+                .Click(1)
+                .Check(refused)
+                .Click(2);
             EXPECT_FALSE(Run(dialog, s));
             EXPECT_EQ(before.Priority, layer->Priority);
             EXPECT_EQ(before.Thickness, layer->Thickness);
             EXPECT_EQ(before.Lambda, layer->Lambda);
         } else {
             dialogs::NewOwnLayerDialog dialog(*controller_);
-            s.In(OwnProduct).Type(5, u"Saját").Pick(11, hatch).Pick(13, surface).Do(slipThrough).Click(1).Check(refused);
+            s.In(OwnProduct)
+                .Type(5, u"Saját")
+                .Pick(11, hatch)
+                .Pick(13, surface)
+                .Do(slipThrough)
+                .Click(1)
+                .Check(refused);
             s.Click(2);
             EXPECT_FALSE(Run(dialog, s));
             EXPECT_EQ(products, controller_->DB.Products().size());

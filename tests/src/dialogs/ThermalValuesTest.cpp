@@ -1,4 +1,4 @@
-#include "dialogs/ThermalValues.hpp"
+#include "src/dialogs/ThermalValues.hpp"
 
 #include "zelkon/Strings.hpp"
 
@@ -38,12 +38,23 @@ TEST(ThermalValuesTest, TotalsFollowTheShownCellsTheSetAndTheMarkerRule) {
     };
     const Case cases[] = {
         {"worked example", &wall, {Row("250 mm", "0.25   "), Row("100 mm", "0.035   ")}, 350.0, 0.248},
-        {"three layers", &wall, {Row("25 mm", "0.5   "), Row("200 mm", "0.25   "), Row("100 mm", "0.06   ")}, 325.0, 0.372},
+        {"three layers",
+         &wall,
+         {Row("25 mm", "0.5   "), Row("200 mm", "0.25   "), Row("100 mm", "0.06   ")},
+         325.0,
+         0.372},
         {"marker before the wool", &wall, {gypsum, marker, wool}, 162.5, 4.542},
         {"marker after the wool", &wall, {gypsum, wool, marker}, 162.5, 0.324},
-        {"marker marks only itself in the last row", &wall,
-         {Row("250 mm", "0.25   "), Row("100 mm", "0.035   "), marker}, 400.0, 0.248},
-        {"9990 marks nothing", &wall, {Row("250 mm", "0.25   ", 9990.0), Row("100 mm", "0.035   ")}, 350.0, 0.248},
+        {"marker marks only itself in the last row",
+         &wall,
+         {Row("250 mm", "0.25   "), Row("100 mm", "0.035   "), marker},
+         400.0,
+         0.248},
+        {"9990 marks nothing",
+         &wall,
+         {Row("250 mm", "0.25   ", 9990.0), Row("100 mm", "0.035   ")},
+         350.0,
+         0.248},
         {"empty list", &wall, {}, 0.0, 5.882},
         {"empty list without resistances", &none, {}, 0.0, 0.0},
         {"no set counts as none", nullptr, {Row("500 mm", "1   ")}, 500.0, 2.0},

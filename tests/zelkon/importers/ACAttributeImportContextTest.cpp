@@ -3,8 +3,8 @@
 #include "zelkon/ZelkonException.hpp"
 #include "zelkon/importers/ImportFromXmlFile.hpp"
 
-#include "support/ExceptionMessage.hpp"
-#include <HostTest.hpp>
+#include "host/testing/HostTest.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 #include <gtest/gtest.h>
 #include <utf8.h>
 

@@ -1,9 +1,9 @@
-#include "ImportTestModel.hpp"
+#include "tests/zelkon/importers/ImportTestModel.hpp"
 
 #include "zelkon/ZelkonException.hpp"
 
-#include "support/ExceptionMessage.hpp"
-#include <HostTest.hpp>
+#include "host/testing/HostTest.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 #include <gtest/gtest.h>
 #include <utf8.h>
 

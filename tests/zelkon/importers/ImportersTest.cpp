@@ -1,6 +1,6 @@
-#include "ImportTestModel.hpp"
+#include "tests/zelkon/importers/ImportTestModel.hpp"
 
-#include "support/ExceptionMessage.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +117,7 @@ TEST(ImportContext, RegistersEveryClassOfTheChainAndLooksUpByClass) {
     EXPECT_EQ(context.Lookup<Polygon>(u"K"), square) << "the circle does not disturb the square's own lookup";
     EXPECT_EQ(context.Lookup<Shape>(u"K"), circle) << "the shared base entry holds the one registered last";
     EXPECT_EQ(context.Lookup<Square>(u"k"), nullptr);
-    EXPECT_EQ(context.StoredCount(), 4u)
-        << "square: Shape, Polygon, Square; circle: Circle (Shape replaced)";
+    EXPECT_EQ(context.StoredCount(), 4u) << "square: Shape, Polygon, Square; circle: Circle (Shape replaced)";
 }
 
 // A file kind that keeps only the class its references look up.

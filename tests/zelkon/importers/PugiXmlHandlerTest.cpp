@@ -2,10 +2,10 @@
 
 #include "zelkon/ZelkonException.hpp"
 
-#include "support/ExceptionMessage.hpp"
-#include "support/FileSizeLimit.hpp"
-#include "support/FileContent.hpp"
-#include <HostTest.hpp>
+#include "host/testing/HostTest.hpp"
+#include "tests/support/ExceptionMessage.hpp"
+#include "tests/support/FileContent.hpp"
+#include "tests/support/FileSizeLimit.hpp"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,10 +59,10 @@ TEST_F(PugiXmlHandlerTest, AMissingFileIsCreatedByTheFirstChangeOnly) {
     store.AddNode("Product", {{"id", "A"}}, "OwnProducts");
     store.Close();
     EXPECT_EQ(TestSupport::FileContent(path), std::string(kDeclaration) + "<AddonData version=\"1.11\">\n"
-                                                      "\t<OwnProducts>\n"
-                                                      "\t\t<Product id=\"A\" />\n"
-                                                      "\t</OwnProducts>\n"
-                                                      "</AddonData>\n");
+                                                                          "\t<OwnProducts>\n"
+                                                                          "\t\t<Product id=\"A\" />\n"
+                                                                          "\t</OwnProducts>\n"
+                                                                          "</AddonData>\n");
 }
 
 // Mended: every close wrote the file back, so a read lost comments, the document type and the
@@ -94,8 +94,8 @@ TEST_F(PugiXmlHandlerTest, AReadLeavesTheFileAsItIs) {
     }
 
     // A link stays a link, and a read needs no room on the disk nor a folder it may write to.
-    const std::string target = Write("<AddonData><OwnProducts><Product id=\"A\"/></OwnProducts></AddonData>",
-                                     "real.xml");
+    const std::string target =
+        Write("<AddonData><OwnProducts><Product id=\"A\"/></OwnProducts></AddonData>", "real.xml");
     const std::string link = PathOf("link.xml");
     fs::create_symlink("real.xml", link);
     const std::string underFile = Write("a file", "plain") + "/addon_data.xml";
@@ -109,7 +109,8 @@ TEST_F(PugiXmlHandlerTest, AReadLeavesTheFileAsItIs) {
         }
     }));
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(TestSupport::FileContent(target), "<AddonData><OwnProducts><Product id=\"A\"/></OwnProducts></AddonData>");
+    EXPECT_EQ(TestSupport::FileContent(target),
+              "<AddonData><OwnProducts><Product id=\"A\"/></OwnProducts></AddonData>");
 }
 
 TEST_F(PugiXmlHandlerTest, AChangeCreatesAMissingRootAndSection) {
@@ -120,7 +121,8 @@ TEST_F(PugiXmlHandlerTest, AChangeCreatesAMissingRootAndSection) {
         {"", "<AddonData version=\"1.11\">\n\t<GUIstate>\n\t\t<MainDialog />\n\t</GUIstate>\n</AddonData>\n"},
         {"<AddonData/>", "<AddonData>\n\t<GUIstate>\n\t\t<MainDialog />\n\t</GUIstate>\n</AddonData>\n"},
         {"<AddonData version=\"0.9\" x=\"y\"><GUIstate/></AddonData>",
-         "<AddonData version=\"0.9\" x=\"y\">\n\t<GUIstate>\n\t\t<MainDialog />\n\t</GUIstate>\n</AddonData>\n"},
+         "<AddonData version=\"0.9\" x=\"y\">\n\t<GUIstate>\n\t\t<MainDialog "
+         "/>\n\t</GUIstate>\n</AddonData>\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
@@ -203,7 +205,8 @@ TEST_F(PugiXmlHandlerTest, GetVersionReadsTheRootsAttribute) {
     const struct {
         const char* content;
         const char* version;
-    } cases[] = {{"<R  version='1.10'/>", "1.10"}, {"<R  other='1'/>", ""}, {"<Q version='3'/>", ""}, {"", ""}};
+    } cases[] = {
+        {"<R  version='1.10'/>", "1.10"}, {"<R  other='1'/>", ""}, {"<Q version='3'/>", ""}, {"", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
         const std::string path = Write(c.content);
@@ -221,9 +224,10 @@ TEST_F(PugiXmlHandlerTest, AChangeWritesWhatTheParserKeptIndentedWithTabs) {
                                    "    </S>\n    <Unknown><Child>text</Child></Unknown>\n</R>\n");
     PugiXmlHandler store(path, "R", "1");
     store.AddNode("T", {{"a", "2"}}, "S");
-    EXPECT_EQ(TestSupport::FileContent(path), std::string(kDeclaration) +
-                              "<R version=\"1\">\n\t<S>\n\t\t<T a=\"1\" />\n\t\t<T a=\"2\" />\n\t</S>\n"
-                              "\t<Unknown>\n\t\t<Child>text</Child>\n\t</Unknown>\n</R>\n");
+    EXPECT_EQ(TestSupport::FileContent(path),
+              std::string(kDeclaration) +
+                  "<R version=\"1\">\n\t<S>\n\t\t<T a=\"1\" />\n\t\t<T a=\"2\" />\n\t</S>\n"
+                  "\t<Unknown>\n\t\t<Child>text</Child>\n\t</Unknown>\n</R>\n");
 }
 
 TEST_F(PugiXmlHandlerTest, EraseContent) {
@@ -233,11 +237,13 @@ TEST_F(PugiXmlHandlerTest, EraseContent) {
     store.EraseContent();
     store.AddNode("T", {{"id", "new"}}, "S");
     store.Close();
-    EXPECT_EQ(TestSupport::FileContent(path), std::string(kDeclaration) +
-                              "<R version=\"1.11\">\n\t<S>\n\t\t<T id=\"new\" />\n\t</S>\n</R>\n");
+    EXPECT_EQ(TestSupport::FileContent(path),
+              std::string(kDeclaration) +
+                  "<R version=\"1.11\">\n\t<S>\n\t\t<T id=\"new\" />\n\t</S>\n</R>\n");
 
     store.EraseContent();
-    EXPECT_EQ(TestSupport::FileContent(path), kDeclaration) << "a closed store writes the empty document at once";
+    EXPECT_EQ(TestSupport::FileContent(path), kDeclaration)
+        << "a closed store writes the empty document at once";
 }
 
 TEST_F(PugiXmlHandlerTest, AnOpenStoreWritesOnceAtClose) {
@@ -253,7 +259,8 @@ TEST_F(PugiXmlHandlerTest, AnOpenStoreWritesOnceAtClose) {
     open.Open();
     open.AddNode("T", {{"n", "3"}}, "S");
     open.AddNode("T", {{"n", "4"}}, "S");
-    EXPECT_EQ(TestSupport::FileContent(path).find("n=\"3\""), std::string::npos) << "nothing written before Close";
+    EXPECT_EQ(TestSupport::FileContent(path).find("n=\"3\""), std::string::npos)
+        << "nothing written before Close";
     open.Open(); // already open: does not re-read
     PugiXmlHandler::AttributeList record;
     EXPECT_TRUE(open.GetNode("T", 3, "S", record));

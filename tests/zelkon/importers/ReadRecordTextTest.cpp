@@ -84,12 +84,12 @@ TEST_F(ReadRecordTextTest, NodesThatStayKeepTheirTextAndTheRunsBetweenThemAreHan
     EXPECT_STREQ(section.attribute("a").value(), "section");
     std::vector<std::string> stayed;
     for (const pugi::xml_node& node : section.children())
-        stayed.emplace_back(node.type() == pugi::node_element ? std::string(node.name()) + ":" +
-                                                                    node.attribute("o").value() + ":" +
-                                                                    node.text().get()
-                                                              : node.value());
-    EXPECT_EQ(stayed, (std::vector<std::string>{"between", "kept data", "Other:kept attribute:kept text",
-                                                "after"}));
+        stayed.emplace_back(node.type() == pugi::node_element
+                                ? std::string(node.name()) + ":" + node.attribute("o").value() + ":" +
+                                      node.text().get()
+                                : node.value());
+    EXPECT_EQ(stayed,
+              (std::vector<std::string>{"between", "kept data", "Other:kept attribute:kept text", "after"}));
     EXPECT_STREQ(root.child("T").attribute("t").value(), "next section");
 #if defined(__linux__)
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));

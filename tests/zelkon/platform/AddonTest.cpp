@@ -2,7 +2,7 @@
 
 #include "zelkon/ac/interop/GSException.hpp"
 
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 namespace {
 

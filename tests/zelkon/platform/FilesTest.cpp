@@ -1,7 +1,7 @@
 #include "zelkon/platform/Files.hpp"
 
-#include "HostTest.hpp"
-#include "support/Fifo.hpp"
+#include "host/testing/HostTest.hpp"
+#include "tests/support/Fifo.hpp"
 
 #include <memory>
 #include <sstream>
@@ -122,14 +122,14 @@ TEST_F(Files, OnlyRegularFilesAreOpened) {
     for (const auto& path : {folder, TempDir() / "fifo"}) {
         SCOPED_TRACE(path);
         bool opened = true;
-        EXPECT_TRUE(fifo.EndsWithin(std::chrono::seconds(2), [&] {
-            return TryOpenIfstream(path.string().c_str(), std::ios::binary).is_open();
-        }, opened));
+        EXPECT_TRUE(fifo.EndsWithin(
+            std::chrono::seconds(2),
+            [&] { return TryOpenIfstream(path.string().c_str(), std::ios::binary).is_open(); }, opened));
         EXPECT_FALSE(opened);
         char* buffer = nullptr;
         std::int64_t read = -1;
-        EXPECT_TRUE(fifo.EndsWithin(std::chrono::seconds(2), [&] { return ReadFile(path.string().c_str(), buffer); },
-                                    read));
+        EXPECT_TRUE(fifo.EndsWithin(
+            std::chrono::seconds(2), [&] { return ReadFile(path.string().c_str(), buffer); }, read));
         EXPECT_EQ(read, 0);
         EXPECT_EQ(buffer, nullptr);
     }

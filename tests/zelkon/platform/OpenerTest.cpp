@@ -1,7 +1,7 @@
 #include "zelkon/platform/Opener.hpp"
 
-#include "HostTest.hpp"
-#include "support/FileContent.hpp"
+#include "host/testing/HostTest.hpp"
+#include "tests/support/FileContent.hpp"
 
 #include <cerrno>
 #include <chrono>

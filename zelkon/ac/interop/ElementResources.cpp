@@ -2,9 +2,9 @@
 
 #include "zelkon/ac/Attributes.hpp"
 #include "zelkon/ac/interop/CopyString.hpp"
+#include "zelkon/ac/interop/HostRecord.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/geom/VariantCurves.hpp"
-#include "zelkon/ac/interop/HostRecord.hpp"
 
 #include <boost/range/distance.hpp>
 

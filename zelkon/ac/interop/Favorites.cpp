@@ -1,7 +1,7 @@
 #include "zelkon/ac/interop/Favorites.hpp"
 
-#include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/ac/interop/HostRecord.hpp"
+#include "zelkon/ac/interop/HostUtilities.hpp"
 
 namespace zelkon {
 namespace ac {

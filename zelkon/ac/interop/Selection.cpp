@@ -39,7 +39,8 @@ std::vector<API_Neig> ReadSelection(GSErrCode& failure) {
     ReleaseMarquee(info);
     if (neigs != nullptr) {
         if (err == NoError) {
-            const GSSize count = BMGetHandleSize(reinterpret_cast<GSHandle>(neigs)) / GSSize(sizeof(API_Neig));
+            const GSSize count =
+                BMGetHandleSize(reinterpret_cast<GSHandle>(neigs)) / GSSize(sizeof(API_Neig));
             selected.assign(*neigs, *neigs + count);
         }
         GSHandle handle = reinterpret_cast<GSHandle>(neigs);

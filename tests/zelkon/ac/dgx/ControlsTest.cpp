@@ -1,6 +1,6 @@
-#include "ToolkitDialog.hpp"
+#include "tests/zelkon/ac/dgx/ToolkitDialog.hpp"
 
-#include "support/ExceptionMessage.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 
 #include "ACAPinc.h"
 #include "APIEnvir.h"
@@ -94,8 +94,8 @@ TEST_F(Controls, AValueIsReadOnlyForTheHandlerThatGetsIt) {
             dialog.material.ChangeHandler = [](std::int64_t) {};
             dialog.penColour.ChangeHandler = [](std::int64_t) {};
         }
-        for (const short item : {Check, RadioA, RadioB, NameEdit, RealValueEdit, CountEdit, MaterialPicker,
-                                 PenColourPicker})
+        for (const short item :
+             {Check, RadioA, RadioB, NameEdit, RealValueEdit, CountEdit, MaterialPicker, PenColourPicker})
             World().Item(DialogId, item).valueReads = 0;
         Script script;
         script.In(DialogId)
@@ -109,8 +109,8 @@ TEST_F(Controls, AValueIsReadOnlyForTheHandlerThatGetsIt) {
             .CloseBox();
         HostTesting::Play(script);
         EXPECT_FALSE(dialog->Invoke());
-        for (const short item : {Check, RadioB, NameEdit, RealValueEdit, CountEdit, MaterialPicker,
-                                 PenColourPicker}) {
+        for (const short item :
+             {Check, RadioB, NameEdit, RealValueEdit, CountEdit, MaterialPicker, PenColourPicker}) {
             SCOPED_TRACE(item);
             const int reads = World().Item(DialogId, item).valueReads;
             if (handled)
@@ -258,18 +258,34 @@ TEST_F(Controls, HandlersAreReleasedBeforeTheObserverThatCallsThem) {
         return [this, item] { return World().Item(DialogId, item).observers.size(); };
     };
     Case cases[] = {
-        {"button", [&](auto probe) { dialog->plain.ClickHandler = [probe] {}; }, itemObservers(PlainButton), {}},
-        {"check box", [&](auto probe) { dialog->check.ChangeHandler = [probe](bool) {}; }, itemObservers(Check), {}},
-        {"pop-up", [&](auto probe) { dialog->shades.SelectionChangeHandler = [probe](const Shade&) {}; },
-         itemObservers(ShadePopUp), {}},
-        {"list box", [&](auto probe) { dialog->list.ToolTipHandler = [probe](short, GS::UniString*) {}; },
-         itemObservers(SwatchList), {}},
-        {"scroll bar", [&](auto probe) { dialog->scroll.ScrollHandler = [probe](int, int) {}; },
-         itemObservers(Scroll), {}},
-        {"user item", [&](auto probe) { dialog->canvas.WheelTrackEndHandler = [probe] {}; }, itemObservers(Canvas),
+        {"button",
+         [&](auto probe) { dialog->plain.ClickHandler = [probe] {}; },
+         itemObservers(PlainButton),
          {}},
-        {"dialog", [&](auto probe) { dialog->ToolTipHandler = [probe](short, GS::UniString*) {}; },
-         [this] { return World().Dialog(DialogId).observers.size(); }, {}},
+        {"check box",
+         [&](auto probe) { dialog->check.ChangeHandler = [probe](bool) {}; },
+         itemObservers(Check),
+         {}},
+        {"pop-up",
+         [&](auto probe) { dialog->shades.SelectionChangeHandler = [probe](const Shade&) {}; },
+         itemObservers(ShadePopUp),
+         {}},
+        {"list box",
+         [&](auto probe) { dialog->list.ToolTipHandler = [probe](short, GS::UniString*) {}; },
+         itemObservers(SwatchList),
+         {}},
+        {"scroll bar",
+         [&](auto probe) { dialog->scroll.ScrollHandler = [probe](int, int) {}; },
+         itemObservers(Scroll),
+         {}},
+        {"user item",
+         [&](auto probe) { dialog->canvas.WheelTrackEndHandler = [probe] {}; },
+         itemObservers(Canvas),
+         {}},
+        {"dialog",
+         [&](auto probe) { dialog->ToolTipHandler = [probe](short, GS::UniString*) {}; },
+         [this] { return World().Dialog(DialogId).observers.size(); },
+         {}},
     };
     for (Case& c : cases)
         c.assign(std::make_shared<WatchProbe>(c.observers, c.seen));

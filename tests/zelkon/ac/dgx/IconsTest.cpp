@@ -1,8 +1,8 @@
 #include "zelkon/ac/dgx/Icons.hpp"
 
-#include "TestPictures.hpp"
+#include "tests/zelkon/ac/dgx/TestPictures.hpp"
 
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <glm/vec2.hpp>
 
@@ -197,7 +197,8 @@ TEST_F(Icons, APictureOverItsLimitsIsNotDecoded) {
     const struct {
         const char* name;
         const char* report;
-    } refused[] = {{"bomb.png", "TOO LARGE: "}, {"wide.png", "TOO LARGE: "}, {"unknown.png", "NO PICTURE SIZE: "}};
+    } refused[] = {
+        {"bomb.png", "TOO LARGE: "}, {"wide.png", "TOO LARGE: "}, {"unknown.png", "NO PICTURE SIZE: "}};
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
         for (int attempt = 0; attempt < 2; ++attempt) {

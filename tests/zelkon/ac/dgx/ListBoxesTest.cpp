@@ -1,6 +1,6 @@
-#include "ToolkitDialog.hpp"
+#include "tests/zelkon/ac/dgx/ToolkitDialog.hpp"
 
-#include "support/ExceptionMessage.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 
 #include <functional>
 #include <iterator>

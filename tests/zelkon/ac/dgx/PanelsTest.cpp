@@ -1,8 +1,8 @@
-#include "ToolkitDialog.hpp"
+#include "tests/zelkon/ac/dgx/ToolkitDialog.hpp"
 
-#include "support/ExceptionMessage.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 
-#include "Report.hpp"
+#include "host/src/Report.hpp"
 
 #include <functional>
 #include <stdexcept>
@@ -185,7 +185,8 @@ TEST_F(Panels, AnExceptionFromAHandlerIsReportedAndTheDialogGoesOn) {
     const Case cases[] = {
         {"button click", [](ToolkitDialog& d, auto fail) { d.plain.ClickHandler = fail; },
          [](Script& s) { s.Click(PlainButton); }, "base SpecClicked"},
-        {"check box change", [](ToolkitDialog& d, auto fail) { d.check.ChangeHandler = [fail](bool) { fail(); }; },
+        {"check box change",
+         [](ToolkitDialog& d, auto fail) { d.check.ChangeHandler = [fail](bool) { fail(); }; },
          [](Script& s) { s.Click(Check); }, "base ItemChanged"},
         {"list selection",
          [](ToolkitDialog& d, auto fail) {
@@ -193,7 +194,8 @@ TEST_F(Panels, AnExceptionFromAHandlerIsReportedAndTheDialogGoesOn) {
              d.list.SelectionChangeHandler = [fail](const SwatchPtr&) { fail(); };
          },
          [](Script& s) { s.SelectRow(SwatchList, 1); }, "base ListBoxSelectionChanged"},
-        {"scroll bar", [](ToolkitDialog& d, auto fail) { d.scroll.ScrollHandler = [fail](int, int) { fail(); }; },
+        {"scroll bar",
+         [](ToolkitDialog& d, auto fail) { d.scroll.ScrollHandler = [fail](int, int) { fail(); }; },
          [](Script& s) { s.Scroll(Scroll, 3); }, "base ScrollBarChanged"},
         {"user item click", [](ToolkitDialog& d, auto fail) { d.canvas.ClickHandler = fail; },
          [](Script& s) { s.UserClick(Canvas, 10, 10); }, "base UserItemClicked"},

@@ -1,8 +1,8 @@
-#include "ToolkitDialog.hpp"
+#include "tests/zelkon/ac/dgx/ToolkitDialog.hpp"
 
-#include "TestPictures.hpp"
+#include "tests/zelkon/ac/dgx/TestPictures.hpp"
 
-#include "support/ExceptionMessage.hpp"
+#include "tests/support/ExceptionMessage.hpp"
 
 namespace {
 

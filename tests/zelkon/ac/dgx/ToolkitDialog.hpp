@@ -12,8 +12,8 @@
 #include "zelkon/ac/dgx/PopUps.hpp"
 #include "zelkon/ac/dgx/UserItems.hpp"
 
-#include "DialogTest.hpp"
-#include "dialogs/World.hpp"
+#include "host/src/dialogs/World.hpp"
+#include "host/testing/DialogTest.hpp"
 
 #include <memory>
 #include <optional>

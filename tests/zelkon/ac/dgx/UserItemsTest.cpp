@@ -1,4 +1,4 @@
-#include "ToolkitDialog.hpp"
+#include "tests/zelkon/ac/dgx/ToolkitDialog.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "zelkon/ac/interop/AttributeResources.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "HostTest.hpp"
-#include "InteropTestSupport.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/HostTest.hpp"
+#include "tests/zelkon/ac/interop/InteropTestSupport.hpp"
 
-#include "LibParts.hpp"
+#include "host/src/LibParts.hpp"
 
 namespace {
 

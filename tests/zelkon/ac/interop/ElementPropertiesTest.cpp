@@ -2,9 +2,9 @@
 
 #include "zelkon/Strings.hpp"
 
-#include "HostTest.hpp"
-#include "ProjectBuilders.hpp"
-#include "PropertyBuilders.hpp"
+#include "host/testing/HostTest.hpp"
+#include "host/testing/ProjectBuilders.hpp"
+#include "host/testing/PropertyBuilders.hpp"
 
 #include <cmath>
 #include <limits>

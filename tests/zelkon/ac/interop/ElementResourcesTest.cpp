@@ -1,10 +1,10 @@
 #include "zelkon/ac/interop/ElementResources.hpp"
 
-#include "InteropTestSupport.hpp"
+#include "tests/zelkon/ac/interop/InteropTestSupport.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "HostTest.hpp"
-#include "ProjectBuilders.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/HostTest.hpp"
+#include "host/testing/ProjectBuilders.hpp"
 
 #include <cmath>
 #include <string>

@@ -3,10 +3,10 @@
 #include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 
-#include "GuidGenerator.hpp"
-#include "HostTest.hpp"
-#include "ProjectBuilders.hpp"
-#include "PropertyBuilders.hpp"
+#include "host/src/GuidGenerator.hpp"
+#include "host/testing/HostTest.hpp"
+#include "host/testing/ProjectBuilders.hpp"
+#include "host/testing/PropertyBuilders.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "zelkon/Strings.hpp"
 
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "zelkon/ac/interop/HostUtilities.hpp"
 
-#include "HostTest.hpp"
-#include "LibParts.hpp"
-#include "ProjectBuilders.hpp"
+#include "host/src/LibParts.hpp"
+#include "host/testing/HostTest.hpp"
+#include "host/testing/ProjectBuilders.hpp"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 #include "zelkon/ac/interop/ElementResources.hpp"
 #include "zelkon/ac/interop/FillResources.hpp"
 
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <cstring>
 #include <new>

@@ -2,13 +2,13 @@
 
 #include "zelkon/Strings.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "Elements.hpp"
-#include "Environment.hpp"
-#include "GuidGenerator.hpp"
-#include "HostTest.hpp"
-#include "LibParts.hpp"
-#include "ZeroedRecord.hpp"
+#include "host/src/Elements.hpp"
+#include "host/src/Environment.hpp"
+#include "host/src/GuidGenerator.hpp"
+#include "host/src/LibParts.hpp"
+#include "host/src/ZeroedRecord.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <cstring>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostTest.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "zelkon/ac/interop/ReportWriter.hpp"
 #include "zelkon/Strings.hpp"
 
-#include "HostTest.hpp"
-#include "Report.hpp"
+#include "host/src/Report.hpp"
+#include "host/testing/HostTest.hpp"
 
 #include <iostream>
 #include <sstream>

@@ -1,8 +1,8 @@
 #include "zelkon/ac/interop/SynchronizationContext.hpp"
 
-#include "AttributeBuilders.hpp"
-#include "HostTest.hpp"
-#include "InteropTestSupport.hpp"
+#include "host/testing/AttributeBuilders.hpp"
+#include "host/testing/HostTest.hpp"
+#include "tests/zelkon/ac/interop/InteropTestSupport.hpp"
 
 #include <boost/uuid/uuid_io.hpp>
 
