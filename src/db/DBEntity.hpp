@@ -49,7 +49,9 @@ class DBEntity : public IdNamePair,
 protected:
     // What every kind prints: the name in UTF-8, ")" and a line end, flushed.
     std::ostream& PrintName(std::ostream& out) const;
-    ~DBEntity() = default;
+    // Virtual, so that a kind's own destruction through its shared pointer is not one of a base
+    // with virtual functions (clang warns there).
+    virtual ~DBEntity() = default;
 };
 
 // A catalogue text; the text is the Name.

@@ -12,7 +12,7 @@
 namespace Corvane {
 namespace dialogs {
 
-class CompositeUserItem : public zelkon::ac::dgx::UserItemX<CompositeUserItem, DG::UserItem> {
+class CompositeUserItem final : public zelkon::ac::dgx::UserItemX<CompositeUserItem, DG::UserItem> {
 public:
     struct Component {
         // 8 rows of 8 bits: a set bit in the foreground colour, a clear one in the background.

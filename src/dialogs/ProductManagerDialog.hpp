@@ -24,7 +24,8 @@ class CorvaneController;
 
 namespace dialogs {
 
-class ProductManagerDialog : public zelkon::ac::dgx::DialogX<DG::ModalDialog>, public IProductManagerView {
+class ProductManagerDialog final : public zelkon::ac::dgx::DialogX<DG::ModalDialog>,
+                                   public IProductManagerView {
 public:
     explicit ProductManagerDialog(CorvaneController& controller);
 

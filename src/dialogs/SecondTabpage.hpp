@@ -27,7 +27,7 @@ class CorvaneController;
 
 namespace dialogs {
 
-class SecondTabpage : public zelkon::ac::dgx::TabPageX {
+class SecondTabpage final : public zelkon::ac::dgx::TabPageX {
 public:
     using LayerPtr = std::shared_ptr<Template::TLayer>;
     using Color = std::array<double, 3>; // r, g, b from 0 to 1

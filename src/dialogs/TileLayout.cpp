@@ -1,4 +1,4 @@
-#include "dialogs/TileLayout.hpp"
+#include "src/dialogs/TileLayout.hpp"
 
 namespace Corvane {
 namespace dialogs {
@@ -11,21 +11,16 @@ TileLayout RootGroupsLayout() {
     layout.cellHeight = 196;
     layout.cellSpacingX = 28;
     layout.cellSpacingY = 12;
-    layout.arrowMargin = 11;
     layout.nameBelowPicture = true;
     layout.pictureHeight = 147.1f;
     layout.nameCentered = true;
     layout.nameLines = 1;
     layout.nameColor = Opaque(1, 1, 1);
-    layout.nameFontSize = 12;
     layout.showSecondary = true;
     layout.secondaryCentered = true;
     layout.secondaryColor = Opaque(16, 16, 16);
-    layout.secondaryFontSize = 12;
     layout.frameEnabled = false;
     layout.frameOffset = 14;
-    layout.selectionFrameEnabled = true;
-    layout.selectionFrameOffset = 5.5f;
     return layout;
 }
 
@@ -37,20 +32,8 @@ TileLayout SubgroupSiblingsLayout() {
     layout.cellHeight = 176;
     layout.cellSpacingX = 40;
     layout.cellSpacingY = 32;
-    layout.arrowMargin = 11;
-    layout.nameBelowPicture = false;
     layout.pictureHeight = 120;
-    layout.nameCentered = false;
-    layout.nameLines = 2;
-    layout.nameColor = Opaque(40, 40, 40);
-    layout.nameFontSize = 12;
-    layout.showSecondary = false;
-    layout.secondaryCentered = false;
-    layout.secondaryColor = Opaque(128, 128, 128);
     layout.secondaryFontSize = 13;
-    layout.frameEnabled = true;
-    layout.frameOffset = 11;
-    layout.selectionFrameEnabled = true;
     layout.selectionFrameOffset = 12;
     return layout;
 }
@@ -63,20 +46,9 @@ TileLayout GroupProductsLayout() {
     layout.cellHeight = 176;
     layout.cellSpacingX = 35;
     layout.cellSpacingY = 36;
-    layout.arrowMargin = 11;
     layout.nameBelowPicture = true;
     layout.pictureHeight = 136;
-    layout.nameCentered = false;
-    layout.nameLines = 2;
-    layout.nameColor = Opaque(40, 40, 40);
-    layout.nameFontSize = 12;
-    layout.showSecondary = false;
-    layout.secondaryCentered = false;
     layout.secondaryColor = Opaque(228, 228, 228);
-    layout.secondaryFontSize = 12;
-    layout.frameEnabled = true;
-    layout.frameOffset = 11;
-    layout.selectionFrameEnabled = true;
     layout.selectionFrameOffset = 12;
     return layout;
 }
@@ -90,20 +62,11 @@ TileLayout InformationTilesLayout() {
     layout.cellSpacingX = 36;
     layout.cellSpacingY = 24;
     layout.arrowMargin = 9;
-    layout.nameBelowPicture = false;
-    layout.pictureHeight = 0;
-    layout.nameCentered = false;
     layout.nameLines = 1;
-    layout.nameColor = Opaque(40, 40, 40);
-    layout.nameFontSize = 12;
     layout.showSecondary = true;
-    layout.secondaryCentered = false;
-    layout.secondaryColor = Opaque(128, 128, 128);
     layout.secondaryFontSize = 13;
-    layout.frameEnabled = true;
     layout.frameOffset = 12;
     layout.selectionFrameEnabled = false;
-    layout.selectionFrameOffset = 5.5f;
     return layout;
 }
 
@@ -118,18 +81,12 @@ TileLayout DownloadTilesLayout() {
     layout.arrowMargin = 10;
     layout.nameBelowPicture = true;
     layout.pictureHeight = 78;
-    layout.nameCentered = false;
     layout.nameLines = 3;
     layout.nameColor = Opaque(55, 55, 55);
     layout.nameFontSize = 11;
     layout.showSecondary = true;
-    layout.secondaryCentered = false;
-    layout.secondaryColor = Opaque(128, 128, 128);
-    layout.secondaryFontSize = 12;
-    layout.frameEnabled = true;
     layout.frameOffset = 9;
     layout.selectionFrameEnabled = false;
-    layout.selectionFrameOffset = 5.5f;
     return layout;
 }
 

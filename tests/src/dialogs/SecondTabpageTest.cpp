@@ -402,7 +402,7 @@ TEST_F(EditorTest, AnOwnProductAndAnOwnTemplateAreSavedAsTheyWereWhenSaved) {
         .Click(1)
         .In(Manager)
         .Page(Editor)
-        .Check([this] {
+        .Check([] {
             EXPECT_EQ(u"Saját szigetelés", Column(2).back());
             EXPECT_EQ(u"80 mm", Column(3).back());
         })
