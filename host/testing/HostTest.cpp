@@ -38,6 +38,12 @@ void HostTest::SetUp() {
     std::filesystem::create_directories(tempDir_);
 }
 
+void HostTest::TakeOneMisuse(const std::string& part) {
+    ASSERT_EQ(Host::Misuses().size(), 1u);
+    EXPECT_NE(Host::Misuses()[0].find(part), std::string::npos) << Host::Misuses()[0];
+    Host::Misuses().clear();
+}
+
 void HostTest::TearDown() {
     for (const auto& block : Host::LiveBlocks())
         ADD_FAILURE() << (block.isHandle ? "handle " : "pointer ") << block.block << " of " << block.size

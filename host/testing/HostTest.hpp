@@ -28,6 +28,10 @@ protected:
     // The calls of the log, in order, whose name is any of `calls`.
     std::vector<std::string> CallSequence(const std::vector<std::string>& calls) const;
 
+    // Checks that the host recorded exactly one misuse, naming `part`, and takes it, so that the
+    // end of the test does not count it.
+    static void TakeOneMisuse(const std::string& part);
+
     // Runs fn as if inside a menu command, where the host accepts project changes.
     template <typename Fn> auto InCommand(Fn&& fn) {
         Host::CommandScope scope(false);

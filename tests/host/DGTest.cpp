@@ -30,9 +30,7 @@ TEST_F(DGTest, AnAlertAnswersTheScriptedButtonsInOrderThenTheFirst) {
 TEST_F(DGTest, AnAnswerMustNameAButtonThatIsShown) {
     Host::ScriptAlertAnswer(3);
     EXPECT_EQ(Ask(""), 3);
-    ASSERT_EQ(Host::Misuses().size(), 1u);
-    EXPECT_NE(Host::Misuses()[0].find("DGAlert"), std::string::npos);
-    Host::Misuses().clear();
+    TakeOneMisuse("DGAlert");
 }
 
 } // namespace

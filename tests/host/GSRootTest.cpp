@@ -31,9 +31,7 @@ TEST_F(GSRootTest, LeftHandlesAreListedAndDoubleReleasesRecorded) {
     EXPECT_FALSE(Host::IsLiveHandle(copy));
 
     BMKillHandle(&copy);
-    ASSERT_EQ(Host::Misuses().size(), 1u);
-    EXPECT_NE(Host::Misuses()[0].find("BMKillHandle"), std::string::npos);
-    Host::Misuses().clear();
+    TakeOneMisuse("BMKillHandle");
 
     BMKillHandle(&kept);
     EXPECT_TRUE(Host::LiveBlocks().empty());

@@ -14,7 +14,25 @@ using Host::Dialogs::DrawCommand;
 
 namespace {
 
-class DrawingTest : public TestDialogFixture {};
+class DrawingTest : public TestDialogFixture {
+protected:
+    // The dialog 32700 run by the scripted user and painted to a PNG while it is open, read back.
+    std::shared_ptr<Host::Dialogs::ImageBuffer> PaintedWhileOpen(DG::ModalDialog& dialog,
+                                                                 const std::string& name) {
+        std::shared_ptr<Host::Dialogs::ImageBuffer> picture;
+        Script s;
+        s.In(32700).Check([&] {
+            std::string file = (TempDir() / name).string(), error;
+            ASSERT_TRUE(Host::Dialogs::RenderPanelToPng(Dialogs(), Dialogs().Dialog(32700), file, &error))
+                << error;
+            picture = Host::Dialogs::LoadImageFile(file);
+        });
+        s.CloseBox();
+        Play(s);
+        dialog.Invoke();
+        return picture;
+    }
+};
 
 std::string Encode(int width, int height, const std::vector<unsigned char>& rgba, bool jpeg) {
     std::string bytes;
@@ -190,17 +208,7 @@ TEST_F(DrawingTest, AUserItemsLastDrawingIsPaintedClippedToItsRectangle) {
     } spill;
     DG::UserItem item(dialog, 17); // at 10, 266, 300 x 96
     item.Attach(spill);
-    std::shared_ptr<Host::Dialogs::ImageBuffer> picture;
-    Script s;
-    s.In(32700).Check([&] {
-        std::string file = (TempDir() / "spill.png").string(), error;
-        ASSERT_TRUE(Host::Dialogs::RenderPanelToPng(Dialogs(), Dialogs().Dialog(32700), file, &error))
-            << error;
-        picture = Host::Dialogs::LoadImageFile(file);
-    });
-    s.CloseBox();
-    Play(s);
-    dialog.Invoke();
+    const auto picture = PaintedWhileOpen(dialog, "spill.png");
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width, 520u);
     auto at = [&](UInt32 x, UInt32 y) { return picture->pixels[y * picture->width + x] & 0xFFFFFF; };
@@ -224,17 +232,7 @@ TEST_F(DrawingTest, ATabPageIsPaintedClippedToItsTabControl) {
     DG::UserItem item(page, 3); // at 10, 70 of the page, 150 x 60
     item.Attach(spill);
     page.MoveItems(0, 60); // now from 230 to 290 of the dialog
-    std::shared_ptr<Host::Dialogs::ImageBuffer> picture;
-    Script s;
-    s.In(32700).Check([&] {
-        std::string file = (TempDir() / "page.png").string(), error;
-        ASSERT_TRUE(Host::Dialogs::RenderPanelToPng(Dialogs(), Dialogs().Dialog(32700), file, &error))
-            << error;
-        picture = Host::Dialogs::LoadImageFile(file);
-    });
-    s.CloseBox();
-    Play(s);
-    dialog.Invoke();
+    const auto picture = PaintedWhileOpen(dialog, "page.png");
     ASSERT_TRUE(picture);
     auto at = [&](UInt32 x, UInt32 y) { return picture->pixels[y * picture->width + x] & 0xFFFFFF; };
     EXPECT_EQ(at(360, 235), 0x00C800u);

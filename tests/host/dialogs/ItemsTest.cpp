@@ -87,10 +87,7 @@ TEST_F(ItemsTest, ANumberEditRefusesWhatIsNotAFiniteNumber) {
         EXPECT_EQ(real.GetValue(), 12.5);
         EXPECT_EQ(real.GetMin(), 0);
         EXPECT_EQ(real.GetMax(), 1000);
-        ASSERT_EQ(Host::Misuses().size(), 1u);
-        EXPECT_NE(Host::Misuses()[0].find("which is not a finite number"), std::string::npos)
-            << Host::Misuses()[0];
-        Host::Misuses().clear();
+        TakeOneMisuse("which is not a finite number");
     }
 }
 
@@ -189,9 +186,7 @@ TEST_F(ItemsTest, ListCallsOnRowsOrColumnsThatDoNotExistAreMisuseAndReadEmpty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.call();
-        ASSERT_EQ(Host::Misuses().size(), 1u);
-        EXPECT_NE(Host::Misuses()[0].find(c.misuse), std::string::npos) << Host::Misuses()[0];
-        Host::Misuses().clear();
+        TakeOneMisuse(c.misuse);
     }
     for (short row : {short(0), short(2), short(-2), short(99)}) {
         SCOPED_TRACE(row);
@@ -220,9 +215,7 @@ TEST_F(ItemsTest, AListHoldsAsManyRowsAsAShortNumbers) {
     list.SelectItem(32767);
     ASSERT_TRUE(Host::Misuses().empty());
     list.AppendItem();
-    ASSERT_EQ(Host::Misuses().size(), 1u);
-    EXPECT_NE(Host::Misuses()[0].find("the most it holds"), std::string::npos) << Host::Misuses()[0];
-    Host::Misuses().clear();
+    TakeOneMisuse("the most it holds");
     EXPECT_EQ(list.GetItemCount(), 32767);
     EXPECT_EQ(list.GetSelectedItem(), 32767);
     EXPECT_EQ(list.GetTabItemText(32767, 1), GS::UniString("last"));
@@ -330,10 +323,7 @@ TEST_F(ItemsTest, ADestroyedTabPageKeepsItsHandlesButTheirCallsDoNothing) {
     TakeFailures();
     // The page went with DGDestroyTabPage: its handle's deletion destroys it a second time.
     first.reset();
-    ASSERT_EQ(Host::Misuses().size(), 1u);
-    EXPECT_NE(Host::Misuses()[0].find("tab page 32701 destroyed twice"), std::string::npos)
-        << Host::Misuses()[0];
-    Host::Misuses().clear();
+    TakeOneMisuse("tab page 32701 destroyed twice");
 }
 
 // Attaching an observer that is attached already is refused, as a second detach is.
@@ -359,9 +349,7 @@ TEST_F(ItemsTest, AnObserverAttachedTwiceIsMisuse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.call();
-        ASSERT_EQ(Host::Misuses().size(), 1u);
-        EXPECT_NE(Host::Misuses()[0].find(c.misuse), std::string::npos) << Host::Misuses()[0];
-        Host::Misuses().clear();
+        TakeOneMisuse(c.misuse);
     }
     EXPECT_EQ(Dialogs().Item(32700, 1).observers.size(), 1u);
     EXPECT_EQ(Dialogs().Dialog(32700).observers.size(), 1u);
