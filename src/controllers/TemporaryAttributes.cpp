@@ -7,21 +7,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Corvane {
 namespace {
-
-template <typename T>
-void Add(zelkon::ac::interop::SynchronizationContext& context, const std::shared_ptr<T>& attribute,
-         API_AttrTypeID type, GS::Array<API_AttributeIndex>& created) {
-    if (zelkon::ac::interop::IsExistingAttribute(type, attribute->name))
-        return;
-    if (context.Model2API(attribute) != zelkon::ac::interop::SyncResult::Created)
-        return;
-    const Int16 index = zelkon::ac::interop::GetAttributeIndex(attribute);
-    if (index > 0)
-        created.Push(index);
-}
 
 void DeleteAll(API_AttrTypeID type, GS::Array<API_AttributeIndex>& indices, MessageId kept) noexcept {
     if (indices.GetSize() == 0)
@@ -39,29 +28,44 @@ void DeleteAll(API_AttrTypeID type, GS::Array<API_AttributeIndex>& indices, Mess
 } // namespace
 
 TemporaryAttributes::TemporaryAttributes(const zelkon::ac::AttributeDatabase& database) {
+    using zelkon::ac::interop::IsExistingAttribute;
+    zelkon::ac::interop::SynchronizationContext context;
     try {
-        zelkon::ac::interop::SynchronizationContext context;
+        // A fill the user has under a surface's fill name stays untouched, and the temporary
+        // surface goes without it; asked before any fill is written here.
+        std::vector<bool> userFill;
+        for (const auto& surface : database.surfaceMaterials.items)
+            userFill.push_back(surface->fill && IsExistingAttribute(API_FilltypeID, surface->fill->name));
         for (const auto& fill : database.fills.items)
-            Add(context, fill, API_FilltypeID, fills_);
-        for (const auto& surface : database.surfaceMaterials.items) {
-            // Writing a surface writes its fill too: a fill the user has under that name
-            // stays untouched, and the temporary surface goes without it.
+            if (!IsExistingAttribute(API_FilltypeID, fill->name))
+                context.Model2API(fill);
+        for (std::size_t i = 0; i < database.surfaceMaterials.items.size(); ++i) {
+            const auto& surface = database.surfaceMaterials.items[i];
+            if (IsExistingAttribute(API_MaterialID, surface->name))
+                continue;
             std::shared_ptr<zelkon::ac::SurfaceMaterialAttribute> written = surface;
-            if (surface->fill &&
-                zelkon::ac::interop::IsExistingAttribute(API_FilltypeID, surface->fill->name)) {
+            if (userFill[i]) {
                 written = std::make_shared<zelkon::ac::SurfaceMaterialAttribute>(*surface);
                 written->fill.reset();
             }
-            Add(context, written, API_MaterialID, surfaces_);
+            context.Model2API(written);
         }
     } catch (...) {
+        Keep(context);
         Delete();
         throw;
     }
+    Keep(context);
 }
 
 TemporaryAttributes::~TemporaryAttributes() {
     Delete();
+}
+
+// What the writes created, a surface's own fill among them, is what goes again.
+void TemporaryAttributes::Keep(const zelkon::ac::interop::SynchronizationContext& context) {
+    for (const auto& created : context.CreatedAttributes())
+        (created.type == API_FilltypeID ? fills_ : surfaces_).Push(created.index);
 }
 
 // A refusal is told: the user finds them among the project's attributes.

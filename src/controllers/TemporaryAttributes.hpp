@@ -3,6 +3,7 @@
 #pragma once
 
 #include "zelkon/ac/AttributeCollection.hpp"
+#include "zelkon/ac/interop/SynchronizationContext.hpp"
 
 #include <ACAPinc.h>
 
@@ -10,7 +11,8 @@ namespace Corvane {
 
 // The fills and surfaces of the attribute database that the project lacks, created for the layer
 // settings dialog and deleted when it is done. Attributes the project already has are left as the
-// user has them. A write the host refuses deletes what was created before it, then throws.
+// user has them. One the host refuses to write is left out; an exception while writing deletes
+// what was created before it.
 class TemporaryAttributes {
 public:
     explicit TemporaryAttributes(const zelkon::ac::AttributeDatabase& database);
@@ -19,6 +21,7 @@ public:
     TemporaryAttributes& operator=(const TemporaryAttributes&) = delete;
 
 private:
+    void Keep(const zelkon::ac::interop::SynchronizationContext& context);
     void Delete() noexcept;
 
     GS::Array<API_AttributeIndex> fills_;
