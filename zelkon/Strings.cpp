@@ -142,4 +142,8 @@ std::string S(const std::u16string& utf16) {
     return result;
 }
 
+bool IsBlank(const std::u16string& text) {
+    return text.find_first_not_of(u" \t\n\r\v\f") == std::u16string::npos;
+}
+
 } // namespace zelkon

@@ -20,6 +20,8 @@ std::u16string U(std::string_view utf8);
 std::u16string U(const GS::UniString& text);
 // UTF-16 to UTF-8; throws utf8::invalid_utf16 on an unpaired surrogate.
 std::string S(const std::u16string& utf16);
+// True when the text holds nothing but spaces, tabs and line breaks: no name the host can take.
+bool IsBlank(const std::u16string& text);
 
 namespace detail {
 

@@ -215,27 +215,24 @@ struct CorvaneController::PreparedComposite {
 
 namespace {
 
-bool IsBlank(const std::u16string& name) {
-    return name.find_first_not_of(u" \t\n\r\v\f") == std::u16string::npos;
-}
-
 // Every attribute the write creates or changes has a name the project can take.
 void CheckNames(const zelkon::ac::CompositeAttribute& composite) {
     const auto refuse = [](const std::string& what) {
         throw zelkon::ZelkonException("The composite structure cannot be written: " + what + ".");
     };
-    if (IsBlank(composite.name))
+    if (zelkon::IsBlank(composite.name))
         refuse("it has no name");
     for (std::size_t i = 0; i < composite.components.size(); ++i) {
         const std::string layer = "layer " + std::to_string(i + 1);
         const auto& material = composite.components[i].buildingMaterial;
-        if (!material || IsBlank(material->name))
+        if (!material || zelkon::IsBlank(material->name))
             refuse("the building material of " + layer + " has no name");
-        if (material->cutFill && IsBlank(material->cutFill->name))
+        if (material->cutFill && zelkon::IsBlank(material->cutFill->name))
             refuse("the fill of " + layer + " has no name");
-        if (material->cutSurface && IsBlank(material->cutSurface->name))
+        if (material->cutSurface && zelkon::IsBlank(material->cutSurface->name))
             refuse("the surface of " + layer + " has no name");
-        if (material->cutSurface && material->cutSurface->fill && IsBlank(material->cutSurface->fill->name))
+        if (material->cutSurface && material->cutSurface->fill &&
+            zelkon::IsBlank(material->cutSurface->fill->name))
             refuse("the fill of the surface of " + layer + " has no name");
     }
 }

@@ -43,10 +43,6 @@ template <typename Taken> std::u16string FreeOwnId(const std::u16string& prefix,
     }
 }
 
-bool HasNonBlank(const std::u16string& text) {
-    return text.find_first_not_of(u" \t\n\r\v\f") != std::u16string::npos;
-}
-
 std::shared_ptr<Template>& Present(std::shared_ptr<Template>& tmpl) {
     if (!tmpl)
         throw zelkon::ZelkonException("No layer build-up is being edited!");
@@ -107,7 +103,7 @@ void CorvaneController::PlaceObjectButtonClicked() {
 void CorvaneController::CreateButtonClicked() {
     const Template& tmpl = *Present(WorkingTemplate);
     // Without a name the user stays in the editor with the build-up.
-    if (!HasNonBlank(tmpl.Name)) {
+    if (zelkon::IsBlank(tmpl.Name)) {
         utils::ReportMessage(MessageId::CompositeNameMissing);
         return;
     }

@@ -4,10 +4,9 @@
 #include "src/dialogs/ContentCaches.hpp"
 #include "src/dialogs/DialogIds.hpp"
 
+#include "zelkon/Strings.hpp"
 #include "zelkon/ac/interop/HostUtilities.hpp"
 #include "zelkon/platform/Addon.hpp"
-
-#include <algorithm>
 
 namespace Corvane {
 namespace dialogs {
@@ -25,9 +24,7 @@ Template& Working(CorvaneController& controller) {
 } // namespace
 
 bool IsUsableName(const std::u16string& name) {
-    return std::any_of(name.begin(), name.end(), [](char16_t c) {
-        return c != u' ' && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\v' && c != u'\f';
-    });
+    return !zelkon::IsBlank(name);
 }
 
 NameDialog::NameDialog(short resourceId, CorvaneController& controller)
